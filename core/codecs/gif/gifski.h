@@ -1,0 +1,57 @@
+#pragma once
+// C interface of our GIF encoder: palettes by libimagequant, encoding by giflib.
+// Every call returns GIFSKI_OK (0) on success and a non-zero code on failure.
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct gifski gifski;
+
+typedef struct GifskiSettings {
+    uint32_t width;   // canvas width; 0 takes the first frame's width
+    uint32_t height;  // canvas height; 0 takes the first frame's height
+    uint8_t quality;  // 1-100: palette quality
+    bool fast;        // trade quality for speed
+    int16_t repeat;   // -1 play once, 0 loop for ever, n > 0 loop n times
+} GifskiSettings;
+
+enum GifskiError {
+    GIFSKI_OK = 0,
+    GIFSKI_NULL_ARG = 1,
+    GIFSKI_INVALID_STATE = 2,
+    GIFSKI_QUANT = 3,
+    GIFSKI_GIF = 4,
+    GIFSKI_THREAD_LOST = 5,
+    GIFSKI_NOT_FOUND = 6,
+    GIFSKI_PERMISSION_DENIED = 7,
+    GIFSKI_ALREADY_EXISTS = 8,
+    GIFSKI_INVALID_INPUT = 9,
+    GIFSKI_TIMED_OUT = 10,
+    GIFSKI_WRITE_ZERO = 11,
+    GIFSKI_INTERRUPTED = 12,
+    GIFSKI_UNEXPECTED_EOF = 13,
+    GIFSKI_ABORTED = 14,
+    GIFSKI_OTHER = 15,
+};
+
+// Creates an encoder; null when the settings are unusable.
+gifski *gifski_new(const GifskiSettings *settings);
+
+// Sets the output file (UTF-8 path). The file appears only when gifski_finish succeeds.
+int gifski_set_file_output(gifski *handle, const char *destination_path);
+
+// Adds one frame. Frames may arrive in any frame_number order; presentation_timestamp is in
+// seconds. pixels holds height rows of bytes_per_row bytes, 4 bytes (R, G, B, A) per pixel.
+int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
+                                 uint32_t bytes_per_row, const unsigned char *pixels,
+                                 double presentation_timestamp);
+
+// Encodes and writes the file, then frees the handle (also on failure).
+int gifski_finish(gifski *handle);
+
+#ifdef __cplusplus
+}
+#endif
