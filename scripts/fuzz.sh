@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time on the seed corpus
+# that the tests wrote (TQ_FUZZ_SEEDS/<target>/).
+#   TQ_FUZZ_SECONDS  time per target (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+build=${TQ_FUZZ_BUILD_DIR:-build-fuzz}
+seeds=${TQ_FUZZ_SEEDS:-$PWD/build/fuzz-seeds}
+secs=${TQ_FUZZ_SECONDS:-60}
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTQ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$(nproc)" --target fuzz_all
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/.ci/lsan.supp:print_suppressions=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for exe in "$build"/fuzz/fuzz_*; do
+    [ -x "$exe" ] || continue
+    name=$(basename "$exe")
+    corpus="$work/$name"
+    mkdir -p "$corpus"
+    [ -d "$seeds/$name" ] && cp -r "$seeds/$name/." "$corpus/"
+    echo "== $name for ${secs}s ($(ls "$corpus" | wc -l) seeds)"
+    "$exe" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
+    test "${PIPESTATUS[0]}" -eq 0
+done
