@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 
@@ -34,6 +35,9 @@ void QPopupColorWidget::setColor(QColor color)
 
 void QPopupColorWidget::showAt(QPoint pos)
 {
+    // Lay out first, so the rectangle kept on screen has the size the popup will show with.
+    if (layout())
+        layout()->activate();
     setGeometry(QRect(pos, size()));
     show();
 }
