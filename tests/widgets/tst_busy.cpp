@@ -295,9 +295,10 @@ private slots:
         QVERIFY(seen.ran);
         QVERIFY(result != -1);
         QVERIFY(seen.visible);
+        // Neither the click nor the key reached the page's button while the dialog ran.
+        QCOMPARE(seen.clicksWhileShown, 0);
         QVERIFY(seen.isWindow);
         QCOMPARE(seen.modal, &dialog);
-        QCOMPARE(seen.clicksWhileShown, 0);
         const QPoint pageCentre = page->mapToGlobal(page->rect().center());
         QVERIFY2((seen.centre - pageCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2 vs %3,%4")
