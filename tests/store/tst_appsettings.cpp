@@ -107,7 +107,7 @@ private slots:
     // Each case gets an application name of its own, hence its own data folder and file.
     void init()
     {
-        QCoreApplication::setApplicationName(QStringLiteral("tq-settings-%1").arg(++m_serial));
+        QCoreApplication::setApplicationName(QStringLiteral("tq-settings-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_serial));
         QFile::remove(iniPath());
     }
 
