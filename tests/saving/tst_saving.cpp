@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -116,6 +117,8 @@ private slots:
         QTest::newRow("png") << "out.png" << QByteArray("png") << 0;
         QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp") << 0;
         QTest::newRow("jpg") << "out.jpg" << QByteArray("jpeg") << 4;
+        if (QImageWriter::supportedImageFormats().contains("avif"))
+            QTest::newRow("avif") << "out.avif" << QByteArray("avif") << 6;
         QTest::newRow("upper-case-suffix") << "OUT.PNG" << QByteArray("png") << 0;
     }
 
