@@ -1,0 +1,102 @@
+#pragma once
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+#include <QImage>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+// Which module's settings changed; carried by the module frames' settingsChanged signals.
+namespace ConvertModule {
+Q_NAMESPACE
+enum ModuleType {
+    Resize = 2,
+    Rename = 4,
+    Rotate = 8,
+    Flip = 16,
+    RotateFlip = 24,
+    Border = 64,
+    Text = 128,
+    ImageStamp = 256,
+};
+Q_ENUM_NS(ModuleType)
+}
+
+// One complete set of settings for the six conversion modules. A plain value: no validation,
+// consumers decide what out-of-range codes mean.
+class IQConvertSettings
+{
+public:
+    IQConvertSettings();
+
+    // The one process-wide record; the pages keep their own.
+    static IQConvertSettings *instance();
+    // Registers the record and ConvertModule::ModuleType for queued and string-based connections.
+    static void registerMetaTypes();
+
+    // 270, 90 or 180 for rotation codes 1, 2 and 3; 0 otherwise.
+    double rotationAngle() const;
+
+    // Resize (not part of the stored form)
+    bool resizeEnabled = true;
+    int resizeMode = 0;
+    int resizeWidth = 0;
+    int resizeHeight = 0;
+    int resizePercentage = 100;
+    int resizeDpi = 96;
+    bool enlargeSmall = false;
+
+    // Rename
+    bool renameEnabled = true;
+    QString renamePrefix;
+    QString renameSuffix;
+    QString renameNewName;
+    int renameStart = 1;
+
+    // Rotate and flip
+    bool rotateEnabled = true;
+    int rotation = 0;
+    bool flipHorizontal = false;
+    bool flipVertical = false;
+
+    // Border
+    bool borderEnabled = true;
+    int borderWidth = 0;
+    QColor borderColor = QColor(0, 0, 0);
+    bool borderFlag1 = false;
+    bool borderFlag2 = false;
+
+    // Text stamp
+    bool textEnabled = true;
+    QString text;
+    QFont textFont;
+    QColor textColor = QColor(0, 0, 0);
+    int textPixelSize = 28;
+    int textStyle = 0;
+    int textSizeMode = 0;
+    double textScale = 0.1;
+    int textAngle = 0;
+    int textPosition = 4;
+    int textX = 0;
+    int textY = 0;
+
+    // Image stamp
+    bool stampEnabled = true;
+    QImage stampImage; // not part of the stored form
+    int stampOpacity = 255;
+    int stampScaleMode = 0;
+    int stampScalePercent = 10;
+    int stampSelfPercent = 50;
+    int stampAngle = 0;
+    int stampPosition = 0;
+    int stampX = 0;
+    int stampY = 0;
+};
+
+// The stored form (preset blobs): the rename to image-stamp fields, without the stamp image,
+// in the stream's own version and byte order, with no header.
+QDataStream &operator<<(QDataStream &out, const IQConvertSettings &settings);
+QDataStream &operator>>(QDataStream &in, IQConvertSettings &settings);
+
+Q_DECLARE_METATYPE(IQConvertSettings)
