@@ -13,7 +13,7 @@ namespace {
 
 QString publisherName()
 {
-    return QStringLiteral("the Tarvelo AVIF developers");
+    return QStringLiteral("Tarvelo AVIF");
 }
 
 QString linkAnchor(const QString &url)
