@@ -96,6 +96,8 @@ QMessageBox *showAboutBox(QWidget *parent, const QMap<int, QString> &parts)
     const QList<QAbstractButton *> buttons = box->buttons();
     if (!buttons.isEmpty())
         buttons.first()->hide();
+    // A message box is modal unless told otherwise; this one is not waited for.
+    box->setWindowModality(Qt::NonModal);
     box->show();
     return box;
 }

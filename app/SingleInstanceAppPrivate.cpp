@@ -90,7 +90,7 @@ QString SingleInstanceAppPrivate::computeGuardKey(const GuardKeyInputs &in)
     return QString::fromLatin1(key);
 }
 
-void SingleInstanceAppPrivate::computeGuardKey()
+GuardKeyInputs SingleInstanceAppPrivate::processKeyInputs(int options, const QStringList &keyExtras)
 {
     GuardKeyInputs in;
     in.applicationName = QCoreApplication::applicationName();
@@ -100,8 +100,13 @@ void SingleInstanceAppPrivate::computeGuardKey()
     in.applicationVersion = QCoreApplication::applicationVersion();
     in.applicationFilePath = QCoreApplication::applicationFilePath();
     in.userName = processUserName();
-    in.options = guardOptions;
-    guardKey = computeGuardKey(in);
+    in.options = options;
+    return in;
+}
+
+void SingleInstanceAppPrivate::computeGuardKey()
+{
+    guardKey = computeGuardKey(processKeyInputs(guardOptions, keyExtras));
 }
 
 QString SingleInstanceAppPrivate::processUserName()

@@ -68,6 +68,8 @@ public:
     ~SingleInstanceAppPrivate() override;
 
     static QString computeGuardKey(const GuardKeyInputs &inputs);
+    // The inputs of this process's key as they stand now.
+    static GuardKeyInputs processKeyInputs(int options, const QStringList &keyExtras);
     static QString processUserName();
     static quint16 blockCrc(const GuardBlock *block);
     static QByteArray greetingBody(const QString &key, qint8 kind, quint32 instanceId);
