@@ -379,8 +379,13 @@ void SingleInstanceAppPrivate::onLinkAboutToClose()
 
 void SingleInstanceAppPrivate::onLinkDestroyed(QObject *object)
 {
-    // The socket is gone: the pointer is only a key here.
-    links.remove(static_cast<QLocalSocket *>(object));
+    // The socket is half destroyed: compare addresses only, never treat it as a socket.
+    for (auto it = links.begin(); it != links.end();) {
+        if (static_cast<QObject *>(it.key()) == object)
+            it = links.erase(it);
+        else
+            ++it;
+    }
 }
 
 void SingleInstanceAppPrivate::onLinkReadyRead()

@@ -2,10 +2,13 @@
 #include <QDataStream>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QTest>
 #include <QUuid>
 
 #include <memory>
+
+#include "app/SingleInstanceAppPrivate.h"
 
 namespace {
 
@@ -122,6 +125,7 @@ class TestInstance : public QObject
 private slots:
     void secondStartExitsAndIsAnnounced();
     void killedServerIsStale();
+    void corruptBlockIsResetAndMarked();
     void malformedGreetingsAreRefused_data();
     void malformedGreetingsAreRefused();
     void messageChannel();
@@ -173,6 +177,51 @@ void TestInstance::killedServerIsStale()
     QVERIFY(third.process.waitForFinished(kWait));
     QCOMPARE(third.process.exitCode(), 0);
     QCOMPARE(next.quit().count("started"), 1);
+}
+
+void TestInstance::corruptBlockIsResetAndMarked()
+{
+    const QString extra = uniqueExtra();
+    QString key;
+    {
+        Helper first(extra);
+        key = first.waitFor("server ");
+        QVERIFY(!key.isEmpty());
+        first.quit();
+    }
+    // A half-written block: its checksum does not match. The next start retries, resets it and
+    // serves.
+    QSharedMemory block(key);
+    QVERIFY2(block.create(sizeof(GuardBlock)), qPrintable(block.errorString()));
+    QVERIFY(block.lock());
+    memset(block.data(), 0x5A, sizeof(GuardBlock));
+    QVERIFY(block.unlock());
+
+    Helper next(extra);
+    QCOMPARE(next.waitFor("server "), key);
+
+    QVERIFY(block.lock());
+    GuardBlock b;
+    memcpy(&b, block.constData(), sizeof b);
+    QVERIFY(block.unlock());
+    QCOMPARE(b.crc, SingleInstanceAppPrivate::blockCrc(&b));
+    QCOMPARE(b.serverPresent, quint8(1));
+    QCOMPARE(b.serverPid, next.process.processId());
+    QCOMPARE(QString::fromUtf8(b.serverUser), SingleInstanceAppPrivate::processUserName());
+    QCOMPARE(b.laterCount, 0u);
+
+    // A normal end clears the mark and keeps the count of later instances.
+    Helper later(extra, {"--permit"});
+    QVERIFY(later.process.waitForFinished(kWait));
+    QCOMPARE(later.process.exitCode(), 0);
+    next.quit();
+    QVERIFY(block.lock());
+    memcpy(&b, block.constData(), sizeof b);
+    QVERIFY(block.unlock());
+    QCOMPARE(b.serverPresent, quint8(0));
+    QCOMPARE(b.serverPid, qint64(-1));
+    QCOMPARE(b.laterCount, 1u);
+    QCOMPARE(b.crc, SingleInstanceAppPrivate::blockCrc(&b));
 }
 
 void TestInstance::malformedGreetingsAreRefused_data()
