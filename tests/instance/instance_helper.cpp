@@ -1,5 +1,6 @@
 // A program on the single-instance guard that reports what it sees on standard output:
 //   server <key>            it became the server instance
+//   self-send <0|1>         what sendToServer returns in the server instance
 //   started                 instanceStarted was emitted
 //   message <id> <hex>      receivedMessage was emitted
 //   sent <0|1>              (with --permit --send HEX) the result of sendToServer
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     say(QStringLiteral("server ")
         + SingleInstanceAppPrivate::computeGuardKey(
             SingleInstanceAppPrivate::processKeyInputs(SingleInstanceApp::PerUserScope, app.keyExtras())));
+    say(QStringLiteral("self-send %1").arg(app.sendToServer("x", 100) ? 1 : 0));
     QObject::connect(&app, &SingleInstanceApp::instanceStarted, [] { say(QStringLiteral("started")); });
     QObject::connect(&app, &SingleInstanceApp::receivedMessage, [](quint32 id, const QByteArray &message) {
         say(QStringLiteral("message %1 %2").arg(id).arg(QString::fromLatin1(message.toHex())));

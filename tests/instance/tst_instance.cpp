@@ -139,6 +139,7 @@ void TestInstance::secondStartExitsAndIsAnnounced()
     Helper first(extra);
     const QString key = first.waitFor("server ");
     QVERIFY(!key.isEmpty());
+    QCOMPARE(first.waitFor("self-send "), QStringLiteral("0"));
 
     Helper second(extra);
     QVERIFY(second.process.waitForFinished(kWait));
