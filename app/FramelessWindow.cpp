@@ -1,0 +1,301 @@
+#include "app/FramelessWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <cmath>
+
+FramelessWindow::FramelessWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setResizable(m_resizable);
+}
+
+FramelessWindow::~FramelessWindow() = default;
+
+void FramelessWindow::setResizable(bool resizable)
+{
+    const bool visible = isVisible();
+    m_resizable = resizable;
+    if (resizable)
+        setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    else
+        setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    // Changing the flags hides the window.
+    if (visible)
+        setVisible(true);
+}
+
+void FramelessWindow::setBorderWidth(int width)
+{
+    m_borderWidth = width > 0 ? width : 1;
+}
+
+void FramelessWindow::addCaptionWidget(QWidget *widget)
+{
+    m_captionWidgets.append(widget);
+}
+
+void FramelessWindow::addCaptionChild(QWidget *widget)
+{
+    if (widget && !m_captionChildren.contains(widget))
+        m_captionChildren.append(widget);
+}
+
+void FramelessWindow::setContentsMargins(const QMargins &margins)
+{
+    m_margins = margins;
+    QMainWindow::setContentsMargins(m_margins + m_frames);
+}
+
+void FramelessWindow::setContentsMargins(int left, int top, int right, int bottom)
+{
+    setContentsMargins(QMargins(left, top, right, bottom));
+}
+
+QMargins FramelessWindow::contentsMargins() const
+{
+    return QMainWindow::contentsMargins() - m_frames;
+}
+
+void FramelessWindow::contentsMargins(int *left, int *top, int *right, int *bottom) const
+{
+    QMargins m = QMainWindow::contentsMargins();
+    if (isMaximized())
+        m -= m_frames;
+    if (left)
+        *left = m.left();
+    if (top)
+        *top = m.top();
+    if (right)
+        *right = m.right();
+    if (bottom)
+        *bottom = m.bottom();
+}
+
+QRect FramelessWindow::contentsRect() const
+{
+    return QMainWindow::contentsRect().translated(-m_frames.left(), -m_frames.top());
+}
+
+void FramelessWindow::showFullScreen()
+{
+    if (isMaximized()) {
+        QMainWindow::setContentsMargins(m_margins);
+        m_frames = QMargins();
+    }
+    QMainWindow::showFullScreen();
+}
+
+int FramelessWindow::borderHitTest(const QRect &window, const QPoint &point, int borderWidth, bool resizable,
+                                   bool widthFixed, bool heightFixed)
+{
+    if (!resizable)
+        return HitNone;
+    const int left = window.x(), top = window.y();
+    const int right = window.x() + window.width(), bottom = window.y() + window.height();
+    const int x = point.x(), y = point.y(), b = borderWidth;
+    const bool inLeft = x >= left && x < left + b;
+    const bool inRight = x < right && x >= right - b;
+    const bool inTop = y >= top && y < top + b;
+    const bool inBottom = y < bottom && y >= bottom - b;
+
+    int result = HitNone;
+    if (!widthFixed) {
+        if (inLeft)
+            result = HitLeft;
+        if (inRight)
+            result = HitRight;
+    }
+    if (!heightFixed) {
+        if (inBottom)
+            result = HitBottom;
+        if (inTop)
+            result = HitTop;
+    }
+    if (!widthFixed && !heightFixed) {
+        if (inLeft && inBottom)
+            result = HitBottomLeft;
+        if (inRight && inBottom)
+            result = HitBottomRight;
+        if (inLeft && inTop)
+            result = HitTopLeft;
+        if (inRight && inTop)
+            result = HitTopRight;
+    }
+    return result;
+}
+
+QMargins FramelessWindow::maximizedFrameMargins(const QMargins &frame, qreal ratio)
+{
+    if (ratio <= 0)
+        ratio = 1;
+    const auto side = [ratio](int v) { return int(std::abs(v) / ratio + 0.5); };
+    return QMargins(side(frame.left()), side(frame.bottom()), side(frame.right()), side(frame.bottom()));
+}
+
+Qt::Edges FramelessWindow::edgesOf(int hitArea)
+{
+    switch (hitArea) {
+    case HitLeft: return Qt::LeftEdge;
+    case HitRight: return Qt::RightEdge;
+    case HitTop: return Qt::TopEdge;
+    case HitBottom: return Qt::BottomEdge;
+    case HitTopLeft: return Qt::TopEdge | Qt::LeftEdge;
+    case HitTopRight: return Qt::TopEdge | Qt::RightEdge;
+    case HitBottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
+    case HitBottomRight: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+    }
+}
+
+int FramelessWindow::hitTest(const QPoint &windowPos) const
+{
+    // A maximised or full-screen window has no resize band.
+    const bool canResize = m_resizable && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const int border = borderHitTest(QRect(QPoint(0, 0), size()), windowPos, m_borderWidth, canResize,
+                                     minimumWidth() == maximumWidth(), minimumHeight() == maximumHeight());
+    if (border != HitNone)
+        return border;
+
+    const QPoint global = mapToGlobal(windowPos);
+    for (const QPointer<QWidget> &caption : m_captionWidgets) {
+        if (!caption)
+            continue;
+        const QPoint local = caption->mapFromGlobal(global);
+        if (!caption->rect().contains(local))
+            continue;
+        QWidget *child = caption->childAt(local);
+        if (!child || m_captionChildren.contains(child))
+            return HitCaption;
+    }
+    return HitNone;
+}
+
+QMargins FramelessWindow::systemFrame() const
+{
+    return QMargins();
+}
+
+bool FramelessWindow::beginSystemMove()
+{
+    QWindow *w = windowHandle();
+    return w && w->startSystemMove();
+}
+
+bool FramelessWindow::beginSystemResize(Qt::Edges edges)
+{
+    QWindow *w = windowHandle();
+    return w && w->startSystemResize(edges);
+}
+
+void FramelessWindow::updateMaximizedMargins(bool maximized)
+{
+    if (maximized) {
+        m_frames = maximizedFrameMargins(systemFrame(), devicePixelRatioF());
+        QMainWindow::setContentsMargins(m_frames + m_margins);
+        m_justMaximized = true;
+    } else if (m_justMaximized) {
+        QMainWindow::setContentsMargins(m_margins);
+        m_justMaximized = false;
+        m_frames = QMargins();
+    }
+}
+
+void FramelessWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        updateMaximizedMargins(windowState() & Qt::WindowMaximized);
+    QMainWindow::changeEvent(event);
+}
+
+void FramelessWindow::showEvent(QShowEvent *event)
+{
+    watchWindowHandle();
+    QMainWindow::showEvent(event);
+}
+
+void FramelessWindow::watchWindowHandle()
+{
+    // The native window sees every press and move before any child widget does, which is where
+    // a system frame would take them.
+    QWindow *w = windowHandle();
+    if (w && w != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        w->installEventFilter(this);
+        m_watchedWindow = w;
+    }
+}
+
+void FramelessWindow::updateBorderCursor(const QPoint &windowPos)
+{
+    const Qt::Edges edges = edgesOf(hitTest(windowPos));
+    QWindow *w = windowHandle();
+    if (!w)
+        return;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge))
+        shape = Qt::SizeFDiagCursor;
+    else if (edges == (Qt::TopEdge | Qt::RightEdge) || edges == (Qt::BottomEdge | Qt::LeftEdge))
+        shape = Qt::SizeBDiagCursor;
+    else if (edges & (Qt::LeftEdge | Qt::RightEdge))
+        shape = Qt::SizeHorCursor;
+    else if (edges & (Qt::TopEdge | Qt::BottomEdge))
+        shape = Qt::SizeVerCursor;
+
+    if (edges) {
+        w->setCursor(QCursor(shape));
+        m_borderCursorSet = true;
+    } else if (m_borderCursorSet) {
+        // Give the pointer back to the widget below it.
+        QWidget *under = childAt(windowPos);
+        w->setCursor(under ? under->cursor() : cursor());
+        m_borderCursorSet = false;
+    }
+}
+
+bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_watchedWindow)
+        return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() != Qt::LeftButton)
+            break;
+        const int hit = hitTest(me->position().toPoint());
+        if (hit == HitCaption) {
+            if (beginSystemMove())
+                return true;
+        } else if (hit != HitNone) {
+            if (beginSystemResize(edgesOf(hit)))
+                return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton && m_resizable && hitTest(me->position().toPoint()) == HitCaption) {
+            if (isMaximized())
+                showNormal();
+            else
+                showMaximized();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->buttons() == Qt::NoButton)
+            updateBorderCursor(me->position().toPoint());
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Import</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Veya</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Fotoğraflarınızı buraya sürükleyin</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <translation>Telif hakkı © %1 %2. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Sürüm: %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Destek</translation>
+    </message>
+</context>
+</TS>
