@@ -25,6 +25,9 @@ BAImageViewerWidget::BAImageViewerWidget(GraphicsImageViewer *secondary,
 
 BAImageViewerWidget::~BAImageViewerWidget()
 {
+    // Neither viewer may call back into this widget while the other one is torn down.
+    m_secondaryViewer->disconnect(this);
+    m_primaryViewer->disconnect(this);
     delete m_secondaryViewer;
     delete m_primaryViewer;
 }

@@ -81,6 +81,8 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent) : QGraphicsView(parent
 
 GraphicsImageViewer::~GraphicsImageViewer()
 {
+    // Taking the scene away moves the scroll bars; a dying viewer reports nothing.
+    blockSignals(true);
     m_animationTimer->stop();
     m_pixmap.reset();
     m_movie.reset();
