@@ -745,8 +745,9 @@ void GraphicsImageViewer::showMovieFrame(bool alwaysSwap)
     if (m_frameFilter)
         m_frameFilter(&p, m_frameFilterData);
     emit frameChanged(m_movie->currentFrameNumber(), p.toImage());
-    if (p.isNull())
-        return; // an undecodable frame leaves the previous one on screen
+    // An undecodable frame leaves the previous one on screen; a receiver may have closed the movie.
+    if (p.isNull() || !m_movie)
+        return;
     auto copy = std::make_unique<QPixmap>(p);
     if (alwaysSwap || (m_pixmap && copy->size() == m_pixmap->size()))
         swapPixmap(std::move(copy));
@@ -769,6 +770,8 @@ bool GraphicsImageViewer::showAnimation(QMovieProxy *movie)
     m_pixmapItem->setTransformationMode(m_smoothAnimation ? Qt::SmoothTransformation
                                                           : Qt::FastTransformation);
     showMovieFrame(true);
+    if (!m_movie)
+        return true; // closed by a frameChanged receiver
     emit durationChanged(m_movie->nextFrameDelay(), m_movie->frameCount());
     updateScaleRange();
     applyLayoutForNewPicture();

@@ -326,28 +326,35 @@ void TestGraphicsViewer::rangeAndScaleReports()
 
 void TestGraphicsViewer::scrollCommands_data()
 {
+    // dy counts from the start, or with fromLast from the value when the last command came
     QTest::addColumn<QString>("commands");
     QTest::addColumn<int>("dy");
-    QTest::newRow("one-down") << "d" << 220;
-    QTest::newRow("three-down-accelerate") << "ddd" << 220 + 286 + 286;
-    QTest::newRow("down-down-up-restarts") << "ddu" << -220;
-    QTest::newRow("one-up") << "u" << -220;
+    QTest::addColumn<bool>("fromLast");
+    QTest::newRow("one-down") << "d" << 220 << false;
+    QTest::newRow("three-down-accelerate") << "ddd" << 220 + 286 + 286 << false;
+    QTest::newRow("down-down-up-restarts") << "ddu" << -220 << true;
+    QTest::newRow("one-up") << "u" << -220 << false;
 }
 
 void TestGraphicsViewer::scrollCommands()
 {
     QFETCH(QString, commands);
     QFETCH(int, dy);
+    QFETCH(bool, fromLast);
     Fixture f;
     f.viewer->showImage(solidPixmap(QSize(3000, 3000), Qt::red));
     f.viewer->setFitOriginal();
     const int v0 = f.vValue();
     const int h0 = f.hValue();
-    for (QChar c : commands)
+    int last = v0;
+    for (QChar c : commands) {
+        last = f.vValue();
         c == 'd' ? f.viewer->scrollDown() : f.viewer->scrollUp();
-    QTRY_COMPARE(f.vValue(), v0 + dy);
+    }
+    const int expected = (fromLast ? last : v0) + dy;
+    QTRY_COMPARE(f.vValue(), expected);
     QTest::qWait(200);
-    QCOMPARE(f.vValue(), v0 + dy);
+    QCOMPARE(f.vValue(), expected);
     QCOMPARE(f.hValue(), h0);
 }
 
