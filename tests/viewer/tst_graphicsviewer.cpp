@@ -2,6 +2,8 @@
 #include "viewer/GraphicsImageViewer.h"
 #include "ViewerTestSupport.h"
 
+#include <QGestureEvent>
+#include <QPinchGesture>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -97,6 +99,8 @@ private slots:
     void panStopsAtEdges();
     void plainClickReachesParent();
     void interactionDisabled();
+    void pinchGesture_data();
+    void pinchGesture();
 };
 
 void TestGraphicsViewer::fitScales_data()
@@ -473,6 +477,43 @@ void TestGraphicsViewer::interactionDisabled()
     QCOMPARE(f.viewer->viewScale(), double(0.1f));
     QVERIFY(f.viewer->nativeSmartMagnifyEvent(1, 0, 0));
     QCOMPARE(f.viewer->viewScale(), 1.0);
+}
+
+void TestGraphicsViewer::pinchGesture_data()
+{
+    QTest::addColumn<double>("totalFactor");
+    QTest::addColumn<bool>("underMouse");
+    QTest::addColumn<bool>("interaction");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("spreading") << 1.3 << true << true << true << 1.2;
+    QTest::newRow("closing") << 0.7 << true << true << true << 0.8;
+    QTest::newRow("unchanged-factor") << 1.0 << true << true << true << 1.0;
+    QTest::newRow("not-under-mouse") << 1.3 << false << true << false << 1.0;
+    QTest::newRow("interaction-off") << 1.3 << true << false << true << 1.0;
+}
+
+void TestGraphicsViewer::pinchGesture()
+{
+    QFETCH(double, totalFactor);
+    QFETCH(bool, underMouse);
+    QFETCH(bool, interaction);
+    QFETCH(bool, accepted);
+    QFETCH(double, scale);
+    Fixture f;
+    f.viewer->showImage(solidPixmap(QSize(2000, 1500), Qt::red));
+    f.viewer->zoom(1.0f);
+    if (!interaction)
+        f.viewer->disableInteraction();
+    f.viewer->setAttribute(Qt::WA_UnderMouse, underMouse);
+    QPinchGesture pinch;
+    pinch.setChangeFlags(QPinchGesture::ScaleFactorChanged);
+    pinch.setTotalScaleFactor(totalFactor);
+    QGestureEvent event({&pinch});
+    event.ignore();
+    const bool handled = QApplication::sendEvent(f.viewer, &event);
+    QCOMPARE(handled, accepted);
+    QCOMPARE(f.viewer->viewScale(), double(float(scale)));
 }
 
 QTEST_MAIN(TestGraphicsViewer)
