@@ -36,6 +36,14 @@ void put32(QByteArray &out, quint32 v)
 // Reads exactly n bytes or nothing: a short read counts as a failure.
 bool readExactly(QIODevice *device, char *out, qint64 n) { return device->read(out, n) == n; }
 
+// Seeking past the end of a buffer is refused noisily; refuse it quietly instead.
+bool seekTo(QIODevice *device, qint64 pos)
+{
+    if (!device->isSequential() && pos > device->size())
+        return false;
+    return device->seek(pos);
+}
+
 qint64 monoBytesPerLine(qint64 w) { return ((w + 31) / 32) * 4; }
 qint64 indexed8BytesPerLine(qint64 w) { return ((w + 3) / 4) * 4; }
 
@@ -97,7 +105,7 @@ bool IQIcoCodec::readHeader()
 
 bool IQIcoCodec::readEntry(int index, Entry *entry)
 {
-    if (!device->seek(startPos + kHeaderSize + qint64(kEntrySize) * index))
+    if (!seekTo(device, startPos + kHeaderSize + qint64(kEntrySize) * index))
         return false;
     char buf[kEntrySize];
     if (!readExactly(device, buf, kEntrySize))
@@ -153,9 +161,9 @@ QImage IQIcoCodec::imageAt(int index)
         return QImage();
 
     char signature[8];
-    if (device->seek(entry.imageOffset) && readExactly(device, signature, 8)
+    if (seekTo(device, entry.imageOffset) && readExactly(device, signature, 8)
         && memcmp(signature, kPngSignature, 8) == 0) {
-        if (!device->seek(entry.imageOffset))
+        if (!seekTo(device, entry.imageOffset))
             return QImage();
         // The directory's byte count is only a claim: never ask for more than the file holds.
         const QByteArray data = device->read(qMin<qint64>(entry.bytesInRes, bytesLeft()));
@@ -165,7 +173,7 @@ QImage IQIcoCodec::imageAt(int index)
     }
 
     BitmapHeader header;
-    if (!device->seek(entry.imageOffset) || !readBitmapHeader(&header))
+    if (!seekTo(device, entry.imageOffset) || !readBitmapHeader(&header))
         return QImage();
 
     nbits = header.bitCount ? header.bitCount : entry.bitCount;
