@@ -85,7 +85,8 @@ int QStdMovie::loopCount() const
 
 int QStdMovie::frameCount() const
 {
-    return isValid() ? movie->frameCount() : 0;
+    // QMovie says -1 for a file it cannot read; a count is never negative.
+    return isValid() ? qMax(0, movie->frameCount()) : 0;
 }
 
 bool QStdMovie::isValid() const
