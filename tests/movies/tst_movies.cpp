@@ -132,10 +132,14 @@ void TestMovies::animations_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QList<int>>("delays");
     QTest::addColumn<int>("tolerance");
+    // QMovie takes the time it spent decoding a frame off that frame's delay: allow that much.
+    QTest::addColumn<int>("decodeSlack");
     // A GIF frame without a delay of its own plays at 100 ms.
-    QTest::newRow("gif") << QStringLiteral("gif") << QByteArray("gif") << QList<int>{200, 100, 500} << 0;
-    QTest::newRow("animated-webp") << QStringLiteral("webp") << QByteArray("webp") << QList<int>{150, 250, 400} << 0;
-    QTest::newRow("avif-sequence") << QStringLiteral("avifs") << QByteArray("avifs") << QList<int>{150, 250, 400} << 24;
+    QTest::newRow("gif") << QStringLiteral("gif") << QByteArray("gif") << QList<int>{200, 100, 500} << 0 << 50;
+    QTest::newRow("animated-webp") << QStringLiteral("webp") << QByteArray("webp") << QList<int>{150, 250, 400} << 0
+                                   << 50;
+    QTest::newRow("avif-sequence") << QStringLiteral("avifs") << QByteArray("avifs") << QList<int>{600, 800, 1000}
+                                   << 24 << 400;
 }
 
 void TestMovies::animations()
@@ -144,6 +148,7 @@ void TestMovies::animations()
     QFETCH(QByteArray, format);
     QFETCH(QList<int>, delays);
     QFETCH(int, tolerance);
+    QFETCH(int, decodeSlack);
     const QStringList frames = {dir.filePath(QStringLiteral("f0.png")), dir.filePath(QStringLiteral("f1.png")),
                                 dir.filePath(QStringLiteral("f2.png"))};
     const QString path = dir.filePath(QStringLiteral("anim.") + kind);
@@ -184,7 +189,9 @@ void TestMovies::animations()
         QCOMPARE(image.size(), QSize(32, 32));
         QVERIFY2(maxChannelDiff(image.pixel(16, 16), colors[i]) <= tolerance, qPrintable(QString::number(i)));
         QCOMPARE(movie.currentPixmap().size(), QSize(32, 32));
-        QCOMPARE(movie.nextFrameDelay(), delays[i]);
+        const int delay = movie.nextFrameDelay();
+        QVERIFY2(delay <= delays[i] && delay >= delays[i] - decodeSlack,
+                 qPrintable(QStringLiteral("frame %1: %2 ms").arg(i).arg(delay)));
     }
     // The owner wraps around itself.
     QVERIFY(movie.jumpToFrame(0));
