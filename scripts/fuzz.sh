@@ -16,7 +16,8 @@ export LSAN_OPTIONS=suppressions=$PWD/.ci/lsan.supp:print_suppressions=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for exe in "$build"/fuzz/fuzz_*; do
-    [ -x "$exe" ] || continue
+    # The glob also matches the targets' autogen folders.
+    [ -f "$exe" ] && [ -x "$exe" ] || continue
     name=$(basename "$exe")
     corpus="$work/$name"
     mkdir -p "$corpus"
