@@ -214,7 +214,8 @@ QImage IQIcoCodec::imageAt(int index)
         rowBytes = ((qint64(width) * nbits + 31) / 32) * 4;
     else
         rowBytes = format == QImage::Format_Mono ? monoBytesPerLine(width) : indexed8BytesPerLine(width);
-    if (qint64(ncolors) * 4 + rowBytes * height > bytesLeft())
+    const qint64 pixelBytes = bytesLeft() - qint64(ncolors) * 4;
+    if (pixelBytes < 0 || rowBytes <= 0 || height > pixelBytes / rowBytes)
         return QImage();
 
     QImage image(width, height, format);
