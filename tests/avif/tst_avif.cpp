@@ -206,6 +206,10 @@ void tst_avif::initTestCase()
     QVERIFY(m_photoAlpha.save(path("alpha.png")));
     QVERIFY(m_photo16.save(path("photo16.png")));
     QVERIFY(m_quadrants.save(path("quad.png")));
+    QFile icc(path("garbage.icc"));
+    QVERIFY(icc.open(QIODevice::WriteOnly));
+    icc.write(QByteArray(132, '\x07'));
+    icc.close();
     const QColor frameColours[] = {QColor(200, 20, 20), QColor(20, 200, 20), QColor(20, 20, 200)};
     for (int i = 0; i < 3; ++i) {
         QImage f(48, 32, QImage::Format_RGB32);
@@ -244,6 +248,9 @@ void tst_avif::readStill_data()
     QTest::newRow("alpha-premultiplied") << (fine + QStringList{"-p", "-y", "444"}) << "alpha.png"
                                          << QImage::Format_ARGB32_Premultiplied << 40.0;
     QTest::newRow("lossless") << QStringList{"-l"} << "photo.png" << QImage::Format_RGB32 << 0.0;
+    // A profile no colour engine can use: the picture still shows, in the CICP colours.
+    QTest::newRow("unusual-icc") << (fine + QStringList{"-y", "444", "--icc", path("garbage.icc")}) << "photo.png"
+                                 << QImage::Format_RGB32 << 40.0;
 }
 
 void tst_avif::readStill()
@@ -410,6 +417,7 @@ void tst_avif::transforms()
     QCOMPARE(reader.size(), expected.size());
     const QImage img = reader.read();
     QVERIFY(!img.isNull());
+    QVERIFY(img.colorSpace().isValid());
     QVERIFY2(maxDiff(img, expected) <= 2, qPrintable(QString::number(maxDiff(img, expected))));
 }
 

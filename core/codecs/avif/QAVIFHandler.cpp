@@ -351,7 +351,10 @@ QImage QAVIFHandler::applyTransforms(const avifImage *image, QImage img) const
         // irot turns anti-clockwise; QTransform turns clockwise on screen.
         QTransform t;
         t.rotate(-90.0 * (image->irot.angle & 3));
+        // transformed() does not carry the colour space over.
+        const QColorSpace cs = img.colorSpace();
         img = img.transformed(t);
+        img.setColorSpace(cs);
     }
     if (image->transformFlags & AVIF_TRANSFORM_IMIR) {
         if (image->imir.mode == 0)
