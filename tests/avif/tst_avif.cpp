@@ -325,9 +325,9 @@ void tst_avif::readSequence()
     // Jumping back and out of range.
     QVERIFY(reader.jumpToImage(1));
     QCOMPARE(reader.currentImageNumber(), 1);
-    QCOMPARE(reader.read().pixelColor(24, 16).green() > 150, true);
+    QVERIFY(reader.read().pixelColor(24, 16).green() > 150);
     QVERIFY(reader.jumpToImage(0));
-    QCOMPARE(reader.read().pixelColor(24, 16).red() > 150, true);
+    QVERIFY(reader.read().pixelColor(24, 16).red() > 150);
     QVERIFY(!reader.jumpToImage(3));
     QVERIFY(!reader.jumpToImage(-1));
 }
@@ -742,7 +742,7 @@ void tst_avif::badInput()
         reader.imageCount();
         int frames = 0;
         int good = 0;
-        // Bounded: never more reads than the file could hold frames.
+        // Read every frame, as a player would, but never without end.
         while (frames < 10) {
             const QImage img = reader.read();
             ++frames;
@@ -751,7 +751,7 @@ void tst_avif::badInput()
             ++good;
             QVERIFY(img.width() <= 64 && img.height() <= 64);
         }
-        QCOMPARE(good <= 3, true);
+        QVERIFY(good <= 3);
     }
 
     // The whole picture never comes out of a broken file that lies about its size.
