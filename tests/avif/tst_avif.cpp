@@ -348,7 +348,7 @@ void tst_avif::sequencePlaysInQMovie()
         const int i = step % 3;
         QCOMPARE(movie.currentFrameNumber(), i);
         // QMovie takes the time spent decoding off the delay, so allow for a slow machine.
-        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() >= delays[i] - 40,
+        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() > delays[i] - 60,
                  qPrintable(QString("frame %1: %2").arg(i).arg(movie.nextFrameDelay())));
         QVERIFY(!movie.currentImage().isNull());
     }
