@@ -2,7 +2,9 @@
 // and peak memory; with --compare also runs avifdec/avifenc at the same quantizers, speed and
 // thread count on the same files and prints the ratios.
 //
-//   tarvelo-avifbench [--quality Q] [--repeat N] [--compare] [--generate N] <folder>
+//   tarvelo-avifbench [--quality Q] [--repeat N] [--deep] [--compare] [--generate N] <folder>
+//
+// --deep encodes 16-bit QImages (10-bit AVIF); avifenc then gets -d 10.
 
 #include "core/codecs/avif/QAVIFQuality.h"
 
@@ -107,6 +109,7 @@ int main(int argc, char **argv)
     int repeat = 3;
     int generateCount = 0;
     bool compare = false;
+    bool deep = false;
     QString folder;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -118,11 +121,13 @@ int main(int argc, char **argv)
             generateCount = args[++i].toInt();
         else if (args[i] == "--compare")
             compare = true;
+        else if (args[i] == "--deep")
+            deep = true;
         else
             folder = args[i];
     }
     if (folder.isEmpty()) {
-        out << "usage: tarvelo-avifbench [--quality Q] [--repeat N] [--compare] [--generate N] <folder>" << Qt::endl;
+        out << "usage: tarvelo-avifbench [--quality Q] [--repeat N] [--deep] [--compare] [--generate N] <folder>" << Qt::endl;
         return 2;
     }
     if (generateCount > 0)
@@ -144,7 +149,7 @@ int main(int argc, char **argv)
     const int threads = avifMaxThreads();
     out << "quality " << quality << ": quantizers " << q.minQuantizer << ".." << q.maxQuantizer << ", "
         << (q.lossless ? "lossless" : yuvName(q.yuvFormat)) << ", speed " << q.speed << ", threads " << threads
-        << ", " << files.size() << " files x " << repeat << Qt::endl;
+        << ", " << (deep ? "10" : "8") << "-bit, " << files.size() << " files x " << repeat << Qt::endl;
 
     QTemporaryDir tmp;
     auto peerFile = [&](int i) { return tmp.filePath(QString("peer%1.avif").arg(i)); };
@@ -155,7 +160,7 @@ int main(int argc, char **argv)
     double peerDecodeMs = 0;
     long peerPeak = 0;
     if (compare) {
-        QStringList encArgs{"-j", QString::number(threads), "-s", QString::number(q.speed)};
+        QStringList encArgs{"-j", QString::number(threads), "-s", QString::number(q.speed), "-d", deep ? "10" : "8"};
         if (q.lossless)
             encArgs << "-l";
         else
@@ -185,7 +190,7 @@ int main(int argc, char **argv)
     QList<QImage> sources;
     qint64 pixels = 0;
     for (const QString &f : files) {
-        sources << QImage(f);
+        sources << (deep ? QImage(f).convertToFormat(QImage::Format_RGBX64) : QImage(f));
         pixels += qint64(sources.last().width()) * sources.last().height();
     }
     const long afterLoad = peakKiB(RUSAGE_SELF);

@@ -138,6 +138,8 @@ private slots:
     void readStill();
     void readSequence();
     void sequencePlaysInQMovie();
+    void deepMatchesPeerDecoder_data();
+    void deepMatchesPeerDecoder();
     void sizeWithoutDecoding();
     void transforms_data();
     void transforms();
@@ -352,6 +354,47 @@ void tst_avif::sequencePlaysInQMovie()
                  qPrintable(QString("frame %1: %2").arg(i).arg(movie.nextFrameDelay())));
         QVERIFY(!movie.currentImage().isNull());
     }
+}
+
+void tst_avif::deepMatchesPeerDecoder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("10bit-420") << QStringList{"-d", "10", "-y", "420", "--min", "10", "--max", "20"} << "tall.png";
+    QTest::newRow("10bit-422-alpha") << QStringList{"-d", "10", "-y", "422", "--min", "10", "--max", "20"} << "tall-alpha.png";
+    QTest::newRow("12bit-444") << QStringList{"-d", "12", "-y", "444", "--min", "10", "--max", "20"} << "tall.png";
+}
+
+// Deep pictures are converted to RGB in bands; the seams must not show. The peer decoder
+// converts in one piece with the same library, so the pixels must match exactly.
+void tst_avif::deepMatchesPeerDecoder()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, source);
+
+    if (!QFile::exists(path("tall.png"))) {
+        QVERIFY(photoLike(120, 301, QImage::Format_RGB32, false).save(path("tall.png")));
+        QVERIFY(photoLike(120, 301, QImage::Format_ARGB32, true).save(path("tall-alpha.png")));
+    }
+    const QString file = encode(QString("deep-%1.avif").arg(QTest::currentDataTag()), args, {source});
+    QVERIFY(!file.isEmpty());
+    const QString png = file + ".png";
+    QVERIFY(run("avifdec", {"-d", "16", file, png}));
+
+    QImageReader reader(file);
+    const QImage ours = reader.read();
+    QVERIFY(!ours.isNull());
+    const QImage peer = QImage(png).convertToFormat(ours.format());
+    QCOMPARE(peer.size(), ours.size());
+    int worst = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        const auto *a = reinterpret_cast<const quint16 *>(ours.constScanLine(y));
+        const auto *b = reinterpret_cast<const quint16 *>(peer.constScanLine(y));
+        for (int x = 0; x < ours.width() * 4; ++x)
+            worst = qMax(worst, qAbs(int(a[x]) - int(b[x])));
+    }
+    QCOMPARE(worst, 0);
 }
 
 void tst_avif::sizeWithoutDecoding()
