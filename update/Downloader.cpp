@@ -346,7 +346,7 @@ void Downloader::cancelDownload()
 
 void Downloader::writeFile(qint64, qint64)
 {
-    if (!reply)
+    if (!reply || !reply->isOpen())
         return;
     QFile file(partialFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -368,9 +368,10 @@ void Downloader::calculateSizes(qint64 received, qint64 total)
 
 void Downloader::updateProgress(qint64 received, qint64 total)
 {
-    if (!reply || isRedirectReply())
+    if (!reply || !reply->isOpen() || isRedirectReply())
         return;
-    if (total <= 0) {
+    // Qt reports the received count as the total when a size-less reply ends; that is no size.
+    if (total <= 0 || !reply->header(QNetworkRequest::ContentLengthHeader).isValid()) {
         ui->progressBar->setMinimum(0);
         ui->progressBar->setMaximum(0);
         ui->progressBar->setValue(-1);

@@ -136,7 +136,7 @@ void Updater::onReply(QNetworkReply *reply)
         return;
     }
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > kMaxFeedBytes) {
         finishWithoutUpdate();
         return;
     }
