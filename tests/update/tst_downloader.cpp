@@ -469,6 +469,32 @@ private slots:
         QCOMPARE(time, QStringLiteral("unbekannt"));
     }
 
+    // The default launcher starts the file itself: no shell reads the path, no quotes are added.
+    void defaultLauncher()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("with space; touch injected"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString marker = dir.filePath(QStringLiteral("started"));
+        const QString program = folder + QStringLiteral("/setup $(touch injected).sh");
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho started > '" + marker.toUtf8() + "'\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        UpdatePlatform::setLauncher({});
+        const bool started = UpdatePlatform::launchInstaller(program);
+        UpdatePlatform::setLauncher([this](const QString &path) {
+            launched << path;
+            return true;
+        });
+        QVERIFY(started);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("injected"))));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("injected"))));
+    }
+
     // Started without a name to write to, nothing is fetched.
     void noFileName()
     {

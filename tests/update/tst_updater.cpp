@@ -304,6 +304,35 @@ private slots:
         QVERIFY(log.last().endsWith(QStringLiteral("/files/Tarvelo-2.0.exe\tAgent/7")));
     }
 
+    // An installer address whose last part could leave the download folder gets the default name,
+    // and nothing beside the download folder is touched.
+    void hostileDownloadAddress()
+    {
+        QTemporaryDir data;
+        for (const char *kept : {"IQSettings.ini", "settings_v1.database"}) {
+            QFile f(data.filePath(QLatin1String(kept)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep");
+        }
+        server->putFile(QStringLiteral("payload.exe"), QByteArray(5000, 'p'));
+        server->putFile(QStringLiteral("hostile.json"),
+                        feed({entry(kName, 1, "2.0", {{"download-url", server->url("/files/payload.exe?to=/..")}})}));
+        auto u = updaterFor(QStringLiteral("/files/hostile.json"));
+        u->setDownloadDir(data.path());
+        u->setUseCustomInstallProcedures(true);
+        MessageBoxDriver boxes({QMessageBox::Yes});
+        QSignalSpy downloaded(u.get(), &Updater::downloadFinished);
+        u->checkForUpdates();
+        QVERIFY(waitFor(downloaded));
+        QCOMPARE(downloaded.first().at(1).toString(), data.filePath(QStringLiteral("Updates/Update_Download.bin")));
+        for (const char *kept : {"IQSettings.ini", "settings_v1.database"}) {
+            QFile f(data.filePath(QLatin1String(kept)));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("keep"));
+        }
+        QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+    }
+
     // The values of a match persist: a later check without a match, or without the mandatory key,
     // keeps them.
     void valuesPersist()
