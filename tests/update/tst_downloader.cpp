@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -292,18 +293,21 @@ private slots:
         QTest::addColumn<bool>("mandatory");
         QTest::newRow("404") << "/files/missing.exe" << false;
         QTest::newRow("404, mandatory") << "/files/missing.exe" << true;
-        QTest::newRow("redirect to http") << "/redirect?code=302&to=http://127.0.0.1:%1/files/setup.exe" << false;
+        QTest::newRow("redirect to http") << "/redirect?code=302&to=http://127.0.0.1:%2/files/setup.exe" << false;
         QTest::newRow("redirect to file") << "/redirect?code=302&to=file:///etc/passwd" << false;
         QTest::newRow("redirect without end") << "/loop/0" << false;
         QTest::newRow("3xx without location") << "/redirect?code=302" << false;
-        QTest::newRow("not https") << "http://127.0.0.1:%1/files/setup.exe" << false;
+        QTest::newRow("not https") << "http://127.0.0.1:%2/files/setup.exe" << false;
     }
 
     void failures()
     {
         QFETCH(QString, address);
         QFETCH(bool, mandatory);
-        address.replace(QStringLiteral("%1"), QString::number(server->port));
+        // Plain-HTTP targets point at a listener that must never see a connection.
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        address.replace(QStringLiteral("%2"), QString::number(plain.serverPort()));
         const QUrl url(address.startsWith(QLatin1Char('/')) ? server->url(address) : address);
         const int before = server->requests().size();
 
@@ -327,6 +331,7 @@ private slots:
         QVERIFY(launched.isEmpty());
         QCOMPARE(quits, mandatory ? 1 : 0);
         QVERIFY(server->requests().size() - before <= Downloader::kMaxRedirects + 1);
+        QVERIFY(!plain.hasPendingConnections());
 
         // Stop after a failure only hides the window (and quits a mandatory update).
         d.findChild<QPushButton *>(QStringLiteral("stopButton"))->click();

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -379,7 +380,9 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, followed);
         path.replace(QStringLiteral("%1"), server->url(QString()));
-        path.replace(QStringLiteral("%2"), QString::number(server->port));
+        QTcpServer plain; // plain-HTTP targets: must never see a connection
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        path.replace(QStringLiteral("%2"), QString::number(plain.serverPort()));
         server->putFile(QStringLiteral("redir.json"), feed({entry(kName, 1, "4.0")}));
         auto u = updaterFor(path);
         u->setNotifyOnUpdate(false);
@@ -396,6 +399,7 @@ private slots:
         } else {
             QVERIFY(server->requests().size() - before <= Updater::kMaxRedirects + 1);
         }
+        QVERIFY(!plain.hasPendingConnections());
     }
 
     void customAppcast()
@@ -434,7 +438,9 @@ private slots:
     {
         QFETCH(QString, address);
         address.replace(QStringLiteral("%1"), server->url(QString()));
-        address.replace(QStringLiteral("%2"), QString::number(server->port));
+        QTcpServer plain; // plain-HTTP targets: must never see a connection
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        address.replace(QStringLiteral("%2"), QString::number(plain.serverPort()));
         QByteArray huge = feed({entry(kName, 1, "9.0")});
         huge.append(QByteArray(Updater::kMaxFeedBytes, ' '));
         server->putFile(QStringLiteral("huge.json"), huge);
@@ -453,6 +459,7 @@ private slots:
                  QStringLiteral("<h3>Congratulations! You are running the latest version of Tarvelo AVIF</h3>"));
         QCOMPARE(boxes.seen.first().informative, QStringLiteral("No updates are available for the moment"));
         QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+        QVERIFY(!plain.hasPendingConnections());
     }
 };
 
