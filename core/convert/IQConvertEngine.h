@@ -19,6 +19,9 @@ public:
     explicit IQConvertEngine(IQConvertSettings *settings);
 
     QImage convert(const QImage &image);
+    // Points the engine at another record, e.g. a worker's own copy.
+    void setSettings(IQConvertSettings *settings) { m_settings = settings; }
+    IQConvertSettings *settings() const { return m_settings; }
 
     static QSize targetSize(int width, int height, const IQConvertSettings *settings);
     static QSize outputSize(int width, int height, const IQConvertSettings *settings);
