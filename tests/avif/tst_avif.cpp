@@ -340,8 +340,8 @@ void tst_avif::sequencePlaysInQMovie()
             QVERIFY(movie.jumpToNextFrame());
         const int i = step % 3;
         QCOMPARE(movie.currentFrameNumber(), i);
-        // QMovie takes the time spent decoding off the delay.
-        QVERIFY2(qAbs(movie.nextFrameDelay() - delays[i]) < 30,
+        // QMovie takes the time spent decoding off the delay, so allow for a slow machine.
+        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() >= delays[i] - 40,
                  qPrintable(QString("frame %1: %2").arg(i).arg(movie.nextFrameDelay())));
         QVERIFY(!movie.currentImage().isNull());
     }

@@ -4,6 +4,7 @@
 
 #include <QColorSpace>
 #include <QIODevice>
+#include <QImageReader>
 #include <QTransform>
 #include <QtEndian>
 
@@ -366,9 +367,10 @@ bool QAVIFHandler::decodeFrame(int index, QImage *out)
     // Refuse before decoding when the picture would pass the allocation limit.
     {
         const avifImage *image = m_decoder->image;
-        QImage probe;
-        if (!QImageIOHandler::allocateImage(QSize(int(image->width), int(image->height)),
-                                            outputFormat(), &probe))
+        const qint64 bytesPerPixel = image->depth > 8 ? 8 : 4;
+        const qint64 bytes = qint64(image->width) * qint64(image->height) * bytesPerPixel;
+        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+        if (limit > 0 && bytes > limit)
             return false;
     }
 

@@ -1,0 +1,51 @@
+#pragma once
+#include <QFileInfo>
+#include <QMap>
+#include <QMimeType>
+#include <QSize>
+#include <QString>
+
+// One image file on disk and what its content says it is. Detection runs once, in the constructor.
+class IQDocumentInfo : public QFileInfo
+{
+public:
+    // Kinds of image.
+    enum Kind { Unknown = 0, Still = 1, Animation = 2 };
+
+    explicit IQDocumentInfo(const QString &path);
+    ~IQDocumentInfo();
+
+    void detect();
+    void readTransformation();
+
+    int type() const { return m_kind; }
+    void setType(int kind) { m_kind = kind; }
+    QString format() const { return m_format; }
+    QMimeType mimeType() const { return m_mimeType; }
+    int transformation() const { return m_transformation; }
+
+    QString absolutePath() const { return QFileInfo::absolutePath(); }
+    QString absoluteFilePath() const { return QFileInfo::absoluteFilePath(); }
+    qint64 fileSize() const { return QFileInfo::size(); }
+
+    // Stored pixel size, before any orientation; 0 x 0 when unreadable.
+    QSize imageSize() const;
+
+    // Camera facts by row label, read on first use and kept.
+    QMap<QString, QString> exifInfo();
+
+protected:
+    void readExifSummary();
+
+private:
+    int m_kind = Unknown;
+    int m_transformation = 0;
+    QString m_format;
+    bool m_exifRead = false;
+    QMap<QString, QString> m_exif;
+    QMimeType m_mimeType;
+};
+
+bool isAnimatedPng(const IQDocumentInfo &file);
+bool isAnimatedWebp(const IQDocumentInfo &file);
+bool isRawImage(const QString &suffix, const QString &mimeName);

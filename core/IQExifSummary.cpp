@@ -1,0 +1,93 @@
+// The Exif rows of IQDocumentInfo, read through Exiv2.
+#include "core/IQDocumentInfo.h"
+
+#include <cmath>
+#include <exception>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+namespace {
+
+enum class RowKind { Text, Exposure, FNumber, FocalLength };
+
+struct ExifRow {
+    const char *key;
+    const char *label;
+    RowKind kind;
+};
+
+const ExifRow kRows[] = {
+    {"Exif.Image.Make", "Make", RowKind::Text},
+    {"Exif.Image.Model", "Model", RowKind::Text},
+    {"Exif.Image.DateTime", "Date/Time", RowKind::Text},
+    {"Exif.Photo.ExposureTime", "ExposureTime", RowKind::Exposure},
+    {"Exif.Photo.FNumber", "F Number", RowKind::FNumber},
+    {"Exif.Photo.ISOSpeedRatings", "ISO Speed ratings", RowKind::Text},
+    {"Exif.Photo.Flash", "Flash", RowKind::Text},
+    {"Exif.Photo.FocalLength", "Focal Length", RowKind::FocalLength},
+};
+
+// The display text of one entry; for a rational, empty when it cannot be shown (a rational without
+// values, or one whose quotient would be infinite or zero).
+QString rowText(const Exiv2::Exifdatum &datum, RowKind kind)
+{
+    if (kind == RowKind::Text)
+        return QString::fromUtf8(datum.value().toString().c_str());
+
+    if (datum.count() == 0)
+        return {};
+    const Exiv2::Rational r = datum.toRational(0);
+    const qint32 n = r.first;
+    const qint32 d = r.second;
+    if (n == 0 || d == 0)
+        return {};
+
+    switch (kind) {
+    case RowKind::Exposure:
+        if (n < d)
+            return QStringLiteral("1/") + QString::number(std::round(double(d) / double(n)), 'g', 6)
+                + QStringLiteral(" sec");
+        return QString::number(std::round(double(n) / double(d)), 'g', 6) + QStringLiteral(" sec");
+    case RowKind::FNumber:
+        return QStringLiteral("F/") + QString::number(double(n) / double(d), 'g', 3);
+    case RowKind::FocalLength:
+        return QString::number(double(n) / double(d), 'g', 3) + QStringLiteral(" mm");
+    case RowKind::Text:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void IQDocumentInfo::readExifSummary()
+{
+    if (m_exifRead)
+        return;
+    m_exifRead = true;
+    m_exif.clear();
+
+    // Exiv2 reports every problem by throwing; nothing of it may escape into the panel.
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(absoluteFilePath().toUtf8().toStdString());
+        if (!image.get())
+            return;
+        image->readMetadata();
+        const Exiv2::ExifData &exif = image->exifData();
+        if (exif.empty())
+            return;
+        for (const ExifRow &row : kRows) {
+            const auto it = exif.findKey(Exiv2::ExifKey(row.key));
+            if (it == exif.end())
+                continue;
+            const QString text = rowText(*it, row.kind);
+            if (row.kind == RowKind::Text || !text.isEmpty())
+                m_exif.insert(QString::fromLatin1(row.label), text);
+        }
+    } catch (const Exiv2::Error &) {
+    } catch (const std::exception &) {
+    }
+}

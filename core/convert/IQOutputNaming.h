@@ -1,0 +1,29 @@
+#pragma once
+#include <QSet>
+#include <QString>
+
+class IQConvertSettings;
+
+// Output file names as pure rules; existence is tested with QFile::exists, paths compare exactly.
+
+// "%1%2%3_%4.%5" with prefix, name, suffix, number and extension, in one substitution.
+QString renameFileName(const QString &name, const QString &prefix, const QString &suffix,
+                       const QString &extension, int number);
+
+// folder/fileName, or folder/base_n.suffix with the first n from 1 that does not exist yet.
+QString uniqueFilePath(const QString &folder, const QString &fileName);
+
+// The name of one batch result without extension: prefix, base and suffix (prefix and suffix only
+// while renaming is on), then "_" and the counter unless the file keeps its own name.
+QString batchOutputName(const QString &base, bool keepName, int counter, const IQConvertSettings *settings);
+
+// folder/name.extension. A path in `written` (the paths this batch already produced) is never
+// returned again, even with overwrite on; an existing file is passed over unless overwrite is on.
+// Passed over names are numbered folder/name_n.extension.
+QString batchOutputPath(const QString &folder, const QString &name, const QString &extension, bool overwrite,
+                        const QSet<QString> &written = {});
+
+// folder/name_frame.extension for one frame (from 1) of a file written frame by frame, numbered
+// folder/name_frame_n.extension under the same rules.
+QString batchFrameOutputPath(const QString &folder, const QString &name, const QString &extension, int frame,
+                             bool overwrite, const QSet<QString> &written = {});

@@ -1,0 +1,69 @@
+#include "core/convert/IQSavingHeler.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace {
+
+// Writes through a temporary file in the target folder; the target changes only on success.
+bool writeAtomically(const QImage &image, const QString &path, const QByteArray &format,
+                     const std::function<void(QImageWriter &)> &configure)
+{
+    if (image.isNull() || format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    configure(writer);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QImage IQSavingHeler::letterbox(int w, int h, const QImage &source)
+{
+    QImage canvas(w, h, QImage::Format_RGBA8888);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.drawImage(QPoint((w - source.width()) / 2, (h - source.height()) / 2), source);
+    return canvas;
+}
+
+bool IQImageSavingHelper::save(const QImage &image, const QString &path)
+{
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return writeAtomically(image, path, format, [this](QImageWriter &writer) {
+        if (writer.supportsOption(QImageIOHandler::Quality))
+            writer.setQuality(quality);
+        if (writer.supportsOption(QImageIOHandler::Description))
+            writer.setText(QStringLiteral("Author"), text);
+    });
+}
+
+bool IQTiffSavingHelper::save(const QImage &image, const QString &path)
+{
+    return writeAtomically(image, path, QByteArrayLiteral("tiff"), [this](QImageWriter &writer) {
+        if (writer.supportsOption(QImageIOHandler::CompressionRatio))
+            writer.setCompression(compression);
+    });
+}
+
+bool IQTiffSavingHelper::saveTiff(const QImage &image, const QString &path, bool compression)
+{
+    if (image.isNull())
+        return false;
+    IQTiffSavingHelper helper;
+    helper.compression = compression ? 1 : 0;
+    return helper.save(image, path);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+// Root of the image writers. Every writer writes into a temporary file beside the target and
+// moves it into place only when the whole file is written, so a failure never costs the old file.
+class IQSavingHeler
+{
+public:
+    virtual ~IQSavingHeler() = default;
+
+    // A w x h black canvas with the source centred on it at its own size (cut when larger).
+    virtual QImage letterbox(int w, int h, const QImage &source);
+};
+
+// One still image through QImageWriter, in the format named by the path's suffix.
+class IQImageSavingHelper : public IQSavingHeler
+{
+public:
+    IQImageSavingHelper() = default;
+    ~IQImageSavingHelper() override = default;
+
+    bool save(const QImage &image, const QString &path);
+
+    QString text;     // written as "Author" where the format keeps texts
+    int quality = 90; // used where the format has a quality
+};
+
+// TIFF with or without (LZW) compression.
+class IQTiffSavingHelper : public IQSavingHeler
+{
+public:
+    IQTiffSavingHelper() = default;
+    ~IQTiffSavingHelper() override = default;
+
+    bool save(const QImage &image, const QString &path);
+    static bool saveTiff(const QImage &image, const QString &path, bool compression);
+
+    int compression = 0; // 0 none, 1 compressed
+};

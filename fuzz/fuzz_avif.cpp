@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes through QImageReader and the AVIF plugin, reading every frame.
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_avif";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    // Small enough that a lying header cannot make us allocate much.
+    QImageReader::setAllocationLimit(64);
+
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const char *format : {"avif", "avifs"}) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        (void)reader.canRead();
+        (void)reader.size();
+        (void)reader.imageFormat();
+        const int count = reader.imageCount();
+        (void)reader.loopCount();
+        // A file may claim a great many frames; a few are enough to reach every path.
+        for (int i = 0; i < 8; ++i) {
+            const QImage img = reader.read();
+            (void)reader.nextImageDelay();
+            if (img.isNull())
+                break;
+        }
+        if (count > 1 && reader.jumpToImage(count - 1))
+            (void)reader.read();
+    }
+    return 0;
+}

@@ -1,0 +1,329 @@
+// The still, TIFF and GIF writers: files read back, letterboxing, and failures that keep the old file.
+#include "core/convert/IQGifSkiSavingHelper.h"
+#include "core/convert/IQSavingHeler.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage picture(int w, int h, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage img(w, h, format);
+    img.fill(QColor(30, 140, 200));
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 2, QColor(240, 200, 20));
+    return img;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Mean absolute channel difference, for lossy formats.
+double meanChannelDiff(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+int maxChannelDiff(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            worst = qMax(worst, qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    return worst;
+}
+
+QString identify(const QString &format, const QString &path)
+{
+    QProcess p;
+    p.start("/usr/bin/identify", {"-format", format, path});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestSaving : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void letterbox_data()
+    {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QRect>("covered");
+        QTest::newRow("wide-centred") << QSize(100, 100) << QSize(100, 50) << QRect(0, 25, 100, 50);
+        QTest::newRow("narrow-centred") << QSize(100, 100) << QSize(40, 100) << QRect(30, 0, 40, 100);
+        QTest::newRow("odd-margin-truncates") << QSize(10, 10) << QSize(7, 7) << QRect(1, 1, 7, 7);
+        QTest::newRow("larger-is-cut") << QSize(20, 20) << QSize(40, 40) << QRect(0, 0, 20, 20);
+    }
+
+    void letterbox()
+    {
+        QFETCH(QSize, canvas);
+        QFETCH(QSize, source);
+        QFETCH(QRect, covered);
+        QImage src(source, QImage::Format_RGB32);
+        src.fill(Qt::white);
+        const QImage out = IQSavingHeler().letterbox(canvas.width(), canvas.height(), src);
+        QCOMPARE(out.size(), canvas);
+        QCOMPARE(out.format(), QImage::Format_RGBA8888);
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                QCOMPARE(out.pixel(x, y), covered.contains(x, y) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+
+    void stillFormats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("png") << "out.png" << QByteArray("png") << 0;
+        QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp") << 0;
+        QTest::newRow("jpg") << "out.jpg" << QByteArray("jpeg") << 4;
+        QTest::newRow("upper-case-suffix") << "OUT.PNG" << QByteArray("png") << 0;
+    }
+
+    void stillFormats()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(int, tolerance);
+        const QImage img = picture(64, 48);
+        IQImageSavingHelper helper;
+        QVERIFY(helper.save(img, path(name)));
+        QImageReader reader(path(name));
+        QCOMPARE(reader.format(), format);
+        const QImage back = reader.read();
+        QCOMPARE(back.size(), img.size());
+        if (tolerance == 0)
+            QCOMPARE(maxChannelDiff(back, img), 0);
+        else
+            QVERIFY2(meanChannelDiff(back, img) <= tolerance, qPrintable(QString::number(meanChannelDiff(back, img))));
+    }
+
+    void jpegQualityAndAuthor()
+    {
+        const QImage img = picture(128, 128);
+        QImage noisy = img;
+        for (int y = 0; y < noisy.height(); ++y)
+            for (int x = 0; x < noisy.width(); ++x)
+                noisy.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+        IQImageSavingHelper low;
+        low.quality = 10;
+        IQImageSavingHelper high;
+        high.quality = 95;
+        QVERIFY(low.save(noisy, path("low.jpg")));
+        QVERIFY(high.save(noisy, path("high.jpg")));
+        QVERIFY(QFileInfo(path("low.jpg")).size() < QFileInfo(path("high.jpg")).size());
+
+        IQImageSavingHelper png;
+        png.text = QStringLiteral("Someone");
+        QVERIFY(png.save(img, path("author.png")));
+        QCOMPARE(QImageReader(path("author.png")).text("Author"), QString("Someone"));
+    }
+
+    void tiff_data()
+    {
+        QTest::addColumn<bool>("compression");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << false << "None";
+        QTest::newRow("lzw") << true << "LZW";
+    }
+
+    void tiff()
+    {
+        QFETCH(bool, compression);
+        QFETCH(QString, expected);
+        const QString target = path(compression ? "lzw.tif" : "plain.tif");
+        const QImage img = picture(64, 48);
+        QVERIFY(IQTiffSavingHelper::saveTiff(img, target, compression));
+        const QImage back(target);
+        QCOMPARE(maxChannelDiff(back, img), 0);
+        QCOMPARE(identify("%C", target), expected);
+    }
+
+    // A write that fails leaves an existing target as it was, and no temporary file behind.
+    void failureKeepsTarget_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("image-null") << "image-null";
+        QTest::newRow("image-unknown-suffix") << "image-unknown-suffix";
+        QTest::newRow("image-avifs-suffix") << "image-avifs-suffix";
+        QTest::newRow("tiff-null") << "tiff-null";
+        QTest::newRow("gif-no-frames") << "gif-no-frames";
+        QTest::newRow("gif-too-small") << "gif-too-small";
+        QTest::newRow("gif-still-too-small") << "gif-still-too-small";
+    }
+
+    void failureKeepsTarget()
+    {
+        QFETCH(QString, writer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString suffix = writer.startsWith("gif") ? "gif"
+            : writer == "image-unknown-suffix"          ? "xyz"
+            : writer == "image-avifs-suffix"            ? "avifs"
+            : writer == "tiff-null"                     ? "tif"
+                                                        : "png";
+        const QString target = dir.filePath("keep." + suffix);
+        const QByteArray old("previous contents");
+        QVERIFY(writeBytes(target, old));
+        const QStringList before = entries(dir.path());
+
+        bool ok = true;
+        if (writer == "image-null") {
+            ok = IQImageSavingHelper().save(QImage(), target);
+        } else if (writer.startsWith("image-")) {
+            ok = IQImageSavingHelper().save(picture(20, 20), target);
+        } else if (writer == "tiff-null") {
+            ok = IQTiffSavingHelper::saveTiff(QImage(), target, true);
+        } else if (writer == "gif-no-frames") {
+            IQGifSkiSavingHelper gif;
+            QVERIFY(gif.open(32, 32, target, 100));
+            ok = gif.finish();
+        } else if (writer == "gif-too-small") {
+            IQGifSkiSavingHelper gif;
+            QVERIFY(!gif.open(15, 100, target, 100));
+            QVERIFY(!gif.addFrame(picture(15, 100), 100));
+            ok = gif.finish();
+        } else if (writer == "gif-still-too-small") {
+            ok = IQGifSkiSavingHelper::saveGif(picture(100, 15), target, 100);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(entries(dir.path()), before);
+    }
+
+    void missingFolderWritesNothing()
+    {
+        const QString folder = path("no-such-folder");
+        QVERIFY(!IQImageSavingHelper().save(picture(20, 20), folder + "/a.png"));
+        QVERIFY(!IQTiffSavingHelper::saveTiff(picture(20, 20), folder + "/a.tif", false));
+        IQGifSkiSavingHelper gif;
+        QVERIFY(!gif.open(20, 20, folder + "/a.gif", 90));
+        gif.addFrame(picture(20, 20), 100);
+        QVERIFY(!gif.finish());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void replacesOnSuccess()
+    {
+        const QString target = path("replace.png");
+        QVERIFY(writeBytes(target, "old"));
+        QVERIFY(IQImageSavingHelper().save(picture(16, 16), target));
+        QCOMPARE(QImage(target).size(), QSize(16, 16));
+    }
+
+    void gifAnimation()
+    {
+        const QString target = path("anim.gif");
+        IQGifSkiSavingHelper gif;
+        QVERIFY(gif.open(100, 100, target, 100));
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        for (const QColor &c : colours) {
+            QImage frame(100, 100, QImage::Format_RGB32);
+            frame.fill(c);
+            QVERIFY(gif.addFrame(frame, 100));
+        }
+        QCOMPARE(gif.frameCount, 3);
+        QVERIFY(gif.finish());
+        QCOMPARE(gif.frameCount, 0);
+
+        QImageReader reader(target);
+        QCOMPARE(reader.imageCount(), 3);
+        QCOMPARE(reader.loopCount(), -1);
+        // Presentation times 0, 0.1 and 0.2 s: the first two frames last 100 ms each.
+        for (int i = 0; i < 3; ++i) {
+            const QImage frame = reader.read();
+            QCOMPARE(frame.size(), QSize(100, 100));
+            QCOMPARE(QColor(frame.pixel(50, 50)), colours[i]);
+            if (i < 2)
+                QCOMPARE(reader.nextImageDelay(), 100);
+        }
+    }
+
+    // Frames of another size are scaled to the canvas width and centred on black.
+    void gifOddFrames_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<int>("top");    // first covered row
+        QTest::addColumn<int>("bottom"); // last covered row
+        QTest::newRow("wide-200x100") << QSize(200, 100) << 25 << 74;
+        QTest::newRow("tall-50x200") << QSize(50, 200) << 0 << 99;
+        QTest::newRow("very-tall-4x4000") << QSize(4, 4000) << 0 << 99;
+    }
+
+    void gifOddFrames()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        const QString target = path(QStringLiteral("odd-%1x%2.gif").arg(frame.width()).arg(frame.height()));
+        // White with a red band across its middle quarter, so the middle rows can be recognised.
+        QImage img(frame, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter(&img).fillRect(0, frame.height() * 3 / 8, frame.width(), frame.height() / 4, Qt::red);
+
+        IQGifSkiSavingHelper gif;
+        QVERIFY(gif.open(100, 100, target, 100));
+        QVERIFY(gif.addFrame(img, 100));
+        QVERIFY(gif.finish());
+        const QImage back = QImage(target).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(back.size(), QSize(100, 100));
+        auto isBlack = [](QRgb p) { return qRed(p) < 20 && qGreen(p) < 20 && qBlue(p) < 20; };
+        for (int y = 0; y < 100; ++y)
+            QCOMPARE(isBlack(back.pixel(50, y)), y < top || y > bottom);
+        if (frame.height() > frame.width() * 2)
+            QVERIFY(qRed(back.pixel(50, 50)) > 200 && qGreen(back.pixel(50, 50)) < 60); // the middle shows
+    }
+
+    void gifStill()
+    {
+        const QString target = path("still.gif");
+        QVERIFY(IQGifSkiSavingHelper::saveGif(picture(40, 30), target, 90));
+        QImageReader reader(target);
+        QCOMPARE(reader.imageCount(), 1);
+        QCOMPARE(reader.size(), QSize(40, 30));
+        QVERIFY(!IQGifSkiSavingHelper::saveGif(QImage(), path("null.gif"), 90));
+        QVERIFY(!QFile::exists(path("null.gif")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaving)
+#include "tst_saving.moc"
