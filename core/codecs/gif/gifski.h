@@ -40,11 +40,16 @@ enum GifskiError {
 // Creates an encoder; null when the settings are unusable.
 gifski *gifski_new(const GifskiSettings *settings);
 
-// Sets the output file (UTF-8 path). The file appears only when gifski_finish succeeds.
+// Sets the output file (UTF-8 path), once, before the first frame. The frames go to a temporary
+// file in the same folder, moved into place only when gifski_finish succeeds; an existing file
+// at the path is replaced then, and left untouched by any failure.
 int gifski_set_file_output(gifski *handle, const char *destination_path);
 
-// Adds one frame. Frames may arrive in any frame_number order; presentation_timestamp is in
-// seconds. pixels holds height rows of bytes_per_row bytes, 4 bytes (R, G, B, A) per pixel.
+// Adds one frame. Frames may arrive in any frame_number order, from any thread; each number is
+// taken once. presentation_timestamp is in seconds; a frame lasts until the next frame's time,
+// in whole centiseconds, and the last one as long as the one before it (10 cs when alone).
+// pixels holds height rows of bytes_per_row bytes, 4 bytes (R, G, B, A) per pixel; alpha below
+// 128 is transparent. Every frame has the canvas size.
 int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
                                  uint32_t bytes_per_row, const unsigned char *pixels,
                                  double presentation_timestamp);

@@ -1,0 +1,27 @@
+#pragma once
+#include <QImageIOHandler>
+#include <QSize>
+
+#include <memory>
+
+class RawIOHandlerPrivate;
+
+// Decodes a camera RAW file with LibRaw from an in-memory copy of the device: the embedded
+// thumbnail when it is large enough for the requested size, else the full raw data.
+class RawIOHandler : public QImageIOHandler
+{
+public:
+    RawIOHandler();
+    ~RawIOHandler() override;
+
+    static bool canRead(QIODevice *device);
+    bool canRead() const override;
+    bool read(QImage *image) override;
+
+    bool supportsOption(ImageOption option) const override;
+    QVariant option(ImageOption option) const override;
+    void setOption(ImageOption option, const QVariant &value) override;
+
+private:
+    std::unique_ptr<RawIOHandlerPrivate> d;
+};

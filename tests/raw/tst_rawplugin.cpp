@@ -1,0 +1,347 @@
+#include "core/codecs/raw/QRawPlugin.h"
+#include "tests/common/DngWriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Four coloured quadrants, so a turn or a mirror shows in where each colour ends up.
+QImage quadrants(const QSize &size, const QColor &tl, const QColor &tr, const QColor &bl, const QColor &br)
+{
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    const int w = size.width() / 2, h = size.height() / 2;
+    p.fillRect(0, 0, w, h, tl);
+    p.fillRect(w, 0, size.width() - w, h, tr);
+    p.fillRect(0, h, w, size.height() - h, bl);
+    p.fillRect(w, h, size.width() - w, size.height() - h, br);
+    return img;
+}
+
+QImage scene(const QSize &size = {64, 48})
+{
+    return quadrants(size, Qt::red, Qt::green, Qt::blue, Qt::white);
+}
+
+// The dominant channel of a pixel: 'r', 'g', 'b', or 'w' when all three are alike.
+char dominant(QRgb p)
+{
+    const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+    const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (hi - lo < 48)
+        return hi > 96 ? 'w' : 'k';
+    if (r == hi && r - std::max(g, b) > 40)
+        return 'r';
+    if (g == hi && g - std::max(r, b) > 40)
+        return 'g';
+    if (b == hi && b - std::max(r, g) > 40)
+        return 'b';
+    return '?';
+}
+
+// Dominant colours at the centres of the four quadrants: top-left, top-right, bottom-left, bottom-right.
+QByteArray quadrantColours(const QImage &img)
+{
+    const int w = img.width(), h = img.height();
+    QByteArray out;
+    for (QPoint p : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                     QPoint(3 * w / 4, 3 * h / 4)})
+        out += dominant(img.pixel(p));
+    return out;
+}
+
+QImage readDng(const QByteArray &bytes, const QSize &scaled = QSize(), QSize *size = nullptr)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf, "dng");
+    if (size)
+        *size = reader.size();
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    return reader.read();
+}
+
+class SequentialBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+};
+
+} // namespace
+
+class TestRawPlugin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registered();
+    void capabilitiesByFormat_data();
+    void capabilitiesByFormat();
+    void probeByContent_data();
+    void probeByContent();
+    void fullDecode_data();
+    void fullDecode();
+    void thumbnail_data();
+    void thumbnail();
+    void readFromFile();
+    void brokenFiles_data();
+    void brokenFiles();
+    void sequentialDevice();
+};
+
+void TestRawPlugin::initTestCase()
+{
+    const QByteArray seeds = qgetenv("TQ_FUZZ_SEEDS");
+    if (seeds.isEmpty())
+        return;
+    const QString dir = QString::fromLocal8Bit(seeds) + "/fuzz_raw";
+    QVERIFY(QDir().mkpath(dir));
+    const QImage small = scene({24, 24});
+    const QImage thumb = quadrants({16, 12}, Qt::yellow, Qt::cyan, Qt::magenta, Qt::black);
+    const QList<QPair<QString, tqtest::DngOptions>> files = {
+        {"plain.dng", {small, {}, false, 1}},
+        {"bitmap-thumb-rot90.dng", {small, thumb, false, 6}},
+        {"jpeg-thumb.dng", {small, thumb, true, 3}},
+    };
+    for (const auto &f : files) {
+        QFile out(dir + "/" + f.first);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(tqtest::writeDng(f.second));
+    }
+}
+
+void TestRawPlugin::registered()
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QVERIFY(formats.contains("dng"));
+    QVERIFY(formats.contains("nef"));
+    QVERIFY(formats.contains("x3f"));
+    QVERIFY(QImageReader::supportedMimeTypes().contains("image/x-adobe-dng"));
+}
+
+void TestRawPlugin::capabilitiesByFormat_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("canRead");
+    QTest::newRow("nef") << QByteArray("nef") << true;
+    QTest::newRow("cr3") << QByteArray("cr3") << true;
+    QTest::newRow("upper-case-NEF") << QByteArray("NEF") << false;
+    QTest::newRow("tiff") << QByteArray("tiff") << true;
+    QTest::newRow("tif") << QByteArray("tif") << true;
+    QTest::newRow("png") << QByteArray("png") << false;
+}
+
+void TestRawPlugin::capabilitiesByFormat()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, canRead);
+    QRawPlugin plugin;
+    // The key alone decides: the device is not touched, so an empty one does.
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    QCOMPARE(bool(plugin.capabilities(&empty, format) & QImageIOPlugin::CanRead), canRead);
+    QVERIFY(!(plugin.capabilities(&empty, format) & QImageIOPlugin::CanWrite));
+    QCOMPARE(empty.pos(), 0);
+}
+
+void TestRawPlugin::probeByContent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("canRead");
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        scene().save(&buf, "png");
+    }
+    QTest::newRow("dng") << tqtest::writeDng({scene(), {}, false, 1}) << true;
+    QTest::newRow("png") << png << false;
+}
+
+void TestRawPlugin::probeByContent()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, canRead);
+    QRawPlugin plugin;
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    buf.seek(5);
+    QCOMPARE(bool(plugin.capabilities(&buf, QByteArray()) & QImageIOPlugin::CanRead), canRead);
+    QCOMPARE(buf.pos(), 5);
+    QCOMPARE(bool(plugin.capabilities(nullptr, QByteArray())), false);
+}
+
+void TestRawPlugin::fullDecode_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("colours"); // quadrants tl, tr, bl, br of the result
+
+    // The scene is red | green over blue | white.
+    QTest::newRow("upright") << 1 << QSize(64, 48) << QByteArray("rgbw");
+    QTest::newRow("turned-180") << 3 << QSize(64, 48) << QByteArray("wbgr");
+    QTest::newRow("turned-right") << 6 << QSize(48, 64) << QByteArray("brwg");
+    QTest::newRow("turned-left") << 8 << QSize(48, 64) << QByteArray("gwrb");
+}
+
+void TestRawPlugin::fullDecode()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, colours);
+    const QByteArray dng = tqtest::writeDng({scene(), {}, false, orientation});
+    QSize reported;
+    const QImage img = readDng(dng, QSize(), &reported);
+    QCOMPARE(reported, size);
+    QVERIFY(!img.isNull());
+    QCOMPARE(img.size(), size);
+    QCOMPARE(img.format(), QImage::Format_RGB32);
+    QCOMPARE(quadrantColours(img), colours);
+
+    // A scaled size the thumbnail cannot serve still decodes the raw data, scaled.
+    const QImage scaled = readDng(dng, size / 2);
+    QCOMPARE(scaled.size(), size / 2);
+    QCOMPARE(quadrantColours(scaled), colours);
+}
+
+void TestRawPlugin::thumbnail_data()
+{
+    QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("request");
+    QTest::addColumn<QByteArray>("colours");
+
+    // The preview is yellow | cyan over magenta | black; the raw scene is grey, so the colours
+    // show which one was used.
+    for (bool jpeg : {false, true}) {
+        const char *kind = jpeg ? "jpeg" : "bitmap";
+        QTest::newRow(qPrintable(QString("%1-upright").arg(kind))) << jpeg << 1 << QSize(32, 24) << QByteArray("ycmk");
+        QTest::newRow(qPrintable(QString("%1-turned-180").arg(kind))) << jpeg << 3 << QSize(32, 24) << QByteArray("kmcy");
+        QTest::newRow(qPrintable(QString("%1-turned-right").arg(kind))) << jpeg << 6 << QSize(24, 32) << QByteArray("mykc");
+        QTest::newRow(qPrintable(QString("%1-turned-left").arg(kind))) << jpeg << 8 << QSize(24, 32) << QByteArray("ckym");
+    }
+}
+
+void TestRawPlugin::thumbnail()
+{
+    QFETCH(bool, jpeg);
+    QFETCH(int, orientation);
+    QFETCH(QSize, request);
+    QFETCH(QByteArray, colours);
+    const QImage grey = quadrants({64, 48}, Qt::gray, Qt::gray, Qt::gray, Qt::gray);
+    const QImage preview = quadrants({40, 30}, Qt::yellow, Qt::cyan, Qt::magenta, Qt::black);
+    const QByteArray dng = tqtest::writeDng({grey, preview, jpeg, orientation});
+
+    const QImage img = readDng(dng, request);
+    QVERIFY(!img.isNull());
+    QCOMPARE(img.size(), request);
+    QByteArray got = quadrantColours(img);
+    // Yellow, cyan and magenta have two strong channels; name them from the source side.
+    for (char &c : got) {
+        const int i = int(&c - got.data());
+        const QRgb p = img.pixel(i % 2 ? 3 * img.width() / 4 : img.width() / 4,
+                                 i / 2 ? 3 * img.height() / 4 : img.height() / 4);
+        const bool r = qRed(p) > 160, g = qGreen(p) > 160, b = qBlue(p) > 160;
+        c = r && g && !b ? 'y' : g && b && !r ? 'c' : r && b && !g ? 'm' : !r && !g && !b ? 'k' : '?';
+    }
+    QCOMPARE(got, colours);
+}
+
+void TestRawPlugin::readFromFile()
+{
+    // Through a file name, the suffix picks the plugin, as the program's readers do.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shot.dng");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(tqtest::writeDng({scene(), {}, false, 6}));
+    f.close();
+    QImageReader reader(path);
+    QCOMPARE(reader.size(), QSize(48, 64));
+    QCOMPARE(reader.imageFormat(), QImage::Format_RGB32);
+    const QImage img = reader.read();
+    QCOMPARE(img.size(), QSize(48, 64));
+    QCOMPARE(quadrantColours(img), QByteArray("brwg"));
+}
+
+void TestRawPlugin::brokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens"); // the raw part is sound, only the thumbnail is not
+    const QByteArray good = tqtest::writeDng({scene(), {}, false, 1});
+    const QByteArray withThumb = tqtest::writeDng({scene(), scene({40, 30}), false, 1});
+
+    QByteArray noise(4096, 0);
+    quint32 state = 12345;
+    for (char &c : noise)
+        c = char((state = state * 1103515245u + 12345u) >> 16);
+
+    // Width and height patched to 60000 x 60000 in the single IFD: a 6 KB file cannot hold that.
+    QByteArray huge = good;
+    const quint32 ifd = qFromLittleEndian<quint32>(huge.constData() + 4);
+    const quint16 count = qFromLittleEndian<quint16>(huge.constData() + ifd);
+    for (int i = 0; i < count; ++i) {
+        char *e = huge.data() + ifd + 2 + 12 * i;
+        const quint16 tag = qFromLittleEndian<quint16>(e);
+        if (tag == 256 || tag == 257)
+            qToLittleEndian<quint32>(60000, e + 8);
+    }
+
+    // A thumbnail whose strip claims more bytes than the file holds.
+    QByteArray lyingThumb = withThumb;
+    const quint32 ifd0 = qFromLittleEndian<quint32>(lyingThumb.constData() + 4);
+    const quint16 n0 = qFromLittleEndian<quint16>(lyingThumb.constData() + ifd0);
+    for (int i = 0; i < n0; ++i) {
+        char *e = lyingThumb.data() + ifd0 + 2 + 12 * i;
+        if (qFromLittleEndian<quint16>(e) == 279)
+            qToLittleEndian<quint32>(0x7fffffff, e + 8);
+    }
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("tiff-header-only") << QByteArray("II*\0\x08\0\0\0", 8) << false;
+    QTest::newRow("noise") << noise << false;
+    QTest::newRow("cut-before-ifd") << good.left(good.size() / 2) << false;
+    QTest::newRow("too-small-sensor") << tqtest::writeDng({scene({21, 21}), {}, false, 1}) << false;
+    QTest::newRow("huge-claimed-size") << huge << false;
+    QTest::newRow("thumbnail-past-end") << lyingThumb << true;
+}
+
+void TestRawPlugin::brokenFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    QBuffer buf;
+    buf.setData(bytes);
+    buf.open(QIODevice::ReadOnly);
+    QCOMPARE(bool(QRawPlugin().capabilities(&buf, QByteArray()) & QImageIOPlugin::CanRead), opens);
+    QImageReader reader(&buf, "dng");
+    reader.setScaledSize(QSize(20, 15)); // asks for the thumbnail where there is one
+    QVERIFY(reader.read().isNull());
+    QImageReader full(&buf, "dng");
+    QCOMPARE(full.read().isNull(), !opens);
+}
+
+void TestRawPlugin::sequentialDevice()
+{
+    SequentialBuffer buf;
+    buf.setData(tqtest::writeDng({scene(), {}, false, 1}));
+    buf.open(QIODevice::ReadOnly);
+    QVERIFY(!(QRawPlugin().capabilities(&buf, QByteArray()) & QImageIOPlugin::CanRead));
+    QImageReader reader(&buf, "dng");
+    QVERIFY(reader.read().isNull());
+}
+
+QTEST_GUILESS_MAIN(TestRawPlugin)
+#include "tst_rawplugin.moc"
