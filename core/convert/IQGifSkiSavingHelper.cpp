@@ -11,8 +11,8 @@ constexpr int kMinGifSide = 16;
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
 {
-    // Callers finish every helper they opened; this only covers one that was not, so the
-    // encoder is not leaked (its output then stays wherever the encoder's own rules put it).
+    // Callers finish every helper they open; one dropped while open is finished here so that the
+    // encoder is not leaked.
     if (m_handle)
         gifski_finish(m_handle);
 }

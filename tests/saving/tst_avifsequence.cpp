@@ -71,8 +71,21 @@ class TestAvifSequence : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
+    QStringList m_seeds;
 
 private slots:
+    // Small sequences made here seed the AVIF fuzz target when asked to.
+    void cleanupTestCase()
+    {
+        const QString root = qEnvironmentVariable("TQ_FUZZ_SEEDS");
+        if (root.isEmpty())
+            return;
+        QDir dir(root + QStringLiteral("/fuzz_avif"));
+        dir.mkpath(QStringLiteral("."));
+        for (const QString &file : std::as_const(m_seeds))
+            QFile::copy(file, dir.filePath(QStringLiteral("sequence-") + QFileInfo(file).completeBaseName() + ".avif"));
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -226,6 +239,7 @@ private slots:
         while (it.hasNext())
             seen << it.next().captured(2).toInt();
         QCOMPARE(seen, durations);
+        m_seeds << target;
     }
 
     void finishWithoutFramesKeepsTarget()

@@ -5,8 +5,10 @@
 #include "core/convert/IQOutputOptions.h"
 #include "core/store/IQAppSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,7 +30,16 @@ class TestNaming : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // A settings file of this run only: the data folder outlives the test.
+        QCoreApplication::setApplicationName(QStringLiteral("tq-naming-%1").arg(QCoreApplication::applicationPid()));
+    }
+    void cleanupTestCase()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    }
     void init() { clearFolder(); }
 
     void suffixOfIndex_data()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -116,6 +117,8 @@ private slots:
         QTest::newRow("png") << "out.png" << QByteArray("png") << 0;
         QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp") << 0;
         QTest::newRow("jpg") << "out.jpg" << QByteArray("jpeg") << 4;
+        if (QImageWriter::supportedImageFormats().contains("avif"))
+            QTest::newRow("avif") << "out.avif" << QByteArray("avif") << 6;
         QTest::newRow("upper-case-suffix") << "OUT.PNG" << QByteArray("png") << 0;
     }
 
@@ -311,6 +314,54 @@ private slots:
             QCOMPARE(isBlack(back.pixel(50, y)), y < top || y > bottom);
         if (frame.height() > frame.width() * 2)
             QVERIFY(qRed(back.pixel(50, 50)) > 200 && qGreen(back.pixel(50, 50)) < 60); // the middle shows
+    }
+
+    // Converting a file onto itself: the source is read frame by frame while the output is being
+    // written to the same path; the source stays whole until the output replaces it.
+    void targetIsTheSource()
+    {
+        const QString target = path("self.gif");
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        {
+            // Noisy frames, so the file is far larger than what the reader buffers ahead.
+            IQGifSkiSavingHelper gif;
+            QVERIFY(gif.open(200, 200, target, 100));
+            quint32 seed = 1;
+            for (const QColor &c : colours) {
+                QImage frame(200, 200, QImage::Format_RGB32);
+                frame.fill(c);
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 200; ++x)
+                        if (qAbs(x - 100) > 20 || qAbs(y - 100) > 20) {
+                            seed = seed * 1664525u + 1013904223u;
+                            frame.setPixel(x, y, seed >> 8);
+                        }
+                QVERIFY(gif.addFrame(frame, 50));
+            }
+            QVERIFY(gif.finish());
+        }
+
+        QImageReader reader(target);
+        QImage frame = reader.read();
+        QVERIFY(!frame.isNull());
+        QVERIFY(QFileInfo(target).size() > 4 * 16384);
+        IQGifSkiSavingHelper gif;
+        QVERIFY(gif.open(200, 200, target, 100));
+        int frames = 0;
+        while (!frame.isNull()) {
+            QCOMPARE(QColor(frame.pixel(100, 100)), colours[frames]);
+            QImage mirrored = frame.mirrored(true, false);
+            QPainter(&mirrored).fillRect(0, 0, 4, 4, Qt::white);
+            QVERIFY(gif.addFrame(mirrored, 50));
+            ++frames;
+            frame = reader.canRead() ? reader.read() : QImage();
+        }
+        QCOMPARE(frames, 4);
+        QVERIFY(gif.finish());
+        QImageReader result(target);
+        QCOMPARE(result.imageCount(), 4);
+        const QRgb corner = result.read().pixel(1, 1);
+        QVERIFY(qRed(corner) > 220 && qGreen(corner) > 220 && qBlue(corner) > 220);
     }
 
     void gifStill()

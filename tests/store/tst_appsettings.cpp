@@ -111,6 +111,8 @@ private slots:
         QFile::remove(iniPath());
     }
 
+    void cleanup() { QDir(QFileInfo(iniPath()).absolutePath()).removeRecursively(); }
+
     void intDefaults_data()
     {
         QTest::addColumn<IntGetter>("get");
