@@ -18,6 +18,7 @@ struct DngOptions {
     QImage thumbnail;       // null: no preview, the raw image is IFD0
     bool jpegThumbnail = false;
     int orientation = 1;    // TIFF orientation of the file
+    bool monochrome = false; // one linear grey sample per pixel instead of the Bayer mosaic
 };
 
 namespace dngdetail {
@@ -85,9 +86,16 @@ inline QByteArray ifd(const std::vector<Entry> &entries, quint32 offset)
     return head + extra;
 }
 
-inline QByteArray bayer(const QImage &picture)
+inline QByteArray bayer(const QImage &picture, bool monochrome)
 {
     const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    if (monochrome) {
+        QByteArray out;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                out += le16(quint16(qGray(img.pixel(x, y)) * 4095 / 255));
+        return out;
+    }
     QByteArray out;
     out.reserve(img.width() * img.height() * 2);
     for (int y = 0; y < img.height(); ++y) {
@@ -106,7 +114,7 @@ inline QByteArray writeDng(const DngOptions &o)
 {
     using namespace dngdetail;
     const quint32 w = quint32(o.picture.width()), h = quint32(o.picture.height());
-    const QByteArray raw = bayer(o.picture);
+    const QByteArray raw = bayer(o.picture, o.monochrome);
 
     QByteArray thumb;
     if (!o.thumbnail.isNull()) {
@@ -129,12 +137,14 @@ inline QByteArray writeDng(const DngOptions &o)
     const quint32 thumbOffset = rawOffset + quint32(raw.size());
     const quint32 firstIfd = thumbOffset + quint32(thumb.size());
 
-    const std::vector<Entry> rawTags = {
+    std::vector<Entry> rawTags = {
         longs(254, {0}), longs(256, {w}), longs(257, {h}), shorts(258, {16}), shorts(259, {1}),
-        shorts(262, {32803}), longs(273, {rawOffset}), shorts(277, {1}), longs(278, {h}),
-        longs(279, {quint32(raw.size())}), shorts(284, {1}), shorts(33421, {2, 2}), bytes(33422, {0, 1, 1, 2}),
-        longs(50714, {0}), longs(50717, {4095}),
+        shorts(262, {quint16(o.monochrome ? 34892 : 32803)}), longs(273, {rawOffset}), shorts(277, {1}),
+        longs(278, {h}), longs(279, {quint32(raw.size())}), shorts(284, {1}),
+        shorts(33421, {2, 2}), bytes(33422, {0, 1, 1, 2}), longs(50714, {0}), longs(50717, {4095}),
     };
+    if (o.monochrome) // no mosaic to describe
+        rawTags.erase(rawTags.begin() + 11, rawTags.begin() + 13);
     const std::vector<Entry> dngTags = {
         bytes(50706, {1, 4, 0, 0}), ascii(50708, "Tarvelo Test Camera"),
         rationals(50721, SRational, {32406, -15372, -4986, -9689, 18758, 415, 557, -2040, 10570}, 10000),

@@ -88,6 +88,7 @@ private slots:
     void framesAndDelays_data();
     void framesAndDelays();
     void outOfOrderFrames();
+    void gapInNumbering();
     void framesFromSeveralThreads();
     void transparency();
     void gradientStaysClose();
@@ -157,6 +158,28 @@ void TestGifEncoder::outOfOrderFrames()
     QCOMPARE(r.delays, (QList<int>{200, 200, 200, 200, 200}));
     for (int i = 0; i < 5; ++i)
         QVERIFY2(near(r.frames[i].pixel(8, 8), frameColor(i)), qPrintable(QString::number(i)));
+}
+
+void TestGifEncoder::gapInNumbering()
+{
+    // A frame the caller failed to add leaves its number unused; the frames after it still come
+    // out, and the one before lasts until the next frame's time.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gap.gif");
+    const GifskiSettings s = settingsFor(16, 16);
+    gifski *g = gifski_new(&s);
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), 0);
+    QCOMPARE(addFrame(g, 0, solid({16, 16}, frameColor(0)), 0), 0);
+    QCOMPARE(addFrame(g, 1, solid({16, 16}, frameColor(1)), 0.1), 0);
+    QCOMPARE(addFrame(g, 3, solid({16, 16}, frameColor(3)), 0.3), 0);
+    QCOMPARE(addFrame(g, 4, solid({16, 16}, frameColor(4)), 0.4), 0);
+    QCOMPARE(gifski_finish(g), 0);
+
+    const ReadBack r = readBack(path);
+    QCOMPARE(r.delays, (QList<int>{100, 200, 100, 100}));
+    QCOMPARE(r.frames.size(), 4);
+    QVERIFY(near(r.frames[2].pixel(8, 8), frameColor(3)));
+    QVERIFY(near(r.frames[3].pixel(8, 8), frameColor(4)));
 }
 
 void TestGifEncoder::framesFromSeveralThreads()

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 // Four coloured quadrants, so a turn or a mirror shows in where each colour ends up.
@@ -95,6 +98,8 @@ private slots:
     void thumbnail_data();
     void thumbnail();
     void readFromFile();
+    void monochrome();
+    void readsOnSeveralThreads();
     void brokenFiles_data();
     void brokenFiles();
     void sequentialDevice();
@@ -274,6 +279,39 @@ void TestRawPlugin::readFromFile()
     const QImage img = reader.read();
     QCOMPARE(img.size(), QSize(48, 64));
     QCOMPARE(quadrantColours(img), QByteArray("brwg"));
+}
+
+void TestRawPlugin::monochrome()
+{
+    // One sample per pixel: red, green and blue all take it.
+    const QImage picture = quadrants({64, 48}, Qt::black, Qt::white, Qt::white, Qt::black);
+    tqtest::DngOptions options{picture, {}, false, 1};
+    options.monochrome = true;
+    const QImage img = readDng(tqtest::writeDng(options));
+    QVERIFY(!img.isNull());
+    QCOMPARE(img.size(), QSize(64, 48));
+    QCOMPARE(quadrantColours(img), QByteArray("kwwk"));
+    const QRgb p = img.pixel(48, 12);
+    QCOMPARE(qRed(p), qGreen(p));
+    QCOMPARE(qGreen(p), qBlue(p));
+}
+
+void TestRawPlugin::readsOnSeveralThreads()
+{
+    // Each reader has its own handler and LibRaw state; nothing may leak between them.
+    const QByteArray dng = tqtest::writeDng({scene(), scene({40, 30}), false, 6});
+    QList<QByteArray> results(8);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < results.size(); ++i) {
+        threads.emplace_back([&, i] {
+            const QImage img = readDng(dng, i % 2 ? QSize(24, 32) : QSize());
+            results[i] = quadrantColours(img) + QByteArray::number(img.width());
+        });
+    }
+    for (auto &t : threads)
+        t.join();
+    for (int i = 0; i < results.size(); ++i)
+        QCOMPARE(results[i], i % 2 ? QByteArray("brwg24") : QByteArray("brwg48"));
 }
 
 void TestRawPlugin::brokenFiles_data()
