@@ -2,7 +2,6 @@
 // Shared by the worker tests: fixture tools and a watch on pixmaps made off the GUI thread.
 #include <QCoreApplication>
 #include <QImage>
-#include <QMutex>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
@@ -26,42 +25,17 @@ inline bool runTool(const QString &program, const QStringList &args)
     return true;
 }
 
-// Collects Qt's warning about pixmaps made outside the GUI thread (platforms without threaded
-// pixmaps give it), and passes every other message on.
-class PixmapWarningWatch
+#ifdef TQ_PIXMAP_PROBE
+#include "PixmapProbe.h"
+#else
+// Without Qt's private headers nothing can watch pixmap requests; the probe tests skip.
+class PixmapProbe
 {
 public:
-    PixmapWarningWatch() { previous = qInstallMessageHandler(&PixmapWarningWatch::handle); }
-    ~PixmapWarningWatch() { qInstallMessageHandler(previous); }
-
-    static QStringList &caught()
-    {
-        static QStringList list;
-        return list;
-    }
-    static QMutex &mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QStringList take()
-    {
-        QMutexLocker lock(&mutex());
-        return std::exchange(caught(), {});
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.contains(QLatin1String("QPixmap"))) {
-            QMutexLocker lock(&mutex());
-            caught() << message;
-        }
-        if (previous)
-            previous(type, context, message);
-    }
-    static inline QtMessageHandler previous = nullptr;
+    int offGuiThread() const { return 0; }
+    int total() const { return -1; }
 };
+#endif
 
 inline bool onGuiThread()
 {

@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,7 @@ private slots:
     void initTestCase();
     void routes_data();
     void routes();
+    void probeSeesWorkerPixmaps();
     void probeCountsImagesOfAStill();
     void orientationIsApplied();
     void preview_data();
@@ -189,7 +191,7 @@ void TestReadThread::routes()
     if (name.endsWith(QLatin1String(".icns")) && !QImageReader::supportedImageFormats().contains("icns"))
         QSKIP("no reader counts the images of an icns file here");
 
-    PixmapWarningWatch watch;
+    PixmapProbe probe;
     IQImageFile file(path(name));
     const int kindBefore = file.type();
     IQConvertSettings settings;
@@ -200,7 +202,7 @@ void TestReadThread::routes()
     QCOMPARE(a.statics + a.animations, 1);
     QCOMPARE(a.file, &file);
     QCOMPARE(file.type(), kindAfter < 0 ? kindBefore : kindAfter);
-    QVERIFY(PixmapWarningWatch::take().isEmpty());
+    QCOMPARE(probe.offGuiThread(), 0);
 
     if (answer == QLatin1String("still") || answer == QLatin1String("none")) {
         QCOMPARE(a.statics, 1);
@@ -235,6 +237,18 @@ void TestReadThread::routes()
     QVERIFY(!first.isNull());
     if (size.isValid())
         QCOMPARE(first.size(), size);
+    QCOMPARE(probe.offGuiThread(), 0);
+}
+
+void TestReadThread::probeSeesWorkerPixmaps()
+{
+    PixmapProbe probe;
+    if (probe.total() < 0)
+        QSKIP("built without Qt's private headers: pixmap requests are not watched");
+    std::unique_ptr<QThread> worker(QThread::create([] { QPixmap pixmap(4, 4); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QCOMPARE(probe.offGuiThread(), 1);
 }
 
 void TestReadThread::probeCountsImagesOfAStill()

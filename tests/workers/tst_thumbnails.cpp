@@ -141,17 +141,21 @@ void TestThumbnails::tiles()
     QFETCH(QSize, originalSize);
     QFETCH(QRect, drawn);
     QFETCH(QPoint, redAt);
-    PixmapWarningWatch watch;
+    PixmapProbe probe;
     const Result r = runOnPool(path(name), QSize(240, 240));
     QCOMPARE(r.count, 1);
     QVERIFY(!r.onGui);
     QCOMPARE(r.file, path(name));
     QCOMPARE(r.originalSize, originalSize);
-    QVERIFY(PixmapWarningWatch::take().isEmpty());
+    QCOMPARE(probe.offGuiThread(), 0);
+    if (probe.total() >= 0)
+        QCOMPARE(probe.total(), 0);
 
     // Drawn here, on the GUI thread, the icon gives back the tile the worker composed.
     const QImage tile = r.icon.pixmap(QSize(240, 240)).toImage();
     QCOMPARE(tile.size(), QSize(240, 240));
+    if (probe.total() >= 0)
+        QVERIFY(probe.total() > 0);
     const QRect bounds = opaqueBounds(tile);
     // Smooth scaling may leave the outermost row or column partly covered.
     QVERIFY2(qAbs(bounds.left() - drawn.left()) <= 1 && qAbs(bounds.top() - drawn.top()) <= 1
@@ -178,12 +182,14 @@ void TestThumbnails::errorTile_data()
 void TestThumbnails::errorTile()
 {
     QFETCH(QString, name);
+    PixmapProbe probe;
     const QImage error = IQFileThumbThread::errorImage();
     QVERIFY2(!error.isNull(), "the error picture is compiled in");
     const Result r = runOnPool(path(name), QSize(240, 240));
     QCOMPARE(r.count, 1);
     QVERIFY(!r.onGui);
     QCOMPARE(r.originalSize, QSize(0, 0));
+    QCOMPARE(probe.offGuiThread(), 0);
     const QImage expected = IQFileThumbThread::composeTile(error, QSize(240, 240));
     QCOMPARE(r.icon.pixmap(QSize(240, 240)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              expected);
