@@ -350,7 +350,9 @@ void tst_avif::sequencePlaysInQMovie()
         const int i = step % 3;
         QCOMPARE(movie.currentFrameNumber(), i);
         // QMovie takes the time spent decoding off the delay, so allow for a slow machine.
-        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() > delays[i] - 60,
+        // Loaded machines (and sanitizer builds) can take over 100 ms per frame.
+        const int lowest = qMax(0, delays[i] - 140);
+        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() >= lowest,
                  qPrintable(QString("frame %1: %2").arg(i).arg(movie.nextFrameDelay())));
         QVERIFY(!movie.currentImage().isNull());
     }

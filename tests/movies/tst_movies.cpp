@@ -135,9 +135,9 @@ void TestMovies::animations_data()
     // QMovie takes the time it spent decoding a frame off that frame's delay: allow that much.
     QTest::addColumn<int>("decodeSlack");
     // A GIF frame without a delay of its own plays at 100 ms.
-    QTest::newRow("gif") << QStringLiteral("gif") << QByteArray("gif") << QList<int>{200, 100, 500} << 0 << 50;
+    QTest::newRow("gif") << QStringLiteral("gif") << QByteArray("gif") << QList<int>{200, 100, 500} << 0 << 90;
     QTest::newRow("animated-webp") << QStringLiteral("webp") << QByteArray("webp") << QList<int>{150, 250, 400} << 0
-                                   << 50;
+                                   << 90;
     QTest::newRow("avif-sequence") << QStringLiteral("avifs") << QByteArray("avifs") << QList<int>{600, 800, 1000}
                                    << 24 << 400;
 }
