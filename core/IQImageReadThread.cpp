@@ -88,6 +88,7 @@ void IQImageReadThread::deliverStdMovie(const QString &path, const QByteArray &f
     // QMovie turns each frame it decodes into a QPixmap, which a worker must not make. So when
     // running as its own thread, the movie is loaded on the GUI thread that owns this object
     // and handed over from there; the event is queued before finished(), so it arrives first.
+    // Run from a pool, this object may be deleted as soon as run() returns: load in place.
     QCoreApplication *app = QCoreApplication::instance();
     if (QThread::currentThread() == this && app && thread() == app->thread()) {
         auto pending = std::make_shared<PendingMovie>();
