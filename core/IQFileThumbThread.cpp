@@ -1,0 +1,103 @@
+#include "core/IQFileThumbThread.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "core/IQTileIconEngine.h"
+
+namespace {
+// The picture sits in the upper part of the tile, inset from the sides; the strip below is
+// left for the item's caption.
+constexpr int kSideInset = 10;
+constexpr int kBottomStrip = 20;
+const QString kErrorPicture = QStringLiteral(":rx/icon/icon_loading_error.png");
+} // namespace
+
+double fitSizeInRect(QSize size, QRect box, double *width, double *height)
+{
+    const int boxW = box.right() - box.left() + 1;
+    const int boxH = box.bottom() - box.top() + 1;
+    const int w = size.width();
+    const int h = size.height();
+    if ((w > boxW || h > boxH) && w > 0 && h > 0) {
+        const double factor = std::min(double(boxW) / w, double(boxH) / h);
+        if (width)
+            *width = w * factor;
+        if (height)
+            *height = h * factor;
+        return factor - 0.001;
+    }
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return 1.0;
+}
+
+IQFileThumbThread::IQFileThumbThread(const QString &file, int index, QSize thumbSize)
+    : QThread(nullptr)
+    , file(file)
+    , index(index)
+    , thumbSize(thumbSize)
+{
+}
+
+IQFileThumbThread::~IQFileThumbThread() = default;
+
+void IQFileThumbThread::abort()
+{
+    aborted.store(true);
+}
+
+QImage IQFileThumbThread::errorImage()
+{
+    return QImage(kErrorPicture);
+}
+
+QImage IQFileThumbThread::composeTile(const QImage &image, QSize thumbSize)
+{
+    if (thumbSize.isEmpty())
+        return QImage();
+    QImage tile(thumbSize, QImage::Format_ARGB32_Premultiplied);
+    if (tile.isNull())
+        return tile;
+    tile.fill(Qt::transparent);
+
+    const QRect area(kSideInset, 0, thumbSize.width() - 2 * kSideInset, thumbSize.height() - kBottomStrip);
+    if (image.isNull() || area.isEmpty())
+        return tile;
+    // As QIcon::paint centres a picture: never enlarged, reduced to fit with its aspect kept.
+    QSize drawn = image.size();
+    if (drawn.width() > area.width() || drawn.height() > area.height())
+        drawn = drawn.scaled(area.size(), Qt::KeepAspectRatio);
+    if (drawn.isEmpty())
+        return tile;
+    const QPoint topLeft(area.x() + (area.width() / 2 - drawn.width() / 2),
+                         area.y() + (area.height() / 2 - drawn.height() / 2));
+    const QImage scaled = drawn == image.size()
+        ? image
+        : image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(topLeft, scaled);
+    painter.end();
+    return tile;
+}
+
+void IQFileThumbThread::run()
+{
+    if (aborted.load())
+        return;
+    QSize originalSize(-1, -1);
+    QImage image = loadThumbnail(file, thumbSize, &originalSize);
+    if (aborted.load())
+        return;
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        image = errorImage();
+        originalSize = QSize(0, 0);
+    }
+    const QIcon icon(new IQTileIconEngine(composeTile(image, thumbSize)));
+    emit readFinished(icon, originalSize, file);
+}

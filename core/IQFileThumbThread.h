@@ -1,0 +1,49 @@
+#pragma once
+#include <QIcon>
+#include <QImage>
+#include <QRect>
+#include <QRunnable>
+#include <QSize>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// Composes a square thumbnail tile for one file on a pool thread and reports it as an icon.
+// How the picture is obtained is left to loadThumbnail.
+class IQFileThumbThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    IQFileThumbThread(const QString &file, int index, QSize thumbSize);
+    ~IQFileThumbThread() override;
+
+    void run() override;
+
+    // The decoded, reduced image (null on failure); writes the stored size to originalSize.
+    virtual QImage loadThumbnail(const QString &file, QSize thumbSize, QSize *originalSize) = 0;
+
+    // The tile for a decoded image; a null image gives the error picture.
+    static QImage composeTile(const QImage &image, QSize thumbSize);
+    static QImage errorImage();
+
+    QString fileName() const { return file; }
+    int requestIndex() const { return index; }
+    bool isAborted() const { return aborted.load(); }
+
+signals:
+    void readFinished(QIcon icon, QSize imageOriginalSize, QString file);
+
+public slots:
+    void abort();
+
+private:
+    QString file;
+    int index;
+    std::atomic_bool aborted{false};
+    QSize thumbSize;
+};
+
+// Fits size into box keeping the aspect ratio, never enlarging. Returns the factor less 0.001,
+// or 1.0 when the size already fits; either out pointer may be null.
+double fitSizeInRect(QSize size, QRect box, double *width, double *height);

@@ -1,0 +1,25 @@
+#include "core/IQImageThumbThread.h"
+
+#include <QImageReader>
+
+IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thumbSize)
+    : IQFileThumbThread(file, index, thumbSize)
+{
+}
+
+QImage IQImageThumbThread::loadThumbnail(const QString &file, QSize thumbSize, QSize *originalSize)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    // Process-wide; every loader sets the same value.
+    QImageReader::setAllocationLimit(0);
+    const QSize stored = reader.size();
+    if (originalSize)
+        *originalSize = stored;
+    double width = 0;
+    double height = 0;
+    fitSizeInRect(stored, QRect(0, 0, thumbSize.width(), thumbSize.height()), &width, &height);
+    // A size the header did not give stays invalid, so the reader decodes at full size.
+    reader.setScaledSize(QSize(int(width), int(height)));
+    return reader.read();
+}
