@@ -20,17 +20,30 @@ UpdateManager *UpdateManager::instance()
     return &manager;
 }
 
+UpdateManager::UpdateManager()
+{
+    // The feed checks hold network connections and a window; they go while the application still
+    // exists, since the singleton itself outlives it.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { releaseUpdaters(true); });
+}
+
 UpdateManager::~UpdateManager()
 {
+    releaseUpdaters(!QCoreApplication::instance());
+}
+
+void UpdateManager::releaseUpdaters(bool now)
+{
+    const QList<Updater *> old = updaters;
     updaterUrls.clear();
-    for (Updater *u : qAsConst(updaters)) {
-        // At exit the event loop is gone and a deferred deletion would never run.
-        if (QCoreApplication::instance())
-            u->deleteLater();
-        else
-            delete u;
-    }
     updaters.clear();
+    for (Updater *u : old) {
+        if (now)
+            delete u;
+        else
+            u->deleteLater();
+    }
 }
 
 Updater *UpdateManager::updater(const QString &url)

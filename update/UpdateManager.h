@@ -51,6 +51,7 @@ public slots:
     void setDownloadDir(const QString &url, const QString &downloadDir);
 
 private:
-    UpdateManager() = default;
+    UpdateManager();
     Updater *updater(const QString &url);
+    void releaseUpdaters(bool now);
 };

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -447,6 +448,25 @@ private slots:
         for (const QString &k : kept)
             QCOMPARE(readAll(data.filePath(k)), "keep " + k.toUtf8());
         QCOMPARE(QDir(data.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), kept.size());
+    }
+
+    // The update-dialog translations are compiled in under the names start-up loads.
+    void translations()
+    {
+        for (const char *sfx : {"_ae", "_cn", "_da", "_de", "_du", "_en", "_fr", "_gr", "_it", "_jp", "_no", "_pr",
+                                "_ru", "_sp", "_sw", "_tk"}) {
+            QTranslator t;
+            QVERIFY2(t.load(QStringLiteral(":/update/update") + QLatin1String(sfx)), sfx);
+            QVERIFY(!t.isEmpty());
+        }
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/update/update_de")));
+        QCoreApplication::installTranslator(&german);
+        const QString text = Downloader::sizeText(5);
+        const QString time = Downloader::timeText(INFINITY);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(text, QStringLiteral("5 Bytes"));
+        QCOMPARE(time, QStringLiteral("unbekannt"));
     }
 
     // Started without a name to write to, nothing is fetched.

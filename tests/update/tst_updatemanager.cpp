@@ -91,6 +91,19 @@ private slots:
         QVERIFY(!m->isUpdateAvailable(start));
         QVERIFY(boxes.seen.isEmpty());
     }
+
+    // Leaving the event loop releases the feed checks, so a new use starts from the defaults.
+    void releasedOnQuit()
+    {
+        const QString a = QStringLiteral("https://quit.example/update.json");
+        UpdateManager::instance()->setNotifyOnFinish(a, true);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(!UpdateManager::instance()->notifiesOnFinish(a));
+        // Leave nothing behind for the end of the process.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
 };
 
 QTEST_MAIN(TestUpdateManager)
