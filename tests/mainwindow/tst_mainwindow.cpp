@@ -9,6 +9,7 @@
 #include "browse/IQFileBrowserFrame.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
+#include "viewer/ImageViewerWidget.h"
 #include "TqVersion.h"
 
 #include <QActionGroup>
@@ -101,6 +102,9 @@ private slots:
     void switchLanguage_data();
     void switchLanguage();
     void aboutBox();
+    void editingPageLoadFiles_data();
+    void editingPageLoadFiles();
+    void zoomCommandsReachTheEditingViewer();
 
 private:
     QString imagePath(const QString &name) const { return m_dir.filePath(name); }
@@ -549,6 +553,99 @@ void tst_MainWindow::aboutBox()
     QVERIFY(box->text().contains(QLatin1String("1.6.0.138")));
     QVERIFY(!box->isModal());
     box->close();
+}
+
+void tst_MainWindow::editingPageLoadFiles_data()
+{
+    // Names are relative to the test folder; "./" keeps a path relative to the working folder.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<int>("firstIndex");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("current");
+    QTest::newRow("index-minus-one-shows-none") << QStringList{"a.png", "b.png"} << -1 << QStringList() << QStringList{"a.png", "b.png"} << -1;
+    QTest::newRow("index-picks-row") << QStringList{"a.png", "b.png"} << 1 << QStringList() << QStringList{"a.png", "b.png"} << 1;
+    QTest::newRow("listed-path-again") << QStringList{"a.png"} << 0 << QStringList{"a.png", "c.jpg"} << QStringList{"a.png", "c.jpg"} << 0;
+    QTest::newRow("same-path-twice-in-one-call") << QStringList{"b.png", "b.png"} << 0 << QStringList() << QStringList{"b.png"} << 0;
+    // Letter case makes another file on this system.
+    QTest::newRow("case-differs") << QStringList{"a.png"} << 0 << QStringList{"A.png"} << QStringList{"a.png", "A.png"} << 0;
+    QTest::newRow("relative-path-of-listed") << QStringList{"a.png"} << 0 << QStringList{"./a.png"} << QStringList{"a.png"} << 0;
+    QTest::newRow("later-call-keeps-current") << QStringList{"a.png", "b.png"} << 1 << QStringList{"c.jpg"} << QStringList{"a.png", "b.png", "c.jpg"} << 1;
+}
+
+void tst_MainWindow::editingPageLoadFiles()
+{
+    QFETCH(QStringList, first);
+    QFETCH(int, firstIndex);
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, listed);
+    QFETCH(int, current);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    auto paths = [this](const QStringList &names) {
+        QStringList out;
+        for (const QString &name : names)
+            out << (name.startsWith(QLatin1String("./")) ? name : imagePath(name));
+        return out;
+    };
+
+    IQEditingFrame page;
+    QSignalSpy shown(&page, &IQEditingFrame::imageFileChanged);
+    page.loadFiles(paths(first), firstIndex);
+    page.loadFiles(paths(second), 0);
+    QDir::setCurrent(previous);
+
+    auto *strip = page.findChild<QListWidget *>(QStringLiteral("fileListWidget"));
+    QStringList stripPaths;
+    for (int row = 0; row < strip->count(); ++row) {
+        const QListWidgetItem *item = strip->item(row);
+        const QString path = item->data(Qt::UserRole + 1).toString();
+        stripPaths << path;
+        QCOMPARE(item->text(), QFileInfo(path).fileName());
+        QCOMPARE(item->toolTip(), QFileInfo(path).fileName());
+        QCOMPARE(item->sizeHint(), QSize(80, 80));
+    }
+    QCOMPARE(stripPaths, paths(listed));
+    QCOMPARE(page.fileCount(), listed.size());
+    QCOMPARE(strip->currentRow(), current);
+    // Only the first call on the empty strip shows a file.
+    QCOMPARE(shown.size(), current < 0 ? 0 : 1);
+    if (current >= 0)
+        QCOMPARE(shown.first().first().toString(), imagePath(listed.at(current)));
+}
+
+void tst_MainWindow::zoomCommandsReachTheEditingViewer()
+{
+    MainWindow window;
+    IQEditingFrame *page = window.editingFrame();
+    // The window builds no zoom actions, so the page's four stay empty.
+    QVERIFY(!page->actualSizeAction && !page->fitAction && !page->zoomInAction && !page->zoomOutAction);
+
+    auto *viewer = page->findChild<ImageViewerWidget *>();
+    QVERIFY(viewer);
+    QSignalSpy fit(viewer, &ImageViewerWidget::fitWindow);
+    QSignalSpy original(viewer, &ImageViewerWidget::fitOriginal);
+    QSignalSpy in(viewer, &ImageViewerWidget::zoomIn);
+    QSignalSpy out(viewer, &ImageViewerWidget::zoomOut);
+    window.zoomFit();
+    window.zoomActual();
+    window.zoomIn();
+    window.zoomOut();
+    QCOMPARE(fit.size(), 1);
+    QCOMPARE(original.size(), 1);
+    QCOMPARE(in.size(), 1);
+    QCOMPARE(out.size(), 1);
+
+    // Assigned actions are switched off while no image is shown.
+    QAction a, b, c, d;
+    page->actualSizeAction = &a;
+    page->fitAction = &b;
+    page->zoomInAction = &c;
+    page->zoomOutAction = &d;
+    page->closeImage();
+    page->updateZoomAction();
+    QVERIFY(!a.isEnabled() && !b.isEnabled() && !c.isEnabled() && !d.isEnabled());
+    page->actualSizeAction = page->fitAction = page->zoomInAction = page->zoomOutAction = nullptr;
 }
 
 QTEST_MAIN(tst_MainWindow)
