@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "QList<RenameResult>", which the rename worker's queued renameFinished signal carries.
+void registerRenameResultMetaType();

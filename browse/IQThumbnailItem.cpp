@@ -1,0 +1,70 @@
+#include "browse/IQThumbnailItem.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+QString IQThumbnailItem::suffix() { return {}; }
+QDateTime IQThumbnailItem::birthTime() { return {}; }
+QDateTime IQThumbnailItem::addedTime() { return {}; }
+QString IQThumbnailItem::id() { return {}; }
+QString IQThumbnailItem::fileName() { return {}; }
+IQThumbnailItem::~IQThumbnailItem() = default;
+void IQThumbnailItem::setPath(const QString &) {}
+QImage IQThumbnailItem::image() { return {}; }
+QString IQThumbnailItem::path() { return {}; }
+
+IQFileItem::IQFileItem(const QString &path)
+    : filePath(path)
+{
+}
+
+QString IQFileItem::suffix() { return QFileInfo(filePath).suffix(); }
+
+QDateTime IQFileItem::birthTime() { return QFileInfo(filePath).fileTime(QFileDevice::FileBirthTime); }
+
+QDateTime IQFileItem::addedTime() { return added; }
+
+QString IQFileItem::id() { return identifier; }
+
+QString IQFileItem::fileName() { return QFileInfo(filePath).fileName(); }
+
+void IQFileItem::setPath(const QString &path) { filePath = path; }
+
+QImage IQFileItem::image() { return {}; }
+
+QString IQFileItem::path() { return filePath; }
+
+IQImageFileItem::IQImageFileItem(const QString &path)
+    : IQFileItem(path)
+{
+}
+
+QString IQImageFileItem::displayName() { return QFileInfo(filePath).fileName(); }
+
+QImage IQImageFileItem::thumbnail(QSize size)
+{
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    // Large photos and camera RAW files must not be refused for their size.
+    QImageReader::setAllocationLimit(0);
+    const QSize imageSize = reader.size();
+    if (imageSize.isEmpty()) {
+        // The handler cannot tell the size up front: decode whole, then fit the box keeping the
+        // aspect ratio, instead of stretching the picture into the square.
+        const QImage whole = reader.read();
+        if (whole.isNull())
+            return {};
+        return whole.scaled(whole.size().scaled(size, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation);
+    }
+    reader.setScaledSize(imageSize.scaled(size, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QImage IQImageFileItem::image()
+{
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    QImageReader::setAllocationLimit(0);
+    return reader.read();
+}

@@ -1,0 +1,122 @@
+#include "edit/IQImageFrame.h"
+
+#include "viewer/ImageViewerWidget.h"
+
+#include <QAction>
+#include <QLayout>
+
+#include <cmath>
+
+IQImageFrame::IQImageFrame(QWidget *parent)
+    : QFrame(parent)
+{
+}
+
+IQImageFrame::~IQImageFrame() = default;
+
+void IQImageFrame::createViewer(QLayout *layout)
+{
+    if (viewer || !layout)
+        return;
+    viewer = new ImageViewerWidget();
+    viewerLayout = layout;
+    layout->addWidget(viewer);
+    connect(viewer, &ImageViewerWidget::scaleChanged, this, &IQImageFrame::onViewerScaleChanged);
+    connect(viewer, &ImageViewerWidget::scaleRangeChanged, this, &IQImageFrame::onViewerScaleRangeChanged);
+}
+
+void IQImageFrame::closeImage()
+{
+    if (viewer)
+        viewer->closeImage();
+    m_image = QImage();
+}
+
+double IQImageFrame::viewScale() const
+{
+    return viewer ? viewer->viewScale() : 1.0;
+}
+
+int IQImageFrame::zoomState() const
+{
+    if (!viewer)
+        return 0;
+    switch (viewer->fitMode()) {
+    case FitWindow:
+        return 0;
+    case FitOriginal:
+        return 1;
+    case FitWidth:
+        return 2;
+    case FitFree:
+        break;
+    }
+    const double scale = viewer->viewScale();
+    // The largest scale is tested first, so an empty range counts as the largest.
+    if (std::abs(scale - viewer->maxScale()) < 1e-6)
+        return 3;
+    if (std::abs(scale - viewer->minScale()) < 1e-6)
+        return 4;
+    return 2;
+}
+
+void IQImageFrame::updateZoomAction()
+{
+    QAction *const actions[] = {fitAction, actualSizeAction, zoomInAction, zoomOutAction};
+    if (m_image.isNull()) {
+        for (QAction *action : actions) {
+            if (action)
+                action->setEnabled(false);
+        }
+        return;
+    }
+    if (fitAction)
+        fitAction->setEnabled(zoomState() != 0);
+    if (actualSizeAction)
+        actualSizeAction->setEnabled(zoomState() != 1);
+    if (zoomInAction)
+        zoomInAction->setEnabled(zoomState() != 3);
+    if (zoomOutAction) {
+        const int state = zoomState();
+        zoomOutAction->setEnabled(state != 0 && state != 4);
+    }
+}
+
+void IQImageFrame::zoomIn()
+{
+    viewer->slotZoomIn();
+}
+
+void IQImageFrame::zoomOut()
+{
+    viewer->slotZoomOut();
+}
+
+void IQImageFrame::zoomFit()
+{
+    viewer->setFitMode(FitWindow);
+}
+
+void IQImageFrame::zoomActual()
+{
+    viewer->setFitMode(FitOriginal);
+}
+
+void IQImageFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void IQImageFrame::onViewerScaleChanged(double)
+{
+    if (m_image.isNull())
+        return;
+    updateZoomAction();
+}
+
+void IQImageFrame::onViewerScaleRangeChanged(double, double)
+{
+    if (m_image.isNull())
+        return;
+    updateZoomAction();
+}

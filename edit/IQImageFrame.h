@@ -1,0 +1,50 @@
+#pragma once
+#include <QFrame>
+#include <QImage>
+
+class QAction;
+class QLayout;
+class ImageViewerWidget;
+
+// Base of the editing page: owns the page's viewer, remembers the image shown and offers the zoom
+// commands. The four actions are optional and owned by whoever assigns them.
+class IQImageFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit IQImageFrame(QWidget *parent = nullptr);
+    ~IQImageFrame() override;
+
+    QAction *actualSizeAction = nullptr;
+    QAction *fitAction = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+
+    // Creates the viewer once, in the given layout.
+    void createViewer(QLayout *layout);
+    void closeImage();
+    QImage image() const { return m_image; }
+    double viewScale() const;
+
+    // 0 fit to window (or no viewer), 1 original size, 2 free zoom between the limits or fit
+    // to width, 3 at the largest scale, 4 at the smallest.
+    int zoomState() const;
+
+public slots:
+    void updateZoomAction();
+    void zoomIn();
+    void zoomOut();
+    void zoomFit();
+    void zoomActual();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+    ImageViewerWidget *viewer = nullptr;
+    QLayout *viewerLayout = nullptr;
+    QImage m_image;
+
+private:
+    void onViewerScaleChanged(double scale);
+    void onViewerScaleRangeChanged(double min, double max);
+};
