@@ -240,6 +240,11 @@ void IQExportThread::run()
 {
     QString path;
     bool ok = false;
+    // An empty folder would turn "%1/%2" into a path at the file-system root.
+    if (options.outputFolder.isEmpty()) {
+        emit saveFinished(file, path, ok);
+        return;
+    }
     switch (options.mode) {
     case CurrentFrame:
         ok = exportCurrentFrame(&path);

@@ -487,6 +487,7 @@ void TstExportThread::writesNothing_data()
     QTest::newRow("frame-as-pdf") << 0 << 8 << "out.pdf";
     QTest::newRow("frames-as-pdf") << 1 << 8 << "out_3.pdf";
     QTest::newRow("unknown-mode") << 5 << 0 << "";
+    QTest::newRow("no-folder") << 0 << 0 << "<no folder>";
 }
 
 void TstExportThread::writesNothing()
@@ -497,11 +498,14 @@ void TstExportThread::writesNothing()
     QTemporaryDir out;
     IQImageFile file(in("anim.gif"));
     IQConvertSettings s = plainSettings();
-    const ExportRun r = runExport(&file, &s, picture(40, 30, Qt::blue), optionsFor(mode, format, out.path()));
+    const bool noFolder = path == "<no folder>";
+    const QString folder = noFolder ? QString() : out.path();
+    const ExportRun r = runExport(&file, &s, picture(40, 30, Qt::blue), optionsFor(mode, format, folder));
     QCOMPARE(r.finished, 1);
     QVERIFY(!r.ok);
-    QCOMPARE(r.path, path.isEmpty() ? QString() : out.filePath(path));
+    QCOMPARE(r.path, path.isEmpty() || noFolder ? QString() : out.filePath(path));
     QVERIFY(listing(out.path()).isEmpty());
+    QVERIFY(!QFile::exists("/out.jpg"));
 }
 
 void TstExportThread::cutShort_data()
