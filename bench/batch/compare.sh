@@ -7,7 +7,7 @@ count=${2:-50}
 size=${3:-4000x3000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/in" "$work/ours-jpg" "$work/im-jpg" "$work/ours-avif" "$work/avifenc"
+mkdir -p "$work/in" "$work/ours-jpg" "$work/im-jpg" "$work/ours-avif" "$work/avifenc" "$work/avifenc709"
 "$bin" --generate "$count" --generate-size "$size" --out "$work/in"
 files=("$work"/in/*.jpg)
 
@@ -27,6 +27,8 @@ theirs=$(awk -v a="$t1" -v b="$t2" 'BEGIN { print b - a }')
 echo "tarvelo-batch: ${ours} s   convert -resize: ${theirs} s   ratio (theirs/ours): $(ratio "$theirs" "$ours")"
 
 echo "== AVIF, quality 60 (quantizers 5..25, speed 8, 4:2:0)"
+# avifenc tags JPEG input with the BT.601 matrix, which libyuv converts on a fast path; we write
+# the matrix that matches the primaries (BT.709), so it is also timed with that matrix.
 t0=$(now)
 "$bin" --quiet --format avif --quality 60 --out "$work/ours-avif" "${files[@]}"
 t1=$(now)
@@ -34,7 +36,14 @@ for f in "${files[@]}"; do
     avifenc -s 8 --min 5 --max 25 -y 420 -d 8 -j all "$f" "$work/avifenc/$(basename "${f%.jpg}").avif" >/dev/null
 done
 t2=$(now)
+for f in "${files[@]}"; do
+    avifenc -s 8 --min 5 --max 25 -y 420 -d 8 -j all --cicp 1/13/1 "$f" \
+        "$work/avifenc709/$(basename "${f%.jpg}").avif" >/dev/null
+done
+t3=$(now)
 ours=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
 theirs=$(awk -v a="$t1" -v b="$t2" 'BEGIN { print b - a }')
+theirs709=$(awk -v a="$t2" -v b="$t3" 'BEGIN { print b - a }')
 echo "tarvelo-batch: ${ours} s   avifenc: ${theirs} s   ratio (ours/theirs): $(ratio "$ours" "$theirs")"
-du -sh "$work/ours-avif" "$work/avifenc" | sed 's/^/size /'
+echo "avifenc --cicp 1/13/1: ${theirs709} s   ratio (ours/theirs): $(ratio "$ours" "$theirs709")"
+du -sh "$work/ours-avif" "$work/avifenc" "$work/avifenc709" | sed 's/^/size /'

@@ -36,7 +36,7 @@ public:
     QString frameOutputPath(const QString &baseName, const QString &extension, bool keepName, int counter,
                             int frame, const IQConvertSettings *settings) const;
 
-    // Every file this run has written so far.
+    // Every file the run wrote; read it once the thread has finished.
     QStringList writtenFiles() const;
 
     QStringList files;

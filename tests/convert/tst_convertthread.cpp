@@ -20,6 +20,9 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
+#include "tests/convert/FrameStepPlugin.h"
+
+Q_IMPORT_PLUGIN(FrameStepPlugin)
 
 namespace {
 QColor frameColor(int i)
@@ -175,6 +178,8 @@ private slots:
     void outputOverInput();
     void failedWriteKeepsOldFile();
     void stop();
+    void stopInsideAnimation_data();
+    void stopInsideAnimation();
     void unusableFolder_data();
     void unusableFolder();
     void orientationApplied();
@@ -505,6 +510,53 @@ void TstConvertThread::stop()
     QVERIFY(thread.wait(60000));
     QCOMPARE(converting.count(), 0);
     QCOMPARE(finished.count(), 1);
+}
+
+void TstConvertThread::stopInsideAnimation_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected");
+    // The animation in hand is still finished with the frames added before the stop.
+    QTest::newRow("gif") << 4 << QStringList{"steps.gif"};
+    QTest::newRow("avifs") << 6 << QStringList{"steps.avifs"};
+    // One file per frame: the frame read when the stop came is the last one written.
+    QTest::newRow("png-frames") << 1 << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
+}
+
+void TstConvertThread::stopInsideAnimation()
+{
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString steps = QDir(dir.path()).filePath("steps.framestep");
+    QFile f(steps);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("FRAMESTEP 10\n");
+    f.close();
+    QDir(dir.path()).mkdir("out");
+    const QString out = QDir(dir.path()).filePath("out");
+
+    IQConvertThread thread;
+    thread.files = {steps, in("pic.png")};
+    thread.setSettings(plainSettings());
+    thread.setOptions(optionsFor(format, out));
+    QSignalSpy converting(&thread, &IQConvertThread::converting);
+    QSignalSpy finished(&thread, &IQConvertThread::convertFinished);
+    FrameStepHandler::onFrameRead = [&thread](int frame) {
+        if (frame == 2)
+            thread.stop();
+    };
+    thread.start();
+    const bool ended = thread.wait(60000);
+    FrameStepHandler::onFrameRead = nullptr;
+    QVERIFY(ended);
+    QCOMPARE(converting.count(), 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(listing(out), expected);
+    if (format != 1) {
+        QImageReader reader(QDir(out).filePath(expected.first()));
+        QCOMPARE(reader.imageCount(), 3);
+    }
 }
 
 void TstConvertThread::unusableFolder_data()
