@@ -1,5 +1,6 @@
 #include "core/convert/IQConvertThread.h"
 
+#include "core/IQImageLimits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 namespace {
 // Decoded frames above this many pixels are refused before any pixel memory is taken, so a file
 // that only claims a huge size cannot exhaust memory (the reader's own limit is off for batches).
-constexpr qint64 kMaxFramePixels = qint64(16384) * 16384;
 
 QString safeName(QString name)
 {
@@ -82,7 +82,7 @@ QImage IQConvertThread::readFrame(QImageReader &reader, int k)
     // The GIF reader cannot jump; its read() already moves on to the next frame.
     reader.jumpToImage(k);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kMaxFramePixels)
+    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
         return QImage();
     return reader.read();
 }
@@ -184,11 +184,11 @@ void IQConvertThread::run()
             base = QFileInfo(file).completeBaseName();
         }
 
-        QImageReader::setAllocationLimit(0);
+        IQImageLimits::applyReaderAllocationLimit();
         QImageReader reader(file);
         reader.setAutoTransform(true);
         const QSize size = reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() > kMaxFramePixels)
+        if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
             continue;
         const QImage first = reader.read();
         if (first.isNull())

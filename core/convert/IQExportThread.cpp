@@ -1,5 +1,6 @@
 #include "core/convert/IQExportThread.h"
 
+#include "core/IQImageLimits.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -18,7 +19,6 @@
 namespace {
 // Frames above this many pixels are refused before any pixel memory is taken, as in the batch:
 // the reader's own allocation limit is off for exports.
-constexpr qint64 kMaxFramePixels = qint64(16384) * 16384;
 
 QImage readFrame(QImageReader &reader, int k)
 {
@@ -26,7 +26,7 @@ QImage readFrame(QImageReader &reader, int k)
     if (k > 0)
         reader.jumpToImage(k);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kMaxFramePixels)
+    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
         return QImage();
     return reader.read();
 }
@@ -129,7 +129,7 @@ bool IQExportThread::openReader(QImageReader &reader) const
 {
     if (!file)
         return false;
-    QImageReader::setAllocationLimit(0);
+    IQImageLimits::applyReaderAllocationLimit();
     reader.setFileName(file->absoluteFilePath());
     reader.setFormat(file->format().toLatin1());
     reader.setAutoTransform(true);

@@ -1,0 +1,8 @@
+#include "core/IQImageLimits.h"
+
+#include <QImageReader>
+
+void IQImageLimits::applyReaderAllocationLimit()
+{
+    QImageReader::setAllocationLimit(readerAllocationLimitMb);
+}

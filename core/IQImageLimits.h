@@ -1,0 +1,18 @@
+#pragma once
+#include <QtGlobal>
+
+// How large a picture we agree to decode. Real photos stay far below these; a hostile header that
+// claims a gigantic image is refused instead of costing gigabytes.
+namespace IQImageLimits {
+
+// Qt's reader guard is process-wide. Its default (128-256 MB) refuses large photos, and 0 would
+// remove the guard altogether; this keeps it, well above any camera's output.
+constexpr int readerAllocationLimitMb = 2048;
+
+// Frames above this many pixels are skipped before decoding.
+constexpr qint64 maxFramePixels = qint64(16384) * 16384;
+
+// Sets the process-wide reader guard; every loader calls it before reading.
+void applyReaderAllocationLimit();
+
+} // namespace IQImageLimits
