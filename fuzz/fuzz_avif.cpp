@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
+        reader.setAutoDetectImageFormat(false);  // stay with the AVIF plugin
         (void)reader.canRead();
         (void)reader.size();
         (void)reader.imageFormat();

@@ -5,7 +5,7 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite qt6-5compa
       qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-image-formats-plugins libavif-dev libraw-dev
       libexiv2-dev libimagequant-dev libgif-dev zlib1g-dev)
 if [ "${1:-}" = test ]; then
-    pkgs+=(xvfb xauth libavif-bin imagemagick python3 openssl clang libclang-rt-14-dev x11-apps
+    pkgs+=(xvfb xauth libavif-bin imagemagick webp python3 openssl clang libclang-rt-14-dev x11-apps
            fonts-dejavu-core)
 fi
 missing=()

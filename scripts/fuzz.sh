@@ -12,11 +12,14 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTQ_FUZZ=ON -DCMAKE_BUILD_
 cmake --build "$build" -j "$(nproc)" --target fuzz_all
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The fuzz build leaves undefined behaviour recoverable: make the first report fail the run.
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/.ci/lsan.supp:print_suppressions=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for exe in "$build"/fuzz/fuzz_*; do
-    [ -x "$exe" ] || continue
+    # The glob also matches the targets' autogen folders.
+    [ -f "$exe" ] && [ -x "$exe" ] || continue
     name=$(basename "$exe")
     corpus="$work/$name"
     mkdir -p "$corpus"

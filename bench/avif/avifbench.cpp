@@ -2,13 +2,16 @@
 // and peak memory; with --compare also runs avifdec/avifenc at the same quantizers, speed and
 // thread count on the same files and prints the ratios.
 //
-//   tarvelo-avifbench [--quality Q] [--repeat N] [--compare] [--generate N] <folder>
+//   tarvelo-avifbench [--quality Q] [--repeat N] [--deep] [--compare] [--generate N] <folder>
+//
+// --deep encodes 16-bit QImages (10-bit AVIF); avifenc then gets -d 10.
 
 #include "core/codecs/avif/QAVIFQuality.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
@@ -106,6 +109,7 @@ int main(int argc, char **argv)
     int repeat = 3;
     int generateCount = 0;
     bool compare = false;
+    bool deep = false;
     QString folder;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
@@ -117,11 +121,13 @@ int main(int argc, char **argv)
             generateCount = args[++i].toInt();
         else if (args[i] == "--compare")
             compare = true;
+        else if (args[i] == "--deep")
+            deep = true;
         else
             folder = args[i];
     }
     if (folder.isEmpty()) {
-        out << "usage: tarvelo-avifbench [--quality Q] [--repeat N] [--compare] [--generate N] <folder>" << Qt::endl;
+        out << "usage: tarvelo-avifbench [--quality Q] [--repeat N] [--deep] [--compare] [--generate N] <folder>" << Qt::endl;
         return 2;
     }
     if (generateCount > 0)
@@ -143,15 +149,51 @@ int main(int argc, char **argv)
     const int threads = avifMaxThreads();
     out << "quality " << quality << ": quantizers " << q.minQuantizer << ".." << q.maxQuantizer << ", "
         << (q.lossless ? "lossless" : yuvName(q.yuvFormat)) << ", speed " << q.speed << ", threads " << threads
-        << ", " << files.size() << " files x " << repeat << Qt::endl;
+        << ", " << (deep ? "10" : "8") << "-bit, " << files.size() << " files x " << repeat << Qt::endl;
 
     QTemporaryDir tmp;
+    auto peerFile = [&](int i) { return tmp.filePath(QString("peer%1.avif").arg(i)); };
+
+    // The peers run first, while this process is still small: a child's peak RSS starts from
+    // the size of the process that forked it.
+    double peerEncodeMs = 0;
+    double peerDecodeMs = 0;
+    long peerPeak = 0;
+    if (compare) {
+        QStringList encArgs{"-j", QString::number(threads), "-s", QString::number(q.speed), "-d", deep ? "10" : "8"};
+        if (q.lossless)
+            encArgs << "-l";
+        else
+            encArgs << "--min" << QString::number(q.minQuantizer) << "--max" << QString::number(q.maxQuantizer)
+                    << "--minalpha" << "0" << "--maxalpha" << "0" << "-y" << yuvName(q.yuvFormat)
+                    << "--cicp" << "1/13/1" << "-r" << "full";
+        for (int i = 0; i < files.size(); ++i) {
+            for (int r = 0; r < repeat; ++r) {
+                const double ms = runPeer("avifenc", encArgs + QStringList{files[i], peerFile(i)});
+                if (ms < 0)
+                    return 1;
+                peerEncodeMs += ms;
+            }
+        }
+        for (int i = 0; i < files.size(); ++i) {
+            for (int r = 0; r < repeat; ++r) {
+                // y4m: decoding only, no RGB conversion (the plugin also converts to RGB).
+                const double ms = runPeer("avifdec", {"-j", QString::number(threads), peerFile(i), tmp.filePath("peer.y4m")});
+                if (ms < 0)
+                    return 1;
+                peerDecodeMs += ms;
+            }
+        }
+        peerPeak = peakKiB(RUSAGE_CHILDREN);
+    }
+
     QList<QImage> sources;
     qint64 pixels = 0;
     for (const QString &f : files) {
-        sources << QImage(f);
+        sources << (deep ? QImage(f).convertToFormat(QImage::Format_RGBX64) : QImage(f));
         pixels += qint64(sources.last().width()) * sources.last().height();
     }
+    const long afterLoad = peakKiB(RUSAGE_SELF);
 
     // Encode through the plugin.
     QElapsedTimer t;
@@ -173,9 +215,10 @@ int main(int argc, char **argv)
     }
     const long afterEncode = peakKiB(RUSAGE_SELF);
 
-    // Decode through the plugin.
+    // Decode through the plugin: the peer's files when comparing, so both decode the same bytes.
     double decodeMs = 0;
-    for (const QString &f : encoded) {
+    for (int i = 0; i < encoded.size(); ++i) {
+        const QString f = compare ? peerFile(i) : encoded[i];
         for (int r = 0; r < repeat; ++r) {
             t.start();
             QImageReader reader(f, "avif");
@@ -189,48 +232,22 @@ int main(int argc, char **argv)
     }
     const long afterDecode = peakKiB(RUSAGE_SELF);
 
+    qint64 ourBytes = 0;
+    qint64 peerBytes = 0;
+    for (int i = 0; i < encoded.size(); ++i) {
+        ourBytes += QFileInfo(encoded[i]).size();
+        peerBytes += compare ? QFileInfo(peerFile(i)).size() : 0;
+    }
+
     const double mpix = double(pixels) * repeat / 1e6;
-    out << QString("plugin encode: %1 ms (%2 MP/s)").arg(encodeMs, 0, 'f', 1).arg(mpix / (encodeMs / 1000), 0, 'f', 2) << Qt::endl;
+    out << QString("plugin encode: %1 ms (%2 MP/s), %3 KiB").arg(encodeMs, 0, 'f', 1).arg(mpix / (encodeMs / 1000), 0, 'f', 2).arg(ourBytes / 1024) << Qt::endl;
     out << QString("plugin decode: %1 ms (%2 MP/s)").arg(decodeMs, 0, 'f', 1).arg(mpix / (decodeMs / 1000), 0, 'f', 2) << Qt::endl;
-    out << "plugin peak RSS: " << afterEncode / 1024 << " MiB after encoding, " << afterDecode / 1024
-        << " MiB after decoding (sources held in memory)" << Qt::endl;
-
-    if (!compare)
-        return 0;
-
-    // The peers at the same settings: same quantizers, subsampling, speed, CICP and thread count.
-    QStringList encArgs{"-j", QString::number(threads), "-s", QString::number(q.speed)};
-    if (q.lossless)
-        encArgs << "-l";
-    else
-        encArgs << "--min" << QString::number(q.minQuantizer) << "--max" << QString::number(q.maxQuantizer)
-                << "--minalpha" << "0" << "--maxalpha" << "0" << "-y" << yuvName(q.yuvFormat)
-                << "--cicp" << "1/13/1" << "-r" << "full";
-    double peerEncodeMs = 0;
-    for (int i = 0; i < files.size(); ++i) {
-        for (int r = 0; r < repeat; ++r) {
-            const double ms = runPeer("avifenc", encArgs + QStringList{files[i], tmp.filePath(QString("peer%1.avif").arg(i))});
-            if (ms < 0)
-                return 1;
-            peerEncodeMs += ms;
-        }
+    out << "plugin peak RSS: " << afterLoad / 1024 << " MiB with the sources loaded, " << afterEncode / 1024
+        << " MiB after encoding, " << afterDecode / 1024 << " MiB after decoding" << Qt::endl;
+    if (compare) {
+        out << QString("avifenc: %1 ms, %2 KiB; plugin/avifenc = %3").arg(peerEncodeMs, 0, 'f', 1).arg(peerBytes / 1024).arg(encodeMs / peerEncodeMs, 0, 'f', 3) << Qt::endl;
+        out << QString("avifdec: %1 ms; plugin/avifdec = %2").arg(peerDecodeMs, 0, 'f', 1).arg(decodeMs / peerDecodeMs, 0, 'f', 3) << Qt::endl;
+        out << "peer peak RSS (largest child): " << peerPeak / 1024 << " MiB" << Qt::endl;
     }
-    double peerDecodeMs = 0;
-    double peerDecodePngMs = 0;
-    for (const QString &f : encoded) {
-        for (int r = 0; r < repeat; ++r) {
-            // y4m: decoding only, no RGB conversion (the plugin also converts to RGB).
-            const double ms = runPeer("avifdec", {"-j", QString::number(threads), f, tmp.filePath("peer.y4m")});
-            const double msPng = runPeer("avifdec", {"-j", QString::number(threads), f, tmp.filePath("peer.png")});
-            if (ms < 0 || msPng < 0)
-                return 1;
-            peerDecodeMs += ms;
-            peerDecodePngMs += msPng;
-        }
-    }
-    out << QString("avifenc: %1 ms; plugin/avifenc = %2").arg(peerEncodeMs, 0, 'f', 1).arg(encodeMs / peerEncodeMs, 0, 'f', 3) << Qt::endl;
-    out << QString("avifdec to y4m: %1 ms; plugin/avifdec = %2").arg(peerDecodeMs, 0, 'f', 1).arg(decodeMs / peerDecodeMs, 0, 'f', 3) << Qt::endl;
-    out << QString("avifdec to png: %1 ms; plugin/avifdec = %2").arg(peerDecodePngMs, 0, 'f', 1).arg(decodeMs / peerDecodePngMs, 0, 'f', 3) << Qt::endl;
-    out << "peer peak RSS (largest child): " << peakKiB(RUSAGE_CHILDREN) / 1024 << " MiB" << Qt::endl;
     return 0;
 }

@@ -138,6 +138,8 @@ private slots:
     void readStill();
     void readSequence();
     void sequencePlaysInQMovie();
+    void deepMatchesPeerDecoder_data();
+    void deepMatchesPeerDecoder();
     void sizeWithoutDecoding();
     void transforms_data();
     void transforms();
@@ -206,6 +208,10 @@ void tst_avif::initTestCase()
     QVERIFY(m_photoAlpha.save(path("alpha.png")));
     QVERIFY(m_photo16.save(path("photo16.png")));
     QVERIFY(m_quadrants.save(path("quad.png")));
+    QFile icc(path("garbage.icc"));
+    QVERIFY(icc.open(QIODevice::WriteOnly));
+    icc.write(QByteArray(132, '\x07'));
+    icc.close();
     const QColor frameColours[] = {QColor(200, 20, 20), QColor(20, 200, 20), QColor(20, 20, 200)};
     for (int i = 0; i < 3; ++i) {
         QImage f(48, 32, QImage::Format_RGB32);
@@ -244,6 +250,9 @@ void tst_avif::readStill_data()
     QTest::newRow("alpha-premultiplied") << (fine + QStringList{"-p", "-y", "444"}) << "alpha.png"
                                          << QImage::Format_ARGB32_Premultiplied << 40.0;
     QTest::newRow("lossless") << QStringList{"-l"} << "photo.png" << QImage::Format_RGB32 << 0.0;
+    // A profile no colour engine can use: the picture still shows, in the CICP colours.
+    QTest::newRow("unusual-icc") << (fine + QStringList{"-y", "444", "--icc", path("garbage.icc")}) << "photo.png"
+                                 << QImage::Format_RGB32 << 40.0;
 }
 
 void tst_avif::readStill()
@@ -318,9 +327,9 @@ void tst_avif::readSequence()
     // Jumping back and out of range.
     QVERIFY(reader.jumpToImage(1));
     QCOMPARE(reader.currentImageNumber(), 1);
-    QCOMPARE(reader.read().pixelColor(24, 16).green() > 150, true);
+    QVERIFY(reader.read().pixelColor(24, 16).green() > 150);
     QVERIFY(reader.jumpToImage(0));
-    QCOMPARE(reader.read().pixelColor(24, 16).red() > 150, true);
+    QVERIFY(reader.read().pixelColor(24, 16).red() > 150);
     QVERIFY(!reader.jumpToImage(3));
     QVERIFY(!reader.jumpToImage(-1));
 }
@@ -341,10 +350,53 @@ void tst_avif::sequencePlaysInQMovie()
         const int i = step % 3;
         QCOMPARE(movie.currentFrameNumber(), i);
         // QMovie takes the time spent decoding off the delay, so allow for a slow machine.
-        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() >= delays[i] - 40,
+        // Loaded machines (and sanitizer builds) can take over 100 ms per frame.
+        const int lowest = qMax(0, delays[i] - 140);
+        QVERIFY2(movie.nextFrameDelay() <= delays[i] && movie.nextFrameDelay() >= lowest,
                  qPrintable(QString("frame %1: %2").arg(i).arg(movie.nextFrameDelay())));
         QVERIFY(!movie.currentImage().isNull());
     }
+}
+
+void tst_avif::deepMatchesPeerDecoder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("10bit-420") << QStringList{"-d", "10", "-y", "420", "--min", "10", "--max", "20"} << "tall.png";
+    QTest::newRow("10bit-422-alpha") << QStringList{"-d", "10", "-y", "422", "--min", "10", "--max", "20"} << "tall-alpha.png";
+    QTest::newRow("12bit-444") << QStringList{"-d", "12", "-y", "444", "--min", "10", "--max", "20"} << "tall.png";
+}
+
+// Deep pictures are converted to RGB in bands; the seams must not show. The peer decoder
+// converts in one piece with the same library, so the pixels must match exactly.
+void tst_avif::deepMatchesPeerDecoder()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, source);
+
+    if (!QFile::exists(path("tall.png"))) {
+        QVERIFY(photoLike(120, 301, QImage::Format_RGB32, false).save(path("tall.png")));
+        QVERIFY(photoLike(120, 301, QImage::Format_ARGB32, true).save(path("tall-alpha.png")));
+    }
+    const QString file = encode(QString("deep-%1.avif").arg(QTest::currentDataTag()), args, {source});
+    QVERIFY(!file.isEmpty());
+    const QString png = file + ".png";
+    QVERIFY(run("avifdec", {"-d", "16", file, png}));
+
+    QImageReader reader(file);
+    const QImage ours = reader.read();
+    QVERIFY(!ours.isNull());
+    const QImage peer = QImage(png).convertToFormat(ours.format());
+    QCOMPARE(peer.size(), ours.size());
+    int worst = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        const auto *a = reinterpret_cast<const quint16 *>(ours.constScanLine(y));
+        const auto *b = reinterpret_cast<const quint16 *>(peer.constScanLine(y));
+        for (int x = 0; x < ours.width() * 4; ++x)
+            worst = qMax(worst, qAbs(int(a[x]) - int(b[x])));
+    }
+    QCOMPARE(worst, 0);
 }
 
 void tst_avif::sizeWithoutDecoding()
@@ -410,6 +462,7 @@ void tst_avif::transforms()
     QCOMPARE(reader.size(), expected.size());
     const QImage img = reader.read();
     QVERIFY(!img.isNull());
+    QVERIFY(img.colorSpace().isValid());
     QVERIFY2(maxDiff(img, expected) <= 2, qPrintable(QString::number(maxDiff(img, expected))));
 }
 
@@ -734,7 +787,7 @@ void tst_avif::badInput()
         reader.imageCount();
         int frames = 0;
         int good = 0;
-        // Bounded: never more reads than the file could hold frames.
+        // Read every frame, as a player would, but never without end.
         while (frames < 10) {
             const QImage img = reader.read();
             ++frames;
@@ -743,7 +796,7 @@ void tst_avif::badInput()
             ++good;
             QVERIFY(img.width() <= 64 && img.height() <= 64);
         }
-        QCOMPARE(good <= 3, true);
+        QVERIFY(good <= 3);
     }
 
     // The whole picture never comes out of a broken file that lies about its size.

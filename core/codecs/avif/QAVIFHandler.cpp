@@ -10,8 +10,11 @@
 
 #include <avif/avif.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,60 @@ bool isGreyFormat(const QImage &image)
     default:
         return false;
     }
+}
+
+// YUV to RGB into the QImage. Deep images have no fast converter in libavif, so they are
+// converted in bands on all cores; each band sees one chroma row more on either side, which
+// keeps the bilinear chroma upsampling identical to a conversion in one piece.
+bool yuvToRgb(const avifImage *image, avifRGBImage rgb, QImage *out)
+{
+    const int h = int(image->height);
+    const qsizetype bpl = out->bytesPerLine();
+    const int bands = image->depth > 8 ? qMin(avifMaxThreads(), h / 64) : 1;
+    if (bands <= 1) {
+        rgb.pixels = out->bits();
+        rgb.rowBytes = uint32_t(bpl);
+        return avifImageYUVToRGB(image, &rgb) == AVIF_RESULT_OK;
+    }
+
+    const int rowsPerBand = (((h + bands - 1) / bands) + 1) & ~1;  // even, for 4:2:0
+    std::atomic<bool> ok{true};
+    std::vector<std::thread> workers;
+    for (int y0 = 0; y0 < h; y0 += rowsPerBand) {
+        const int y1 = qMin(h, y0 + rowsPerBand);
+        workers.emplace_back([=, &ok]() {
+            const int a = qMax(0, y0 - 2);
+            const int b = qMin(h, y1 + 2);
+            avifImage *view = avifImageCreateEmpty();
+            const avifCropRect rect{0, uint32_t(a), image->width, uint32_t(b - a)};
+            if (!view || avifImageSetViewRect(view, image, &rect) != AVIF_RESULT_OK) {
+                ok = false;
+                if (view)
+                    avifImageDestroy(view);
+                return;
+            }
+            view->yuvRange = image->yuvRange;
+            view->yuvChromaSamplePosition = image->yuvChromaSamplePosition;
+            view->colorPrimaries = image->colorPrimaries;
+            view->transferCharacteristics = image->transferCharacteristics;
+            view->matrixCoefficients = image->matrixCoefficients;
+            view->alphaPremultiplied = image->alphaPremultiplied;
+
+            QByteArray band(bpl * (b - a), Qt::Uninitialized);
+            avifRGBImage part = rgb;
+            part.height = uint32_t(b - a);
+            part.pixels = reinterpret_cast<uint8_t *>(band.data());
+            part.rowBytes = uint32_t(bpl);
+            if (avifImageYUVToRGB(view, &part) == AVIF_RESULT_OK)
+                memcpy(out->bits() + y0 * bpl, band.constData() + (y0 - a) * bpl, size_t(bpl) * (y1 - y0));
+            else
+                ok = false;
+            avifImageDestroy(view);
+        });
+    }
+    for (std::thread &t : workers)
+        t.join();
+    return ok;
 }
 
 } // namespace
@@ -326,9 +383,7 @@ QImage QAVIFHandler::toQImage(const avifImage *image)
 #endif
     }
     rgb.alphaPremultiplied = image->alphaPremultiplied;
-    rgb.pixels = result.bits();
-    rgb.rowBytes = uint32_t(result.bytesPerLine());
-    if (avifImageYUVToRGB(image, &rgb) != AVIF_RESULT_OK)
+    if (!yuvToRgb(image, rgb, &result))
         return QImage();
 
     QColorSpace cs;
@@ -351,7 +406,10 @@ QImage QAVIFHandler::applyTransforms(const avifImage *image, QImage img) const
         // irot turns anti-clockwise; QTransform turns clockwise on screen.
         QTransform t;
         t.rotate(-90.0 * (image->irot.angle & 3));
+        // transformed() does not carry the colour space over.
+        const QColorSpace cs = img.colorSpace();
         img = img.transformed(t);
+        img.setColorSpace(cs);
     }
     if (image->transformFlags & AVIF_TRANSFORM_IMIR) {
         if (image->imir.mode == 0)

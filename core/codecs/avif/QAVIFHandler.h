@@ -20,7 +20,13 @@ constexpr qint64 maxWritePixels = qint64(1) << 28;
 }
 
 // Stills and sequences over libavif. Decodes leniently (strict checks off), applies the
-// clean-aperture, rotation and mirror boxes, and writes stills at a quality of 0..100.
+// clean-aperture, rotation and mirror boxes, and writes stills at a quality of 0..100 (90 when
+// none is set).
+//
+// Frames: read() returns frame 0 first, then each following one, and false after the last.
+// jumpToImage(n) makes the next read() return frame n. currentImageNumber() and nextImageDelay()
+// speak of the frame last read or jumped to, so after read() the delay is that of the frame
+// just returned, as QMovie expects.
 class QAVIFHandler : public QImageIOHandler
 {
 public:

@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QImage>
 #include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTransform>
 #include <QVariant>
 
@@ -21,6 +23,14 @@ constexpr quint64 kMaxPixels = 160'000'000;
 constexpr quint64 kPixelsPerFileByte = 16;
 constexpr quint64 kPixelsWithoutBound = 4'000'000;
 constexpr unsigned kMaxRawMemoryMb = 1024;
+
+// LibRaw 0.20's four-colour interpolation keeps a static cursor, so two decodes running at once
+// on different threads corrupt each other (and crash). Processing is serialised for that.
+QMutex &processMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 bool plausiblePixelCount(quint64 w, quint64 h, qint64 fileBytes)
 {
@@ -216,8 +226,11 @@ bool RawIOHandler::read(QImage *image)
             processed.reset(raw.dcraw_make_mem_thumb(&err));
     } else {
         qDebug() << "Decoding raw data";
-        if (raw.unpack() == LIBRAW_SUCCESS && raw.dcraw_process() == LIBRAW_SUCCESS)
-            processed.reset(raw.dcraw_make_mem_image(&err));
+        if (raw.unpack() == LIBRAW_SUCCESS) {
+            QMutexLocker lock(&processMutex());
+            if (raw.dcraw_process() == LIBRAW_SUCCESS)
+                processed.reset(raw.dcraw_make_mem_image(&err));
+        }
     }
     if (!processed)
         return false;

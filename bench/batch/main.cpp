@@ -1,0 +1,183 @@
+// tarvelo-batch: runs one batch conversion the way the editing page does, from the command line,
+// and reports the time and peak memory. A development tool; not part of the product.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQConvertThread.h"
+
+namespace {
+int formatIndex(const QString &name)
+{
+    static const QStringList names{"jpg", "png", "bmp", "tif", "gif", "webp", "avif"};
+    return names.indexOf(name.toLower());
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Photo-like test pictures: smooth gradients with fine noise, so encoders have real work.
+int generate(int count, const QString &folder, int width, int height)
+{
+    QDir().mkpath(folder);
+    QRandomGenerator rng(1234);
+    for (int i = 0; i < count; ++i) {
+        QImage img(width, height, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, width, height);
+        g.setColorAt(0, QColor::fromHsv((i * 37) % 360, 180, 230));
+        g.setColorAt(1, QColor::fromHsv((i * 37 + 140) % 360, 200, 90));
+        p.fillRect(img.rect(), g);
+        for (int k = 0; k < 60; ++k) {
+            p.setBrush(QColor::fromHsv(rng.bounded(360), rng.bounded(255), rng.bounded(255), 160));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPoint(rng.bounded(width), rng.bounded(height)), rng.bounded(width / 8) + 10,
+                          rng.bounded(height / 8) + 10);
+        }
+        p.end();
+        for (int y = 0; y < height; ++y) {
+            QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const int n = int(rng.generate() & 15) - 8;
+                const QRgb c = row[x];
+                row[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+            }
+        }
+        QImageWriter writer(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i + 1, 3, 10, QLatin1Char('0'))));
+        writer.setQuality(92);
+        if (!writer.write(img)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(writer.fileName()));
+            return 1;
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Runs one batch conversion and reports time and peak memory.");
+    parser.addHelpOption();
+    const QCommandLineOption format("format", "jpg|png|bmp|tif|gif|avif", "name", "jpg");
+    const QCommandLineOption quality("quality", "quality of the chosen format", "N");
+    const QCommandLineOption delay("delay", "frame delay in milliseconds", "MS", "100");
+    const QCommandLineOption width("width", "resize by width", "W");
+    const QCommandLineOption percent("percent", "resize by percentage", "P");
+    const QCommandLineOption rotate("rotate", "rotation code: 1 left, 2 right, 3 half", "CODE");
+    const QCommandLineOption flipH("flip-h", "mirror left to right");
+    const QCommandLineOption flipV("flip-v", "mirror top to bottom");
+    const QCommandLineOption rename("rename", "new base name", "NAME");
+    const QCommandLineOption start("start", "first sequence number", "N");
+    const QCommandLineOption prefix("prefix", "text before the name", "P");
+    const QCommandLineOption suffix("suffix", "text after the name", "S");
+    const QCommandLineOption text("text", "text stamp", "TEXT");
+    const QCommandLineOption lzw("tiff-lzw", "LZW-compressed TIFF");
+    const QCommandLineOption overwrite("overwrite", "replace existing files");
+    const QCommandLineOption out("out", "output folder", "DIR");
+    const QCommandLineOption quiet("quiet", "do not print the converting lines");
+    const QCommandLineOption gen("generate", "write N photo-like JPEG files into --out and stop", "N");
+    const QCommandLineOption genSize("generate-size", "size of generated photos", "WxH", "4000x3000");
+    parser.addOptions({format, quality, delay, width, percent, rotate, flipH, flipV, rename, start, prefix, suffix,
+                       text, lzw, overwrite, out, quiet, gen, genSize});
+    parser.addPositionalArgument("files", "input files", "[files...]");
+    parser.process(app);
+
+    if (!parser.isSet(out)) {
+        std::fprintf(stderr, "--out DIR is required\n");
+        return 2;
+    }
+    if (parser.isSet(gen)) {
+        const QStringList wh = parser.value(genSize).split('x');
+        const int w = wh.value(0).toInt(), h = wh.value(1).toInt();
+        if (w <= 0 || h <= 0)
+            return 2;
+        return generate(parser.value(gen).toInt(), parser.value(out), w, h);
+    }
+
+    IQConvertSettings settings;
+    settings.resizeEnabled = parser.isSet(width) || parser.isSet(percent);
+    if (parser.isSet(width)) {
+        settings.resizeMode = 0;
+        settings.resizeWidth = parser.value(width).toInt();
+    } else if (parser.isSet(percent)) {
+        settings.resizeMode = 2;
+        settings.resizePercentage = parser.value(percent).toInt();
+    }
+    settings.renameEnabled = parser.isSet(rename) || parser.isSet(start) || parser.isSet(prefix) || parser.isSet(suffix);
+    settings.renameNewName = parser.value(rename);
+    settings.renamePrefix = parser.value(prefix);
+    settings.renameSuffix = parser.value(suffix);
+    if (parser.isSet(start))
+        settings.renameStart = parser.value(start).toInt();
+    settings.rotateEnabled = parser.isSet(rotate) || parser.isSet(flipH) || parser.isSet(flipV);
+    settings.rotation = parser.value(rotate).toInt();
+    settings.flipHorizontal = parser.isSet(flipH);
+    settings.flipVertical = parser.isSet(flipV);
+    settings.borderEnabled = false;
+    settings.textEnabled = parser.isSet(text);
+    settings.text = parser.value(text);
+    settings.stampEnabled = false;
+
+    const int fmt = formatIndex(parser.value(format));
+    if (fmt < 0) {
+        std::fprintf(stderr, "unknown format %s\n", qPrintable(parser.value(format)));
+        return 2;
+    }
+    IQOutputOptions options;
+    options.format = fmt;
+    if (parser.isSet(quality)) {
+        const int q = parser.value(quality).toInt();
+        options.jpegQuality = options.gifQuality = options.webpQuality = options.avifQuality = q;
+    }
+    options.frameDelay = parser.value(delay).toInt();
+    options.tiffCompression = parser.isSet(lzw) ? 1 : 0;
+    options.outputFolder = QDir(parser.value(out)).absolutePath();
+    options.overwrite = parser.isSet(overwrite);
+
+    QStringList files;
+    for (const QString &f : parser.positionalArguments())
+        files << QDir(f).absolutePath();
+
+    IQConvertThread thread;
+    thread.files = files;
+    thread.setSettings(settings);
+    thread.setOptions(options);
+    thread.engine = new IQConvertEngine(thread.settings);
+    const bool printLines = !parser.isSet(quiet);
+    QObject::connect(&thread, &IQConvertThread::converting, &thread,
+                     [printLines](int index, const QString &file) {
+                         if (printLines)
+                             std::printf("converting %d %s\n", index, qPrintable(file));
+                         std::fflush(stdout);
+                     },
+                     Qt::DirectConnection);
+    QElapsedTimer timer;
+    timer.start();
+    thread.start();
+    thread.wait();
+    const double seconds = timer.elapsed() / 1000.0;
+
+    const int written = int(thread.writtenFiles().size());
+    std::printf("files written: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n", written, seconds,
+                peakKiB() / 1024.0);
+    return 0;
+}

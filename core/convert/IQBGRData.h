@@ -1,0 +1,33 @@
+#pragma once
+
+// Owned blocks of raw pixels outside QImage, for code that exchanges BGR or BGRA rows.
+// The BGR row stride is padded to whole 32-bit words, as device-independent bitmaps want.
+class IQBGRData
+{
+public:
+    IQBGRData();
+    virtual ~IQBGRData();
+    IQBGRData(const IQBGRData &) = delete;
+    IQBGRData &operator=(const IQBGRData &) = delete;
+
+    static IQBGRData *create(int width, int height);
+    // A new buffer of the same class holding a copy of the bytes; data is null when this one's is.
+    virtual IQBGRData *clone();
+
+    unsigned char *data = nullptr;
+    int width = 0;
+    int height = 0;
+    int bytesPerLine = 0;
+
+protected:
+    // Fills the fields and allocates height x bytesPerLine bytes; data stays null on failure.
+    void allocate(int w, int h, int stride);
+    void copyFrom(const IQBGRData &other);
+};
+
+class IQBGRAData : public IQBGRData
+{
+public:
+    static IQBGRAData *create(int width, int height);
+    IQBGRData *clone() override;
+};

@@ -1,0 +1,380 @@
+#include "core/convert/IQConvertEngine.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/convert/IQBGRData.h"
+
+namespace {
+// Stands for an unbounded side when resizing by width or by height.
+constexpr int kUnboundedSide = 65535;
+constexpr int kMaxFontGrowthSteps = 2000;
+constexpr int kFontGrowthStep = 4;
+constexpr int kMeasureFlags = Qt::TextWordWrap | Qt::TextDontClip;
+
+bool isQuarterTurn(double angle)
+{
+    return qFuzzyCompare(angle, 90.0) || qFuzzyCompare(angle, 270.0);
+}
+
+// QPainter cannot open on these; anything we draw on needs a 32-bit form first.
+bool isPaintable(QImage::Format format)
+{
+    return format != QImage::Format_Mono && format != QImage::Format_MonoLSB
+        && format != QImage::Format_Indexed8 && format != QImage::Format_Invalid;
+}
+} // namespace
+
+IQConvertEngine::IQConvertEngine(IQConvertSettings *settings)
+    : QObject(nullptr)
+    , m_settings(settings)
+{
+}
+
+void fitScale(int &width, int &height, int boxWidth, int boxHeight)
+{
+    if (width == 0 || height == 0)
+        return;
+    const double r = std::min(double(boxWidth) / width, double(boxHeight) / height);
+    width = int(width * r + 0.5);
+    height = int(height * r + 0.5);
+}
+
+double fillScale(int &width, int &height, int boxWidth, int boxHeight, bool allowEnlarge)
+{
+    if (width == 0 || height == 0)
+        return 1.0;
+    const double ratio = std::max(double(boxWidth) / width, double(boxHeight) / height);
+    if (ratio >= 1.0 && !allowEnlarge)
+        return 1.0;
+    width = int(width * ratio + 0.5);
+    height = int(height * ratio + 0.5);
+    return ratio;
+}
+
+double fitRatio(QSize size, const QRect &area, double *outWidth, double *outHeight)
+{
+    if ((size.width() > area.width() || size.height() > area.height()) && size.width() > 0 && size.height() > 0) {
+        const double r = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
+        if (outWidth)
+            *outWidth = size.width() * r;
+        if (outHeight)
+            *outHeight = size.height() * r;
+        return r - 0.001;
+    }
+    if (outWidth)
+        *outWidth = size.width();
+    if (outHeight)
+        *outHeight = size.height();
+    return 1.0;
+}
+
+void fillBGRData(const QImage &image, IQBGRData *buffer)
+{
+    if (!buffer || !buffer->data || image.isNull())
+        return;
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_RGB888
+        && format != QImage::Format_BGR888)
+        return;
+    // Only the part that fits: a buffer smaller than the image must not be overrun.
+    const int w = std::min(image.width(), buffer->width);
+    const int h = std::min(image.height(), buffer->height);
+    if (qint64(w) * 3 > buffer->bytesPerLine)
+        return;
+    for (int y = 0; y < h; ++y) {
+        const uchar *src = image.constScanLine(y);
+        uchar *dst = buffer->data + qsizetype(y) * buffer->bytesPerLine;
+        switch (format) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32: {
+            const QRgb *px = reinterpret_cast<const QRgb *>(src);
+            for (int x = 0; x < w; ++x) {
+                dst[3 * x] = uchar(qBlue(px[x]));
+                dst[3 * x + 1] = uchar(qGreen(px[x]));
+                dst[3 * x + 2] = uchar(qRed(px[x]));
+            }
+            break;
+        }
+        case QImage::Format_RGB888:
+            for (int x = 0; x < w; ++x) {
+                dst[3 * x] = src[3 * x + 2];
+                dst[3 * x + 1] = src[3 * x + 1];
+                dst[3 * x + 2] = src[3 * x];
+            }
+            break;
+        default: // BGR888
+            std::memcpy(dst, src, size_t(w) * 3);
+            break;
+        }
+    }
+}
+
+QSize IQConvertEngine::targetSize(int width, int height, const IQConvertSettings *s)
+{
+    if (!s || !s->resizeEnabled)
+        return QSize(width, height);
+    int w = width;
+    int h = height;
+    switch (s->resizeMode) {
+    case 0:
+        if (s->resizeWidth > 0)
+            fitScale(w, h, s->resizeWidth, kUnboundedSide);
+        break;
+    case 1:
+        if (s->resizeHeight > 0)
+            fitScale(w, h, kUnboundedSide, s->resizeHeight);
+        break;
+    case 2:
+        if (s->resizePercentage > 0) {
+            const double f = s->resizePercentage / 100.0;
+            w = int(width * f);
+            h = int(height * f);
+        }
+        break;
+    case 3:
+        if (s->resizeWidth > 0 && s->resizeHeight > 0) {
+            w = s->resizeWidth;
+            h = s->resizeHeight;
+        }
+        break;
+    default:
+        break;
+    }
+    // A side that rounds away to nothing would give a null image; keep at least one pixel.
+    if (width > 0 && height > 0) {
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+    }
+    return QSize(w, h);
+}
+
+QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings *s)
+{
+    int w = width;
+    int h = height;
+    if (!s)
+        return QSize(w, h);
+    if (s->rotateEnabled && isQuarterTurn(s->rotationAngle()))
+        std::swap(w, h);
+    if (s->resizeEnabled) {
+        const QSize t = targetSize(w, h, s);
+        if (t.width() < w || t.height() < h || s->enlargeSmall) {
+            w = t.width();
+            h = t.height();
+        }
+    }
+    return QSize(w, h);
+}
+
+QImage IQConvertEngine::convert(const QImage &image)
+{
+    if (image.isNull() || !m_settings)
+        return QImage();
+    const IQConvertSettings *s = m_settings;
+    QImage result = image;
+
+    // Turns and flips are exact pixel moves; only the resize resamples. Folding a quarter turn
+    // and a scale into one transform rounds a pixel larger and leaves half-transparent edges.
+    if (s->rotateEnabled) {
+        const double angle = s->rotationAngle();
+        if (angle != 0)
+            result = result.transformed(QTransform().rotate(angle));
+        if (s->flipHorizontal || s->flipVertical)
+            result = result.mirrored(s->flipHorizontal, s->flipVertical);
+    }
+    if (s->resizeEnabled) {
+        const QSize size = outputSize(image.width(), image.height(), s);
+        if (size != result.size())
+            result = result.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (result.isNull())
+        return result;
+
+    const bool border = s->borderEnabled && s->borderWidth > 0;
+    const bool text = s->textEnabled && !s->text.trimmed().isEmpty();
+    const bool stamp = s->stampEnabled && !s->stampImage.isNull();
+    if (border || text || stamp) {
+        if (!isPaintable(result.format()))
+            result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        QPainter painter(&result);
+        if (border)
+            drawBorder(&painter, &result);
+        if (text)
+            drawText(&painter, &result);
+        if (stamp)
+            drawImageStamp(&painter, &result);
+        painter.end();
+    }
+
+    if (s->resizeEnabled && s->resizeDpi > 0) {
+        const int dpm = int(float(s->resizeDpi) / 0.0254f);
+        result.setDotsPerMeterX(dpm);
+        result.setDotsPerMeterY(dpm);
+    }
+    return result;
+}
+
+QPoint IQConvertEngine::elementPosition(int code, int w, int h, int ew, int eh, int customX, int customY)
+{
+    switch (code) {
+    case 1:
+        return QPoint(0, h - eh);
+    case 2:
+        return QPoint((w - ew) / 2, (h - eh) / 2);
+    case 3:
+        return QPoint(w - ew, 0);
+    case 4:
+        return QPoint(w - ew, h - eh);
+    case 5:
+        return QPoint((w - ew) / 2, 0);
+    case 6:
+        return QPoint((w - ew) / 2, h - eh);
+    case 7:
+        return QPoint(customX, customY);
+    default:
+        return QPoint(0, 0);
+    }
+}
+
+void IQConvertEngine::drawBorder(QPainter *painter, QImage *target)
+{
+    if (!painter || !target)
+        return;
+    painter->save();
+    const int W = target->width();
+    const int H = target->height();
+    const int b = m_settings->borderWidth;
+    QPainterPath ring;
+    ring.addRect(QRectF(0, 0, W, H));
+    const QRectF inner(b, b, int(W - 2 * b), int(H - 2 * b));
+    if (inner.width() > 0 && inner.height() > 0) {
+        QPainterPath hole;
+        hole.addRect(inner);
+        ring = ring.subtracted(hole);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillPath(ring, QBrush(m_settings->borderColor, Qt::SolidPattern));
+    painter->restore();
+}
+
+void IQConvertEngine::fitFontToWidth(QPainter *painter, QRect area, int wantedWidth, const QString &text,
+                                     QFont &font)
+{
+    painter->setFont(font);
+    int width = painter->fontMetrics().boundingRect(area, kMeasureFlags, text).width();
+    for (int step = 0; width < wantedWidth && step < kMaxFontGrowthSteps; ++step) {
+        font.setPixelSize(std::max(1, font.pixelSize() + kFontGrowthStep));
+        painter->setFont(font);
+        width = painter->fontMetrics().boundingRect(area, kMeasureFlags, text).width();
+    }
+}
+
+void IQConvertEngine::drawText(QPainter *painter, QImage *target)
+{
+    if (!painter || !target)
+        return;
+    const IQConvertSettings *s = m_settings;
+    painter->save();
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font = s->textFont;
+    if (s->textStyle == 1)
+        font.setWeight(QFont::Weight(700));
+    else if (s->textStyle == 2)
+        font.setStyle(QFont::StyleItalic);
+    const QRect imageRect = target->rect();
+    if (s->textSizeMode == 1) {
+        font.setPixelSize(std::max(1, s->textPixelSize));
+        painter->setFont(font);
+    } else {
+        painter->setFont(font);
+        QFont grown = font;
+        fitFontToWidth(painter, imageRect, int(target->width() * s->textScale), s->text, grown);
+    }
+    painter->setPen(s->textColor);
+    const QRect block = painter->fontMetrics().boundingRect(imageRect, kMeasureFlags, s->text);
+    const int tw = block.width();
+    const int th = block.height();
+    const QPoint topLeft = elementPosition(s->textPosition, target->width(), target->height(), tw, th, s->textX,
+                                           s->textY);
+    const int left = topLeft.x();
+    const int top = topLeft.y();
+    const int cx = (left + left + tw - 1) / 2;
+    const int cy = (top + top + th - 1) / 2;
+    painter->translate(cx, cy);
+    painter->rotate(s->textAngle);
+    painter->translate(-cx, -cy);
+    painter->drawText(QRect(left, top, tw, th), Qt::TextWordWrap, s->text);
+    painter->resetTransform();
+    painter->restore();
+}
+
+QImage IQConvertEngine::scaledStamp(int imageWidth, int imageHeight, const QImage &stamp)
+{
+    if (stamp.isNull())
+        return QImage();
+    const float p = float(m_settings->stampScalePercent);
+    const float self = float(m_settings->stampSelfPercent);
+    switch (m_settings->stampScaleMode) {
+    case 0: {
+        const int w = int(p / 100.0f * imageWidth);
+        return w > 0 ? stamp.scaledToWidth(w, Qt::SmoothTransformation) : QImage();
+    }
+    case 1: {
+        const int h = int(p / 100.0f * imageHeight);
+        return h > 0 ? stamp.scaledToHeight(h, Qt::SmoothTransformation) : QImage();
+    }
+    case 2: {
+        const QSize size(int(stamp.width() * self / 100.0f), int(stamp.height() * self / 100.0f));
+        if (size.width() <= 0 || size.height() <= 0)
+            return QImage();
+        return stamp.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    default:
+        return QImage();
+    }
+}
+
+void IQConvertEngine::drawImageStamp(QPainter *painter, QImage *target)
+{
+    if (!painter || !target)
+        return;
+    const IQConvertSettings *s = m_settings;
+    const QImage scaled = scaledStamp(target->width(), target->height(), s->stampImage);
+    if (scaled.isNull() || scaled.width() <= 0 || scaled.height() <= 0)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+
+    QImage tinted(scaled.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(Qt::transparent);
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_Source);
+        tint.drawImage(0, 0, scaled);
+        // Multiplies the stamp's alpha by opacity / 255; an opacity out of range hides it.
+        const int alpha = (s->stampOpacity >= 0 && s->stampOpacity <= 255) ? s->stampOpacity : 0;
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.fillRect(tinted.rect(), QColor(0, 0, 0, alpha));
+    }
+    const int sw = tinted.width();
+    const int sh = tinted.height();
+    const QPoint topLeft = elementPosition(s->stampPosition, target->width(), target->height(), sw, sh, s->stampX,
+                                           s->stampY);
+    const int left = topLeft.x();
+    const int top = topLeft.y();
+    const int cx = (left + left + sw - 1) / 2;
+    const int cy = (top + top + sh - 1) / 2;
+    painter->translate(cx, cy);
+    painter->rotate(s->stampAngle);
+    painter->translate(-cx, -cy);
+    painter->drawImage(QRect(left, top, sw, sh), tinted, tinted.rect());
+    painter->resetTransform();
+    painter->restore();
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+#include "core/convert/IQConvertSettings.h"
+
+class QPainter;
+class QFont;
+class IQBGRData;
+
+// Applies the pixel modules of a settings record to one image: turn and flip, resize, border,
+// text stamp, image stamp, resolution. Reads the record at every call and keeps no state.
+class IQConvertEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit IQConvertEngine(IQConvertSettings *settings);
+
+    QImage convert(const QImage &image);
+    // Points the engine at another record, e.g. a worker's own copy.
+    void setSettings(IQConvertSettings *settings) { m_settings = settings; }
+    IQConvertSettings *settings() const { return m_settings; }
+
+    static QSize targetSize(int width, int height, const IQConvertSettings *settings);
+    static QSize outputSize(int width, int height, const IQConvertSettings *settings);
+
+    void drawBorder(QPainter *painter, QImage *target);
+    void drawText(QPainter *painter, QImage *target);
+    void drawImageStamp(QPainter *painter, QImage *target);
+    void fitFontToWidth(QPainter *painter, QRect area, int wantedWidth, const QString &text, QFont &font);
+    QImage scaledStamp(int imageWidth, int imageHeight, const QImage &stamp);
+
+    // Left and top of an element of size ew x eh placed by a position code on a w x h image.
+    static QPoint elementPosition(int code, int w, int h, int ew, int eh, int customX, int customY);
+
+protected:
+    IQConvertSettings *m_settings;
+};
+
+// Scales (width, height) in place to fit the box, keeping the aspect ratio, rounding half up.
+void fitScale(int &width, int &height, int boxWidth, int boxHeight);
+double fillScale(int &width, int &height, int boxWidth, int boxHeight, bool allowEnlarge);
+double fitRatio(QSize size, const QRect &area, double *outWidth, double *outHeight);
+// Copies the image's pixels into the buffer's rows, blue first; other formats copy nothing.
+void fillBGRData(const QImage &image, IQBGRData *buffer);

@@ -1,0 +1,72 @@
+#pragma once
+#include <QRunnable>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+#include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputOptions.h"
+
+class IQConvertEngine;
+class QImageReader;
+
+// Converts a list of files on a worker thread: read, pass every frame through the engine,
+// name the output by the rename settings and write it in the chosen format.
+class IQConvertThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    IQConvertThread();
+    ~IQConvertThread() override;
+
+    void run() override;
+
+    // The worker converts with copies of these, taken here on the caller's thread, so the page
+    // may edit its records again while the worker finishes the file in hand.
+    void setSettings(const IQConvertSettings &settings);
+    void setOptions(const IQOutputOptions &options);
+
+    // Path of a one-file result, numbered when the name is taken;
+    // a file this batch already wrote is never replaced, even with overwrite on.
+    QString outputPath(const QString &baseName, const QString &extension, bool keepName, int counter,
+                       const IQConvertSettings *settings) const;
+    QString frameOutputPath(const QString &baseName, const QString &extension, bool keepName, int counter,
+                            int frame, const IQConvertSettings *settings) const;
+
+    // Every file the run wrote; read it once the thread has finished.
+    QStringList writtenFiles() const;
+
+    QStringList files;
+    IQConvertSettings *settings = nullptr;
+    IQOutputOptions *options = nullptr;
+    IQConvertEngine *engine = nullptr; // owned
+    std::atomic<bool> stopFlag{false};
+
+public slots:
+    void stop();
+
+signals:
+    void converting(int index, QString file);
+    void convertFinished(QStringList files);
+
+private:
+    bool stopped() const { return stopFlag.load(std::memory_order_relaxed); }
+    // Reads frame k (k > 0) after frame k - 1; readers that cannot jump give the next frame.
+    static QImage readFrame(QImageReader &reader, int k);
+    void remember(const QString &path, bool written);
+
+    void convertGif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+                    int counter);
+    void convertAvif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+                     int counter);
+    void convertStill(QImageReader &reader, const QImage &first, int frames, const QString &ext,
+                      const QString &base, bool keepName, int counter);
+    bool saveStill(const QImage &image, const QString &path);
+
+    std::unique_ptr<IQConvertSettings> m_settingsCopy;
+    std::unique_ptr<IQOutputOptions> m_optionsCopy;
+    QSet<QString> m_written;
+};

@@ -1,0 +1,262 @@
+#include "core/convert/IQExportThread.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+#include "core/IQImageFile.h"
+#include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQGifSkiSavingHelper.h"
+#include "core/convert/IQOutputFormat.h"
+#include "core/convert/IQOutputNaming.h"
+#include "core/convert/IQSavingHeler.h"
+
+namespace {
+// Frames above this many pixels are refused before any pixel memory is taken, as in the batch:
+// the reader's own allocation limit is off for exports.
+constexpr qint64 kMaxFramePixels = qint64(16384) * 16384;
+
+QImage readFrame(QImageReader &reader, int k)
+{
+    // The GIF reader cannot jump; its read() already moves on to the next frame.
+    if (k > 0)
+        reader.jumpToImage(k);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxFramePixels)
+        return QImage();
+    return reader.read();
+}
+
+// A hidden file beside the target for an encoder that can only be given a path. Its content
+// replaces the target only through commit(), so an animation that is cut short never costs the
+// file that was there; otherwise the file is removed with this object.
+class StagedFile
+{
+public:
+    explicit StagedFile(const QString &target)
+        : m_target(target)
+    {
+        const QFileInfo info(target);
+        for (int attempt = 0; attempt < 16 && m_path.isEmpty(); ++attempt) {
+            const QString candidate = QStringLiteral("%1/.%2.%3.part")
+                                          .arg(info.absolutePath(), info.fileName(),
+                                               QString::number(QRandomGenerator::global()->generate(), 36));
+            QFile file(candidate);
+            // Created exclusively, with the permissions a new file gets here.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                m_path = candidate;
+        }
+        if (!m_path.isEmpty() && info.exists())
+            QFile::setPermissions(m_path, info.permissions());
+    }
+    ~StagedFile()
+    {
+        if (!m_path.isEmpty() && !m_committed)
+            QFile::remove(m_path);
+    }
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    QString path() const { return m_path; }
+
+    bool commit()
+    {
+        // rename() replaces the target in one step.
+        if (m_path.isEmpty()
+            || std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) != 0)
+            return false;
+        m_committed = true;
+        return true;
+    }
+
+private:
+    QString m_target;
+    QString m_path;
+    bool m_committed = false;
+};
+} // namespace
+
+IQExportThread::IQExportThread(IQImageFile *f, IQConvertSettings *s, const QImage &img,
+                               const IQExportOptions &o)
+    : file(f)
+    , settings(s)
+    , options(o)
+    , image(img)
+{
+    // The page owns the thread and deletes it after saveFinished.
+    setAutoDelete(false);
+}
+
+IQExportThread::~IQExportThread() = default;
+
+QImage IQExportThread::convert(const QImage &frame) const
+{
+    if (!options.applySettings || !settings || frame.isNull())
+        return frame;
+    IQConvertEngine engine(settings);
+    return engine.convert(frame);
+}
+
+bool IQExportThread::saveStill(const QImage &frame, const QString &path) const
+{
+    if (frame.isNull())
+        return false;
+    switch (options.format) {
+    case IQOutputFormat::Gif:
+        return IQGifSkiSavingHelper::saveGif(frame, path, options.gifQuality);
+    case IQOutputFormat::Tif:
+        return IQTiffSavingHelper::saveTiff(frame, path, options.tiffCompression != 0);
+    case IQOutputFormat::Pdf:
+        return false;
+    default: {
+        IQImageSavingHelper helper;
+        if (options.format == IQOutputFormat::Webp)
+            helper.quality = options.webpQuality;
+        else if (options.format == IQOutputFormat::Avif)
+            helper.quality = options.avifQuality;
+        else
+            helper.quality = options.jpegQuality;
+        return helper.save(frame, path);
+    }
+    }
+}
+
+bool IQExportThread::openReader(QImageReader &reader) const
+{
+    if (!file)
+        return false;
+    QImageReader::setAllocationLimit(0);
+    reader.setFileName(file->absoluteFilePath());
+    reader.setFormat(file->format().toLatin1());
+    reader.setAutoTransform(true);
+    return true;
+}
+
+bool IQExportThread::exportCurrentFrame(QString *path)
+{
+    const QString ext = outputFormatSuffix(options.format);
+    const QImage frame = convert(image);
+    *path = options.outputFolder + QLatin1Char('/') + options.name + QLatin1Char('.') + ext;
+    const bool ok = saveStill(frame, *path);
+    emit saving(1);
+    return ok;
+}
+
+bool IQExportThread::exportAllFrames(QString *path)
+{
+    QImageReader reader;
+    if (!openReader(reader))
+        return false;
+    int count = reader.imageCount();
+    if (count < 0)
+        return false;
+    if (count == 0)
+        count = 1;
+
+    const QString ext = outputFormatSuffix(options.format);
+    bool all = true;
+    for (int k = 0; k < count; ++k) {
+        const int n = k + 1;
+        // The dialog asked only about name.ext; a frame file already there is kept and the
+        // frame gets the next free number instead.
+        *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, false);
+        const QImage frame = convert(readFrame(reader, k));
+        if (!saveStill(frame, *path))
+            all = false;
+        emit saving(n);
+    }
+    return all;
+}
+
+bool IQExportThread::exportAnimation(QString *path)
+{
+    const QString ext = outputFormatSuffix(options.format);
+    *path = options.outputFolder + QLatin1Char('/') + options.name + QLatin1Char('.') + ext;
+    if (options.format != IQOutputFormat::Gif && options.format != IQOutputFormat::Avifs)
+        return false;
+
+    QImageReader reader;
+    if (!openReader(reader))
+        return false;
+    // Counted before the first read: the TIFF reader counts a single page once it has read one.
+    const int count = reader.imageCount();
+    const QImage first = convert(readFrame(reader, 0));
+    if (first.isNull())
+        return false;
+    if (options.format == IQOutputFormat::Gif)
+        return exportGif(reader, first, count, *path);
+    return exportAvifs(reader, first, count, *path);
+}
+
+bool IQExportThread::exportGif(QImageReader &reader, const QImage &first, int count, const QString &path)
+{
+    emit saving(1);
+    StagedFile staged(path);
+    if (staged.path().isEmpty())
+        return false;
+    IQGifSkiSavingHelper gif;
+    if (!gif.open(first.width(), first.height(), staged.path(), options.gifQuality)
+        || !gif.addFrame(first, options.frameDelay)) {
+        gif.finish();
+        return false;
+    }
+    bool complete = true;
+    for (int i = 1; i < count; ++i) {
+        const QImage frame = convert(readFrame(reader, i));
+        if (frame.isNull() || !gif.addFrame(frame, options.frameDelay)) {
+            complete = false;
+            break;
+        }
+        emit saving(i + 1);
+    }
+    // The encoder writes its file on finish; a cut-short animation is then discarded with the
+    // staged file.
+    const bool written = gif.finish();
+    return complete && written && staged.commit();
+}
+
+bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int count, const QString &path)
+{
+    IQAvifsSavingHelper avifs;
+    if (!avifs.open(path, options.avifQuality)
+        || !avifs.addFrame(first, options.frameDelay, options.avifQuality))
+        return false;
+    emit saving(1);
+    for (int i = 1; i < count; ++i) {
+        const QImage frame = convert(readFrame(reader, i));
+        // A helper left without finish() writes nothing, so the target stays as it was.
+        if (frame.isNull() || !avifs.addFrame(frame, options.frameDelay, options.avifQuality))
+            return false;
+        emit saving(i + 1);
+    }
+    return avifs.finish();
+}
+
+void IQExportThread::run()
+{
+    QString path;
+    bool ok = false;
+    // An empty folder would turn "%1/%2" into a path at the file-system root.
+    if (options.outputFolder.isEmpty()) {
+        emit saveFinished(file, path, ok);
+        return;
+    }
+    switch (options.mode) {
+    case CurrentFrame:
+        ok = exportCurrentFrame(&path);
+        break;
+    case AllFrames:
+        ok = exportAllFrames(&path);
+        break;
+    case Animation:
+        ok = exportAnimation(&path);
+        break;
+    default:
+        break;
+    }
+    emit saveFinished(file, path, ok);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QImage>
+#include <QRunnable>
+#include <QString>
+#include <QThread>
+
+#include "core/convert/IQExportOptions.h"
+
+class IQConvertSettings;
+class IQImageFile;
+class QImageReader;
+
+// Writes the file shown on the editing page to one or more files on a worker thread: the shown
+// frame (mode 0), one still per frame (mode 1) or one animated GIF or AVIF sequence (mode 2).
+// Success means every frame reached its file; a file is replaced only by a complete result.
+class IQExportThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    enum Mode { CurrentFrame = 0, AllFrames = 1, Animation = 2 };
+
+    IQExportThread(IQImageFile *file, IQConvertSettings *settings, const QImage &image,
+                   const IQExportOptions &options);
+    ~IQExportThread() override;
+
+    void run() override;
+
+    // Read through the pointers, so both must stay alive and unchanged until saveFinished.
+    IQImageFile *file = nullptr;
+    IQConvertSettings *settings = nullptr;
+    IQExportOptions options;
+    QImage image;
+
+signals:
+    void saving(int index);
+    void saveFinished(IQImageFile *imageFile, QString file, bool successed);
+
+private:
+    QImage convert(const QImage &frame) const;
+    bool saveStill(const QImage &frame, const QString &path) const;
+    bool openReader(QImageReader &reader) const;
+
+    bool exportCurrentFrame(QString *path);
+    bool exportAllFrames(QString *path);
+    bool exportAnimation(QString *path);
+    bool exportGif(QImageReader &reader, const QImage &first, int count, const QString &path);
+    bool exportAvifs(QImageReader &reader, const QImage &first, int count, const QString &path);
+};

@@ -1,0 +1,81 @@
+#include "core/convert/IQRenameThread.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputNaming.h"
+
+IQRenameThread::IQRenameThread(const QStringList &files, IQConvertSettings *settings,
+                               const QString &outputFolder, int mode)
+    : m_files(files)
+    , m_settings(settings)
+    , m_mode(mode)
+    , m_outputFolder(outputFolder)
+{
+    setAutoDelete(false);
+    registerMetaTypes();
+}
+
+IQRenameThread::~IQRenameThread() = default;
+
+void IQRenameThread::registerMetaTypes()
+{
+    qRegisterMetaType<RenameResult>("RenameResult");
+    qRegisterMetaType<QList<RenameResult>>("QList<RenameResult>");
+}
+
+void IQRenameThread::stop()
+{
+    m_stop.store(true, std::memory_order_relaxed);
+}
+
+RenameResult IQRenameThread::renameOne(const QString &source, int index) const
+{
+    const QFileInfo info(source);
+    const IQConvertSettings defaults;
+    const IQConvertSettings &s = m_settings ? *m_settings : defaults;
+    // The rename command always applies these fields, whether the rename module is on or not.
+    const QString name = s.renameNewName.isEmpty() ? info.completeBaseName() : s.renameNewName;
+    const QString newName = renameFileName(name, s.renamePrefix, s.renameSuffix, info.suffix(), index + s.renameStart);
+
+    RenameResult result;
+    result.source = source;
+    result.mode = m_mode;
+    if (m_mode != 0) {
+        // An empty folder would put the copy at the file-system root.
+        if (m_outputFolder.isEmpty()) {
+            result.target = newName;
+            return result;
+        }
+        result.target = uniqueFilePath(m_outputFolder, newName);
+    } else {
+        result.target = uniqueFilePath(info.absolutePath(), newName);
+    }
+
+    // Paths compare exactly: on this file system a name that differs only in case is another
+    // file, so a case-only rename must really happen.
+    if (result.target == source) {
+        result.success = QFileInfo::exists(result.target);
+        return result;
+    }
+    // Neither call replaces an existing file.
+    result.success = m_mode != 0 ? QFile::copy(source, result.target) : QFile::rename(source, result.target);
+    return result;
+}
+
+void IQRenameThread::run()
+{
+    emit renamesStarted(int(m_files.size()));
+    QList<RenameResult> results;
+    for (int i = 0; i < m_files.size(); ++i) {
+        if (stopped())
+            break;
+        const QString &source = m_files.at(i);
+        emit renaming(i, source);
+        results.append(renameOne(source, i));
+        if (stopped())
+            break;
+    }
+    emit renameFinished(results);
+}

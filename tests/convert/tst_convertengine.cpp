@@ -1,0 +1,596 @@
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTest>
+
+#include "core/convert/IQBGRData.h"
+#include "core/convert/IQConvertEngine.h"
+
+namespace {
+// A record with every module off, so each test switches on only what it looks at.
+IQConvertSettings plainSettings()
+{
+    IQConvertSettings s;
+    s.resizeEnabled = false;
+    s.renameEnabled = false;
+    s.rotateEnabled = false;
+    s.borderEnabled = false;
+    s.textEnabled = false;
+    s.stampEnabled = false;
+    return s;
+}
+
+// Four distinct quadrants, so turns and flips can be told apart by the corners.
+QImage quadrants(int w, int h, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage img(w, h, format);
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+    p.fillRect(w / 2, 0, w - w / 2, h / 2, Qt::green);
+    p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::blue);
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
+    return img;
+}
+
+QImage filled(int w, int h, QColor color, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage img(w, h, format);
+    img.fill(color);
+    return img;
+}
+
+bool fontsAvailable()
+{
+    return !QFontDatabase::families().isEmpty();
+}
+
+// The bounding box of the pixels that differ from the background colour.
+QRect changedArea(const QImage &img, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+} // namespace
+
+class TstConvertEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void outputSize_data();
+    void outputSize();
+    void convertMatchesOutputSize_data();
+    void convertMatchesOutputSize();
+    void turnsAndFlips_data();
+    void turnsAndFlips();
+    void nullInput();
+    void border();
+    void indexedInputIsPainted();
+    void blankTextDrawsNothing();
+    void textPosition_data();
+    void textPosition();
+    void stampOpacity_data();
+    void stampOpacity();
+    void stampPosition_data();
+    void stampPosition();
+    void stampFollowsEachImage();
+    void resolution_data();
+    void resolution();
+    void fitScale_data();
+    void fitScale();
+    void fillScaleAndFitRatio();
+    void bgrBuffers();
+    void fillBGRData_data();
+    void fillBGRData();
+};
+
+void TstConvertEngine::outputSize_data()
+{
+    QTest::addColumn<QSize>("input");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("enlarge");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QSize>("output");
+
+    QTest::newRow("width-800") << QSize(4000, 3000) << 0 << 800 << 0 << 100 << false << 0 << QSize(800, 600)
+                               << QSize(800, 600);
+    QTest::newRow("small-stays") << QSize(400, 300) << 0 << 800 << 0 << 100 << false << 0 << QSize(800, 600)
+                                 << QSize(400, 300);
+    QTest::newRow("small-enlarged") << QSize(400, 300) << 0 << 800 << 0 << 100 << true << 0 << QSize(800, 600)
+                                    << QSize(800, 600);
+    QTest::newRow("tall-capped") << QSize(100, 60000) << 0 << 1000 << 0 << 100 << false << 0 << QSize(109, 65535)
+                                 << QSize(100, 60000);
+    QTest::newRow("height-300") << QSize(800, 600) << 1 << 0 << 300 << 100 << false << 0 << QSize(400, 300)
+                                << QSize(400, 300);
+    QTest::newRow("free-one-side-shrinks") << QSize(500, 500) << 3 << 1000 << 100 << 100 << false << 0
+                                           << QSize(1000, 100) << QSize(1000, 100);
+    QTest::newRow("free-needs-both") << QSize(500, 500) << 3 << 1000 << 0 << 100 << false << 0 << QSize(500, 500)
+                                     << QSize(500, 500);
+    QTest::newRow("percent-33") << QSize(100, 100) << 2 << 0 << 0 << 33 << false << 0 << QSize(33, 33)
+                                << QSize(33, 33);
+    QTest::newRow("percent-0") << QSize(100, 100) << 2 << 0 << 0 << 0 << false << 0 << QSize(100, 100)
+                               << QSize(100, 100);
+    QTest::newRow("unknown-mode") << QSize(100, 100) << 7 << 10 << 10 << 10 << true << 0 << QSize(100, 100)
+                                  << QSize(100, 100);
+    QTest::newRow("right-swaps") << QSize(300, 200) << 9 << 0 << 0 << 100 << false << 2 << QSize(300, 200)
+                                 << QSize(200, 300);
+    QTest::newRow("left+width-150") << QSize(300, 200) << 0 << 150 << 0 << 100 << false << 1 << QSize(150, 100)
+                                    << QSize(150, 225);
+    QTest::newRow("half-turn-keeps") << QSize(300, 200) << 9 << 0 << 0 << 100 << false << 3 << QSize(300, 200)
+                                     << QSize(300, 200);
+    // Sides that would round to zero keep one pixel.
+    QTest::newRow("percent-1-of-50") << QSize(50, 50) << 2 << 0 << 0 << 1 << false << 0 << QSize(1, 1)
+                                     << QSize(1, 1);
+    QTest::newRow("thin-by-width") << QSize(10000, 1) << 0 << 100 << 0 << 100 << false << 0 << QSize(100, 1)
+                                   << QSize(100, 1);
+    QTest::newRow("thin-by-height") << QSize(3, 4000) << 1 << 0 << 200 << 100 << false << 0 << QSize(1, 200)
+                                    << QSize(1, 200);
+}
+
+void TstConvertEngine::outputSize()
+{
+    QFETCH(QSize, input);
+    QFETCH(int, mode);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, percent);
+    QFETCH(bool, enlarge);
+    QFETCH(int, rotation);
+    QFETCH(QSize, target);
+    QFETCH(QSize, output);
+    IQConvertSettings s = plainSettings();
+    s.resizeEnabled = true;
+    s.resizeMode = mode;
+    s.resizeWidth = width;
+    s.resizeHeight = height;
+    s.resizePercentage = percent;
+    s.enlargeSmall = enlarge;
+    s.rotateEnabled = true;
+    s.rotation = rotation;
+    QCOMPARE(IQConvertEngine::targetSize(input.width(), input.height(), &s), target);
+    QCOMPARE(IQConvertEngine::outputSize(input.width(), input.height(), &s), output);
+
+    s.resizeEnabled = false;
+    const bool quarter = rotation == 1 || rotation == 2;
+    QCOMPARE(IQConvertEngine::targetSize(input.width(), input.height(), &s), input);
+    QCOMPARE(IQConvertEngine::outputSize(input.width(), input.height(), &s), quarter ? input.transposed() : input);
+}
+
+void TstConvertEngine::convertMatchesOutputSize_data()
+{
+    QTest::addColumn<QSize>("input");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<bool>("flipH");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("right+width-157") << QSize(301, 203) << int(QImage::Format_RGB32) << 2 << false << 0 << 157;
+    QTest::newRow("left+width-150") << QSize(300, 200) << int(QImage::Format_RGB32) << 1 << false << 0 << 150;
+    QTest::newRow("left+height-77+flip") << QSize(640, 480) << int(QImage::Format_ARGB32) << 1 << true << 1 << 77;
+    QTest::newRow("right+percent-37") << QSize(123, 77) << int(QImage::Format_ARGB32) << 2 << false << 2 << 37;
+    QTest::newRow("half+percent-37") << QSize(123, 77) << int(QImage::Format_RGB888) << 3 << true << 2 << 37;
+    QTest::newRow("right+percent-1") << QSize(50, 40) << int(QImage::Format_RGB32) << 2 << false << 2 << 1;
+    QTest::newRow("none+width-1") << QSize(640, 3) << int(QImage::Format_RGB32) << 0 << false << 0 << 1;
+}
+
+void TstConvertEngine::convertMatchesOutputSize()
+{
+    QFETCH(QSize, input);
+    QFETCH(int, format);
+    QFETCH(int, rotation);
+    QFETCH(bool, flipH);
+    QFETCH(int, mode);
+    QFETCH(int, value);
+    IQConvertSettings s = plainSettings();
+    s.rotateEnabled = true;
+    s.rotation = rotation;
+    s.flipHorizontal = flipH;
+    s.resizeEnabled = true;
+    s.resizeMode = mode;
+    s.resizeWidth = value;
+    s.resizeHeight = value;
+    s.resizePercentage = value;
+    IQConvertEngine engine(&s);
+    // An opaque picture, white to its edges: any resampling seam shows as a darker or clear rim.
+    const QImage source = filled(input.width(), input.height(), Qt::white, QImage::Format(format));
+    const QImage out = engine.convert(source);
+    QVERIFY(!out.isNull());
+    QCOMPARE(out.size(), IQConvertEngine::outputSize(input.width(), input.height(), &s));
+    QCOMPARE(out.hasAlphaChannel(), source.hasAlphaChannel());
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb px = out.pixel(x, y);
+            if (qAlpha(px) != 255 || qRed(px) < 250 || qGreen(px) < 250 || qBlue(px) < 250)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(px, 8, 16)));
+        }
+    }
+}
+
+void TstConvertEngine::turnsAndFlips_data()
+{
+    // Expected colours at the result's corners: top-left, top-right, bottom-left, bottom-right.
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<bool>("flipH");
+    QTest::addColumn<bool>("flipV");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QColor>>("corners");
+    const QColor r(Qt::red), g(Qt::green), b(Qt::blue), y(Qt::yellow);
+    QTest::newRow("none") << 0 << false << false << QSize(300, 200) << QList<QColor>{r, g, b, y};
+    // A right turn brings the left edge to the top.
+    QTest::newRow("right") << 2 << false << false << QSize(200, 300) << QList<QColor>{b, r, y, g};
+    QTest::newRow("right+flip-h") << 2 << true << false << QSize(200, 300) << QList<QColor>{r, b, g, y};
+    QTest::newRow("left") << 1 << false << false << QSize(200, 300) << QList<QColor>{g, y, r, b};
+    QTest::newRow("half") << 3 << false << false << QSize(300, 200) << QList<QColor>{y, b, g, r};
+    QTest::newRow("flip-v") << 0 << false << true << QSize(300, 200) << QList<QColor>{b, y, r, g};
+    QTest::newRow("flip-both") << 0 << true << true << QSize(300, 200) << QList<QColor>{y, b, g, r};
+    QTest::newRow("code-5-is-none") << 5 << false << false << QSize(300, 200) << QList<QColor>{r, g, b, y};
+}
+
+void TstConvertEngine::turnsAndFlips()
+{
+    QFETCH(int, rotation);
+    QFETCH(bool, flipH);
+    QFETCH(bool, flipV);
+    QFETCH(QSize, size);
+    QFETCH(QList<QColor>, corners);
+    IQConvertSettings s = plainSettings();
+    s.rotateEnabled = true;
+    s.rotation = rotation;
+    s.flipHorizontal = flipH;
+    s.flipVertical = flipV;
+    IQConvertEngine engine(&s);
+    const QImage out = engine.convert(quadrants(300, 200));
+    QCOMPARE(out.size(), size);
+    const int w = out.width() - 1, h = out.height() - 1;
+    QCOMPARE(out.pixelColor(0, 0), corners[0]);
+    QCOMPARE(out.pixelColor(w, 0), corners[1]);
+    QCOMPARE(out.pixelColor(0, h), corners[2]);
+    QCOMPARE(out.pixelColor(w, h), corners[3]);
+
+    // Switched off, the same codes leave the picture alone.
+    s.rotateEnabled = false;
+    QCOMPARE(engine.convert(quadrants(300, 200)), quadrants(300, 200));
+}
+
+void TstConvertEngine::nullInput()
+{
+    IQConvertSettings s;
+    s.borderWidth = 5;
+    s.text = QStringLiteral("x");
+    IQConvertEngine engine(&s);
+    QVERIFY(engine.convert(QImage()).isNull());
+}
+
+void TstConvertEngine::border()
+{
+    IQConvertSettings s = plainSettings();
+    s.borderEnabled = true;
+    s.borderWidth = 10;
+    s.borderColor = QColor(255, 0, 0);
+    IQConvertEngine engine(&s);
+    const QImage out = engine.convert(filled(100, 50, Qt::white));
+    QCOMPARE(out.size(), QSize(100, 50));
+    QCOMPARE(changedArea(out, qRgb(255, 255, 255)), QRect(0, 0, 100, 50));
+    for (const QPoint &p : {QPoint(0, 0), QPoint(9, 9), QPoint(99, 49), QPoint(50, 9), QPoint(90, 25)})
+        QCOMPARE(out.pixelColor(p), QColor(Qt::red));
+    QCOMPARE(changedArea(out.copy(10, 10, 80, 30), qRgb(255, 0, 0)), QRect(0, 0, 80, 30));
+    QCOMPARE(out.pixelColor(10, 10), QColor(Qt::white));
+    QCOMPARE(out.pixelColor(89, 39), QColor(Qt::white));
+
+    // The colour's alpha is the border's opacity.
+    s.borderColor = QColor(0, 0, 0, 128);
+    const QRgb half = engine.convert(filled(100, 50, Qt::white)).pixel(2, 2);
+    QVERIFY(qRed(half) > 100 && qRed(half) < 155);
+
+    // A ring wider than half the picture covers all of it.
+    s.borderColor = QColor(Qt::blue);
+    s.borderWidth = 40;
+    QCOMPARE(changedArea(engine.convert(filled(100, 50, Qt::white)), qRgb(0, 0, 255)), QRect());
+
+    s.borderEnabled = false;
+    QCOMPARE(engine.convert(filled(100, 50, Qt::white)), filled(100, 50, Qt::white));
+}
+
+void TstConvertEngine::indexedInputIsPainted()
+{
+    QImage indexed = filled(40, 30, Qt::white).convertToFormat(QImage::Format_Indexed8);
+    IQConvertSettings s = plainSettings();
+    s.borderEnabled = true;
+    s.borderWidth = 3;
+    s.borderColor = QColor(Qt::black);
+    IQConvertEngine engine(&s);
+    const QImage out = engine.convert(indexed);
+    QCOMPARE(out.size(), QSize(40, 30));
+    QCOMPARE(out.pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(out.pixelColor(20, 15), QColor(Qt::white));
+}
+
+void TstConvertEngine::blankTextDrawsNothing()
+{
+    IQConvertSettings s = plainSettings();
+    s.textEnabled = true;
+    s.text = QStringLiteral("  \n\t \n ");
+    IQConvertEngine engine(&s);
+    const QImage source = filled(200, 100, Qt::white);
+    QCOMPARE(engine.convert(source), source);
+}
+
+void TstConvertEngine::textPosition_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("sizeMode");
+    QTest::addColumn<QRect>("region"); // where the drawn pixels must lie
+    QTest::newRow("top-left") << 0 << 1 << QRect(0, 0, 200, 60);
+    QTest::newRow("out-of-range-is-top-left") << 9 << 1 << QRect(0, 0, 200, 60);
+    QTest::newRow("bottom-right") << 4 << 1 << QRect(200, 140, 200, 60);
+    QTest::newRow("top-right") << 3 << 1 << QRect(200, 0, 200, 60);
+    QTest::newRow("bottom-left") << 1 << 1 << QRect(0, 140, 200, 60);
+    QTest::newRow("custom") << 7 << 1 << QRect(150, 80, 200, 60);
+    QTest::newRow("auto-size-bottom-right") << 4 << 0 << QRect(200, 100, 200, 100);
+}
+
+void TstConvertEngine::textPosition()
+{
+    if (!fontsAvailable())
+        QSKIP("no fonts on this machine");
+    QFETCH(int, position);
+    QFETCH(int, sizeMode);
+    QFETCH(QRect, region);
+    IQConvertSettings s = plainSettings();
+    s.textEnabled = true;
+    s.text = QStringLiteral("Hi");
+    s.textPixelSize = 30;
+    s.textSizeMode = sizeMode;
+    s.textScale = 0.2;
+    s.textPosition = position;
+    s.textX = 150;
+    s.textY = 80;
+    s.textColor = QColor(Qt::black);
+    IQConvertEngine engine(&s);
+    const QImage out = engine.convert(filled(400, 200, Qt::white));
+    const QRect drawn = changedArea(out, qRgb(255, 255, 255));
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(region.contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y())
+                                                    .arg(drawn.width()).arg(drawn.height())));
+    if (sizeMode == 0) // grown until the text is at least a fifth of the image wide
+        QVERIFY(drawn.width() >= 60);
+}
+
+void TstConvertEngine::stampOpacity_data()
+{
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<int>("minRed"); // the stamp is red on a white picture: green shows how much shows
+    QTest::addColumn<int>("maxGreen");
+    QTest::addColumn<int>("minGreen");
+    QTest::newRow("full") << 255 << 255 << 0 << 0;
+    QTest::newRow("half") << 128 << 255 << 140 << 110;
+    QTest::newRow("zero") << 0 << 255 << 255 << 255;
+    QTest::newRow("above-range") << 300 << 255 << 255 << 255;
+    QTest::newRow("negative") << -1 << 255 << 255 << 255;
+}
+
+void TstConvertEngine::stampOpacity()
+{
+    QFETCH(int, opacity);
+    QFETCH(int, minRed);
+    QFETCH(int, maxGreen);
+    QFETCH(int, minGreen);
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = filled(20, 10, Qt::red, QImage::Format_ARGB32);
+    s.stampScaleMode = 2;
+    s.stampSelfPercent = 100;
+    s.stampOpacity = opacity;
+    IQConvertEngine engine(&s);
+    const QImage out = engine.convert(filled(100, 100, Qt::white));
+    const QColor inside = out.pixelColor(5, 5);
+    QVERIFY(inside.red() >= minRed);
+    QVERIFY2(inside.green() <= maxGreen && inside.green() >= minGreen, qPrintable(QString::number(inside.green())));
+    QCOMPARE(out.pixelColor(50, 50), QColor(Qt::white));
+}
+
+void TstConvertEngine::stampPosition_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("top-left") << 0 << QRect(0, 0, 20, 10);
+    QTest::newRow("bottom-left") << 1 << QRect(0, 90, 20, 10);
+    QTest::newRow("centre") << 2 << QRect(40, 45, 20, 10);
+    QTest::newRow("top-right") << 3 << QRect(80, 0, 20, 10);
+    QTest::newRow("bottom-right") << 4 << QRect(80, 90, 20, 10);
+    QTest::newRow("top-middle") << 5 << QRect(40, 0, 20, 10);
+    QTest::newRow("bottom-centre") << 6 << QRect(40, 90, 20, 10);
+    QTest::newRow("custom") << 7 << QRect(13, 17, 20, 10);
+    QTest::newRow("code-9") << 9 << QRect(0, 0, 20, 10);
+}
+
+void TstConvertEngine::stampPosition()
+{
+    QFETCH(int, position);
+    QFETCH(QRect, expected);
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = filled(40, 20, Qt::black);
+    s.stampScaleMode = 0;
+    s.stampScalePercent = 20;
+    s.stampPosition = position;
+    s.stampX = 13;
+    s.stampY = 17;
+    IQConvertEngine engine(&s);
+    const QImage out = engine.convert(filled(100, 100, Qt::white));
+    QCOMPARE(changedArea(out, qRgb(255, 255, 255)), expected);
+}
+
+void TstConvertEngine::stampFollowsEachImage()
+{
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = filled(50, 50, Qt::black);
+    s.stampScaleMode = 0;
+    s.stampScalePercent = 10;
+    s.stampPosition = 4;
+    IQConvertEngine engine(&s);
+    QCOMPARE(changedArea(engine.convert(filled(400, 300, Qt::white)), qRgb(255, 255, 255)), QRect(360, 260, 40, 40));
+    QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect(180, 80, 20, 20));
+
+    // By height, and a scale that rounds to nothing draws nothing.
+    s.stampScaleMode = 1;
+    s.stampScalePercent = 50;
+    QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect(150, 50, 50, 50));
+    s.stampScalePercent = 0;
+    QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect());
+    s.stampScaleMode = 3;
+    s.stampScalePercent = 50;
+    QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect());
+}
+
+void TstConvertEngine::resolution_data()
+{
+    QTest::addColumn<bool>("resize");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("dpm");
+    QTest::newRow("off") << false << 96 << 1000;
+    QTest::newRow("96") << true << 96 << 3779;
+    QTest::newRow("72") << true << 72 << 2834;
+    QTest::newRow("300") << true << 300 << 11811;
+    QTest::newRow("0-keeps") << true << 0 << 1000;
+}
+
+void TstConvertEngine::resolution()
+{
+    QFETCH(bool, resize);
+    QFETCH(int, dpi);
+    QFETCH(int, dpm);
+    IQConvertSettings s = plainSettings();
+    s.resizeEnabled = resize;
+    s.resizeDpi = dpi;
+    IQConvertEngine engine(&s);
+    QImage source = filled(10, 10, Qt::white);
+    source.setDotsPerMeterX(1000);
+    source.setDotsPerMeterY(1000);
+    const QImage out = engine.convert(source);
+    QCOMPARE(out.dotsPerMeterX(), dpm);
+    QCOMPARE(out.dotsPerMeterY(), dpm);
+}
+
+void TstConvertEngine::fitScale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("result");
+    QTest::newRow("by-width") << QSize(4000, 3000) << QSize(800, 65535) << QSize(800, 600);
+    QTest::newRow("half-up") << QSize(3, 3) << QSize(5, 65535) << QSize(5, 5);
+    QTest::newRow("grows") << QSize(400, 300) << QSize(800, 65535) << QSize(800, 600);
+    QTest::newRow("zero-side") << QSize(0, 300) << QSize(800, 600) << QSize(0, 300);
+}
+
+void TstConvertEngine::fitScale()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, box);
+    QFETCH(QSize, result);
+    int w = size.width(), h = size.height();
+    ::fitScale(w, h, box.width(), box.height());
+    QCOMPARE(QSize(w, h), result);
+}
+
+void TstConvertEngine::fillScaleAndFitRatio()
+{
+    int w = 100, h = 50;
+    QCOMPARE(fillScale(w, h, 200, 200, false), 1.0);
+    QCOMPARE(QSize(w, h), QSize(100, 50));
+    QCOMPARE(fillScale(w, h, 200, 200, true), 4.0);
+    QCOMPARE(QSize(w, h), QSize(400, 200));
+    QCOMPARE(fillScale(w, h, 100, 10, false), 0.25);
+    QCOMPARE(QSize(w, h), QSize(100, 50));
+
+    double ow = 0, oh = 0;
+    QCOMPARE(fitRatio(QSize(400, 200), QRect(0, 0, 100, 100), &ow, &oh), 0.25 - 0.001);
+    QCOMPARE(ow, 100.0);
+    QCOMPARE(oh, 50.0);
+    QCOMPARE(fitRatio(QSize(40, 20), QRect(0, 0, 100, 100), &ow, nullptr), 1.0);
+    QCOMPARE(ow, 40.0);
+}
+
+void TstConvertEngine::bgrBuffers()
+{
+    std::unique_ptr<IQBGRData> bgr(IQBGRData::create(5, 2));
+    QVERIFY(bgr->data);
+    QCOMPARE(bgr->bytesPerLine, 16);
+    QCOMPARE(bgr->width, 5);
+    QCOMPARE(bgr->height, 2);
+    for (const auto &[w, stride] : {std::pair{1, 4}, {2, 8}, {3, 12}, {4, 12}}) {
+        std::unique_ptr<IQBGRData> b(IQBGRData::create(w, 1));
+        QCOMPARE(b->bytesPerLine, stride);
+    }
+
+    std::unique_ptr<IQBGRAData> bgra(IQBGRAData::create(5, 2));
+    QCOMPARE(bgra->bytesPerLine, 20);
+    for (int i = 0; i < 40; ++i)
+        bgra->data[i] = uchar(i * 3);
+    std::unique_ptr<IQBGRData> copy(bgra->clone());
+    QVERIFY(dynamic_cast<IQBGRAData *>(copy.get()));
+    QVERIFY(copy->data != bgra->data);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(copy->data), 40),
+             QByteArray(reinterpret_cast<char *>(bgra->data), 40));
+    bgra.reset();
+    QCOMPARE(copy->data[39], uchar(39 * 3));
+
+    IQBGRData empty;
+    QVERIFY(!empty.data);
+    std::unique_ptr<IQBGRData> emptyClone(empty.clone());
+    QVERIFY(!emptyClone->data);
+    std::unique_ptr<IQBGRData> none(IQBGRData::create(0, 0));
+    QVERIFY(!none->data);
+}
+
+void TstConvertEngine::fillBGRData_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("rgb32") << int(QImage::Format_RGB32) << true;
+    QTest::newRow("argb32") << int(QImage::Format_ARGB32) << true;
+    QTest::newRow("rgb888") << int(QImage::Format_RGB888) << true;
+    QTest::newRow("bgr888") << int(QImage::Format_BGR888) << true;
+    QTest::newRow("rgba8888-ignored") << int(QImage::Format_RGBA8888) << false;
+}
+
+void TstConvertEngine::fillBGRData()
+{
+    QFETCH(int, format);
+    QFETCH(bool, copies);
+    QImage img(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            img.setPixel(x, y, qRgb(10 * x + 1, 20 * y + 2, 30 + x + y));
+    img = img.convertToFormat(QImage::Format(format));
+    std::unique_ptr<IQBGRData> buffer(IQBGRData::create(3, 2));
+    std::memset(buffer->data, 0xee, size_t(buffer->bytesPerLine) * 2);
+    ::fillBGRData(img, buffer.get());
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const uchar *px = buffer->data + y * buffer->bytesPerLine + 3 * x;
+            if (copies) {
+                QCOMPARE(int(px[0]), 30 + x + y);
+                QCOMPARE(int(px[1]), 20 * y + 2);
+                QCOMPARE(int(px[2]), 10 * x + 1);
+            } else {
+                QCOMPARE(int(px[0]), 0xee);
+            }
+        }
+    }
+    // A buffer smaller than the picture gets only what fits.
+    std::unique_ptr<IQBGRData> small(IQBGRData::create(1, 1));
+    ::fillBGRData(img, small.get());
+}
+
+QTEST_MAIN(TstConvertEngine)
+#include "tst_convertengine.moc"

@@ -1,0 +1,662 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/IQImageFile.h"
+#include "core/codecs/gif/gifski.h"
+#include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQExportThread.h"
+#include "core/convert/IQSavingHeler.h"
+
+namespace {
+const QColor kFrameColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+
+QImage picture(int w, int h, QColor color)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(color);
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::white); // marks the top-left corner
+    return img;
+}
+
+QImage solid(int w, int h, QColor color)
+{
+    QImage img(w, h, QImage::Format_RGBA8888);
+    img.fill(color);
+    return img;
+}
+
+// An animated GIF of solid frames through our own encoder.
+bool writeGif(const QString &path, int frames, int w, int h)
+{
+    GifskiSettings s{};
+    s.width = uint32_t(w);
+    s.height = uint32_t(h);
+    s.quality = 90;
+    gifski *g = gifski_new(&s);
+    if (!g || gifski_set_file_output(g, QFile::encodeName(path).constData()) != GIFSKI_OK)
+        return false;
+    for (int i = 0; i < frames; ++i) {
+        const QImage img = solid(w, h, kFrameColors[i % 4]);
+        if (gifski_add_frame_rgba_stride(g, uint32_t(i), uint32_t(w), uint32_t(h), uint32_t(img.bytesPerLine()),
+                                         img.constBits(), i * 0.1)
+            != GIFSKI_OK)
+            return false;
+    }
+    return gifski_finish(g) == GIFSKI_OK;
+}
+
+bool writeAvifs(const QString &path, int frames, int w, int h)
+{
+    IQAvifsSavingHelper avifs;
+    if (!avifs.open(path, 90))
+        return false;
+    for (int i = 0; i < frames; ++i) {
+        if (!avifs.addFrame(solid(w, h, kFrameColors[i % 4]), 100, 90))
+            return false;
+    }
+    return avifs.finish();
+}
+
+// Overwrites the compressed data of one image of a GIF (from 0), leaving its structure intact,
+// so the reader still counts every frame but cannot decode them all.
+bool spoilGifFrame(const QString &path, int frame)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray d = f.readAll();
+    auto at = [&](qsizetype i) { return i < d.size() ? uchar(d.at(i)) : 0; };
+    auto skipBlocks = [&](qsizetype i) {
+        while (i < d.size() && at(i))
+            i += at(i) + 1;
+        return i + 1;
+    };
+    qsizetype i = 13;
+    if (at(10) & 0x80)
+        i += 3 * (1 << ((at(10) & 7) + 1));
+    int seen = 0;
+    while (i < d.size()) {
+        if (at(i) == 0x21) {
+            i = skipBlocks(i + 2);
+        } else if (at(i) == 0x2C) {
+            const uchar flags = at(i + 9);
+            i += 10;
+            if (flags & 0x80)
+                i += 3 * (1 << ((flags & 7) + 1));
+            const qsizetype data = i + 1; // after the LZW code size
+            const qsizetype end = skipBlocks(data);
+            if (seen++ == frame) {
+                for (qsizetype k = data + 1; k < end - 1; ++k)
+                    d[k] = char(0xff);
+                f.seek(0);
+                return f.write(d) == d.size();
+            }
+            i = end;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+// A multi-page uncompressed RGB TIFF of solid pages. Page `hugePage` (from 0) claims 20000 x 20000
+// pixels without holding them: the exporter refuses to decode it, and the pages after it still read.
+QByteArray multiPageTiff(int pages, int w, int h, int hugePage)
+{
+    QByteArray d("II*\0", 4);
+    auto u16 = [&](quint16 v) { d.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto u32 = [&](quint32 v) { u16(quint16(v & 0xffff)); u16(quint16(v >> 16)); };
+    auto put32 = [&](qsizetype at, quint32 v) {
+        for (int b = 0; b < 4; ++b)
+            d[at + b] = char((v >> (8 * b)) & 0xff);
+    };
+    const quint32 stripBytes = quint32(w * h * 3);
+    u32(0); // first IFD, patched below
+    qsizetype nextLink = 4;
+    for (int p = 0; p < pages; ++p) {
+        const QColor c = kFrameColors[p % 4];
+        const quint32 strip = quint32(d.size());
+        for (int i = 0; i < w * h; ++i)
+            d.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
+        const quint32 bits = quint32(d.size());
+        u16(8), u16(8), u16(8);
+        if (d.size() % 2)
+            d.append('\0');
+        put32(nextLink, quint32(d.size()));
+        const struct { quint16 tag, type; quint32 count, value; } entries[] = {
+            {256, 4, 1, p == hugePage ? 20000u : quint32(w)}, {257, 4, 1, p == hugePage ? 20000u : quint32(h)},
+            {258, 3, 3, bits}, {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, strip}, {277, 3, 1, 3},
+            {278, 4, 1, p == hugePage ? 20000u : quint32(h)}, {279, 4, 1, stripBytes}, {284, 3, 1, 1},
+        };
+        u16(quint16(std::size(entries)));
+        for (const auto &e : entries) {
+            u16(e.tag), u16(e.type), u32(e.count);
+            if (e.type == 3 && e.count == 1)
+                u16(quint16(e.value)), u16(0);
+            else
+                u32(e.value);
+        }
+        nextLink = d.size();
+        u32(0);
+    }
+    return d;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList listing(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+IQConvertSettings plainSettings()
+{
+    IQConvertSettings s;
+    s.resizeEnabled = false;
+    s.renameEnabled = false;
+    s.rotateEnabled = false;
+    s.borderEnabled = false;
+    s.textEnabled = false;
+    s.stampEnabled = false;
+    return s;
+}
+
+IQExportOptions optionsFor(int mode, int format, const QString &folder, const QString &name = "out")
+{
+    IQExportOptions o;
+    o.mode = mode;
+    o.format = format;
+    o.outputFolder = folder;
+    o.name = name;
+    o.frameDelay = 150;
+    return o;
+}
+
+struct ExportRun {
+    QList<int> saving;
+    int finished = 0;
+    IQImageFile *file = nullptr;
+    QString path;
+    bool ok = false;
+};
+
+ExportRun runExport(IQImageFile *file, IQConvertSettings *settings, const QImage &image, const IQExportOptions &o)
+{
+    IQExportThread thread(file, settings, image, o);
+    ExportRun run;
+    QObject::connect(&thread, &IQExportThread::saving, &thread, [&](int index) { run.saving << index; },
+                     Qt::DirectConnection);
+    QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
+                     [&](IQImageFile *f, const QString &path, bool ok) {
+                         ++run.finished;
+                         run.file = f;
+                         run.path = path;
+                         run.ok = ok;
+                     },
+                     Qt::DirectConnection);
+    thread.start();
+    if (!thread.wait(120000))
+        qFatal("export did not end");
+    return run;
+}
+
+// Every frame of a file, in order.
+QList<QImage> frames(const QString &path, QList<int> *delays = nullptr)
+{
+    QImageReader reader(path);
+    QList<QImage> list;
+    const int count = qMax(1, reader.imageCount());
+    for (int k = 0; k < count; ++k) {
+        const QImage img = reader.read();
+        if (img.isNull())
+            break;
+        if (delays)
+            delays->append(reader.nextImageDelay());
+        list << img;
+    }
+    return list;
+}
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+} // namespace
+
+class TstExportThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void currentFrame_data();
+    void currentFrame();
+    void qualityPerFormat_data();
+    void qualityPerFormat();
+    void allFrames_data();
+    void allFrames();
+    void allFramesKeepsOtherFiles();
+    void animation_data();
+    void animation();
+    void writesNothing_data();
+    void writesNothing();
+    void cutShort_data();
+    void cutShort();
+    void replacesOnlyOnSuccess();
+    void applySettings_data();
+    void applySettings();
+    void finishedQueuedToGuiThread();
+
+private:
+    QString in(const QString &name) const { return m_in.filePath(name); }
+    QTemporaryDir m_in;
+    int m_brokenReadable = 0; // frames of broken.gif that decode
+};
+
+void TstExportThread::initTestCase()
+{
+    QVERIFY(m_in.isValid());
+    QVERIFY(picture(64, 48, Qt::red).save(in("still.png")));
+    QVERIFY(writeGif(in("anim.gif"), 3, 32, 24));
+    QVERIFY(writeAvifs(in("anim.avifs"), 3, 32, 24));
+    QVERIFY(writeGif(in("broken.gif"), 3, 32, 24));
+    QVERIFY(spoilGifFrame(in("broken.gif"), 1));
+    // The reader still counts three frames but gives up before the last one.
+    QImageReader check(in("broken.gif"));
+    QCOMPARE(check.imageCount(), 3);
+    QVERIFY(!check.read().isNull());
+    m_brokenReadable = 1;
+    while (m_brokenReadable < 3 && !check.read().isNull())
+        ++m_brokenReadable;
+    QVERIFY(m_brokenReadable < 3);
+
+    QFile tiff(in("pages.tif"));
+    QVERIFY(tiff.open(QIODevice::WriteOnly));
+    tiff.write(multiPageTiff(3, 32, 24, 1));
+    tiff.close();
+    QImageReader pages(in("pages.tif"));
+    QCOMPARE(pages.imageCount(), 3);
+    QVERIFY(pages.jumpToImage(1));
+    QCOMPARE(pages.size(), QSize(20000, 20000));
+}
+
+void TstExportThread::currentFrame_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("readFormat");
+    QTest::newRow("jpg") << 0 << "out.jpg" << QByteArray("jpeg");
+    QTest::newRow("png") << 1 << "out.png" << QByteArray("png");
+    QTest::newRow("bmp") << 2 << "out.bmp" << QByteArray("bmp");
+    QTest::newRow("tif") << 3 << "out.tif" << QByteArray("tiff");
+    QTest::newRow("gif") << 4 << "out.gif" << QByteArray("gif");
+    QTest::newRow("webp") << 5 << "out.webp" << QByteArray("webp");
+    QTest::newRow("avif") << 6 << "out.avif" << QByteArray("avif");
+}
+
+void TstExportThread::currentFrame()
+{
+    QFETCH(int, format);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, readFormat);
+    QTemporaryDir out;
+    IQImageFile file(in("anim.gif"));
+    IQConvertSettings s = plainSettings();
+    // The shown frame is what is written, not the file's first frame.
+    const QImage shown = picture(40, 30, Qt::blue);
+    const ExportRun r = runExport(&file, &s, shown, optionsFor(0, format, out.path()));
+    QCOMPARE(r.finished, 1);
+    QCOMPARE(r.file, &file);
+    QVERIFY(r.ok);
+    QCOMPARE(r.path, out.filePath(fileName));
+    QCOMPARE(r.saving, QList<int>{1});
+    QCOMPARE(listing(out.path()), QStringList{fileName});
+    QImageReader reader(r.path);
+    QCOMPARE(reader.format(), readFormat);
+    const QImage written = reader.read();
+    QCOMPARE(written.size(), QSize(40, 30));
+    QVERIFY(near(written.pixelColor(30, 25), Qt::blue, 40));
+    QVERIFY(near(written.pixelColor(5, 5), Qt::white, 40));
+}
+
+void TstExportThread::qualityPerFormat_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::newRow("frame-avif-uses-avifQuality") << 0 << 6 << 50 << QStringList{"out.avif"};
+    QTest::newRow("frame-jpg-uses-jpegQuality") << 0 << 0 << 30 << QStringList{"out.jpg"};
+    QTest::newRow("frame-webp-uses-webpQuality") << 0 << 5 << 40 << QStringList{"out.webp"};
+    QTest::newRow("frames-avif-uses-avifQuality")
+        << 1 << 6 << 50 << QStringList{"out_1.avif", "out_2.avif", "out_3.avif"};
+}
+
+void TstExportThread::qualityPerFormat()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(int, quality);
+    QFETCH(QStringList, outputs);
+    QTemporaryDir out;
+    QTemporaryDir ref;
+    IQImageFile file(in("anim.avifs"));
+    IQConvertSettings s = plainSettings();
+    IQExportOptions o = optionsFor(mode, format, out.path());
+    // Only the field of the chosen format may reach the writer; the others hold decoys.
+    o.jpegQuality = format == 0 ? quality : 95;
+    o.webpQuality = format == 5 ? quality : 95;
+    o.avifQuality = format == 6 ? quality : 95;
+    o.applySettings = false; // frames as read, so the bytes can be compared with a direct save
+    const QImage shown = picture(40, 30, Qt::green);
+    const ExportRun r = runExport(&file, &s, shown, o);
+    QVERIFY(r.ok);
+    QCOMPARE(listing(out.path()), outputs);
+
+    QImageReader source(in("anim.avifs"));
+    for (int k = 0; k < outputs.size(); ++k) {
+        const QImage frame = mode == 0 ? shown : source.read();
+        IQImageSavingHelper helper;
+        helper.quality = quality;
+        const QString expected = ref.filePath(outputs.at(k));
+        QVERIFY(helper.save(frame, expected));
+        QCOMPARE(fileBytes(out.filePath(outputs.at(k))), fileBytes(expected));
+    }
+}
+
+void TstExportThread::allFrames_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QList<int>>("saving");
+    QTest::newRow("still-one-file") << "still.png" << 1 << QStringList{"out_1.png"} << QList<int>{1};
+    QTest::newRow("gif-to-png") << "anim.gif" << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+                                << QList<int>{1, 2, 3};
+    QTest::newRow("gif-to-one-frame-gifs") << "anim.gif" << 4 << QStringList{"out_1.gif", "out_2.gif", "out_3.gif"}
+                                           << QList<int>{1, 2, 3};
+    QTest::newRow("avifs-to-jpg") << "anim.avifs" << 0 << QStringList{"out_1.jpg", "out_2.jpg", "out_3.jpg"}
+                                  << QList<int>{1, 2, 3};
+    QTest::newRow("avifs-to-tif") << "anim.avifs" << 3 << QStringList{"out_1.tif", "out_2.tif", "out_3.tif"}
+                                  << QList<int>{1, 2, 3};
+}
+
+void TstExportThread::allFrames()
+{
+    QFETCH(QString, source);
+    QFETCH(int, format);
+    QFETCH(QStringList, outputs);
+    QFETCH(QList<int>, saving);
+    QTemporaryDir out;
+    IQImageFile file(in(source));
+    IQConvertSettings s = plainSettings();
+    const ExportRun r = runExport(&file, &s, QImage(), optionsFor(1, format, out.path()));
+    QCOMPARE(r.finished, 1);
+    QVERIFY(r.ok);
+    QCOMPARE(r.saving, saving);
+    QCOMPARE(r.path, out.filePath(outputs.last()));
+    QCOMPARE(listing(out.path()), outputs);
+    for (int k = 0; k < outputs.size(); ++k) {
+        const QList<QImage> written = frames(out.filePath(outputs.at(k)));
+        QCOMPARE(written.size(), 1);
+        if (source != "still.png")
+            QVERIFY2(near(written.first().pixelColor(16, 12), kFrameColors[k], 40), qPrintable(outputs.at(k)));
+    }
+}
+
+void TstExportThread::allFramesKeepsOtherFiles()
+{
+    // The export dialog asks only about out.png; frame files already in the folder are kept.
+    QTemporaryDir out;
+    QVERIFY(solid(20, 20, Qt::black).save(out.filePath("out_2.png")));
+    const QByteArray before = fileBytes(out.filePath("out_2.png"));
+    IQImageFile file(in("anim.gif"));
+    IQConvertSettings s = plainSettings();
+    const ExportRun r = runExport(&file, &s, QImage(), optionsFor(1, 1, out.path()));
+    QVERIFY(r.ok);
+    QCOMPARE(listing(out.path()), (QStringList{"out_1.png", "out_2.png", "out_2_1.png", "out_3.png"}));
+    QCOMPARE(fileBytes(out.filePath("out_2.png")), before);
+    QVERIFY(near(QImage(out.filePath("out_2_1.png")).pixelColor(16, 12), kFrameColors[1], 40));
+}
+
+void TstExportThread::animation_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("frameCount");
+    QTest::newRow("gif-to-gif") << "anim.gif" << 4 << "out.gif" << 3;
+    QTest::newRow("gif-to-avifs") << "anim.gif" << 7 << "out.avifs" << 3;
+    QTest::newRow("avifs-to-gif") << "anim.avifs" << 4 << "out.gif" << 3;
+    QTest::newRow("avifs-to-avifs") << "anim.avifs" << 7 << "out.avifs" << 3;
+    QTest::newRow("still-to-gif") << "still.png" << 4 << "out.gif" << 1;
+}
+
+void TstExportThread::animation()
+{
+    QFETCH(QString, source);
+    QFETCH(int, format);
+    QFETCH(QString, fileName);
+    QFETCH(int, frameCount);
+    QTemporaryDir out;
+    IQImageFile file(in(source));
+    IQConvertSettings s = plainSettings();
+    const ExportRun r = runExport(&file, &s, QImage(), optionsFor(2, format, out.path()));
+    QCOMPARE(r.finished, 1);
+    QVERIFY(r.ok);
+    QCOMPARE(r.path, out.filePath(fileName));
+    QList<int> expectedSaving;
+    for (int n = 1; n <= frameCount; ++n)
+        expectedSaving << n;
+    QCOMPARE(r.saving, expectedSaving);
+    QCOMPARE(listing(out.path()), QStringList{fileName});
+
+    QList<int> delays;
+    const QList<QImage> written = frames(r.path, &delays);
+    QCOMPARE(written.size(), frameCount);
+    for (int k = 0; k < frameCount; ++k) {
+        if (source != "still.png")
+            QVERIFY2(near(written.at(k).pixelColor(16, 12), kFrameColors[k], 40), qPrintable(QString::number(k)));
+        if (frameCount > 1)
+            QCOMPARE(delays.at(k), 150);
+    }
+}
+
+void TstExportThread::writesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("animation-as-jpg") << 2 << 0 << "out.jpg";
+    QTest::newRow("animation-as-avif-still") << 2 << 6 << "out.avif";
+    QTest::newRow("animation-as-pdf") << 2 << 8 << "out.pdf";
+    QTest::newRow("frame-as-pdf") << 0 << 8 << "out.pdf";
+    QTest::newRow("frames-as-pdf") << 1 << 8 << "out_3.pdf";
+    QTest::newRow("unknown-mode") << 5 << 0 << "";
+    QTest::newRow("no-folder") << 0 << 0 << "<no folder>";
+}
+
+void TstExportThread::writesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(QString, path);
+    QTemporaryDir out;
+    IQImageFile file(in("anim.gif"));
+    IQConvertSettings s = plainSettings();
+    const bool noFolder = path == "<no folder>";
+    const QString folder = noFolder ? QString() : out.path();
+    const ExportRun r = runExport(&file, &s, picture(40, 30, Qt::blue), optionsFor(mode, format, folder));
+    QCOMPARE(r.finished, 1);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.path, path.isEmpty() || noFolder ? QString() : out.filePath(path));
+    QVERIFY(listing(out.path()).isEmpty());
+    QVERIFY(!QFile::exists("/out.jpg"));
+}
+
+void TstExportThread::cutShort_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    // pages.tif: the middle page is refused, the last one fine.
+    QTest::newRow("middle-page-gif") << "pages.tif" << 2 << 4;
+    QTest::newRow("middle-page-avifs") << "pages.tif" << 2 << 7;
+    QTest::newRow("middle-page-frames") << "pages.tif" << 1 << 1;
+    // broken.gif: the reader gives up before the last frame.
+    QTest::newRow("gif-gives-up-gif") << "broken.gif" << 2 << 4;
+    QTest::newRow("gif-gives-up-avifs") << "broken.gif" << 2 << 7;
+    QTest::newRow("gif-gives-up-frames") << "broken.gif" << 1 << 4;
+}
+
+void TstExportThread::cutShort()
+{
+    QFETCH(QString, source);
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QTemporaryDir out;
+    IQImageFile file(in(source));
+    IQConvertSettings s = plainSettings();
+    const ExportRun r = runExport(&file, &s, QImage(), optionsFor(mode, format, out.path()));
+    QCOMPARE(r.finished, 1);
+    QVERIFY(!r.ok);
+    const QStringList left = listing(out.path());
+    const QString ext = format == 1 ? "png" : "gif";
+    if (mode == 2) {
+        // An incomplete animation leaves nothing behind, not even a temporary file.
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        QCOMPARE(r.path, out.filePath("out." + (format == 4 ? QString("gif") : QString("avifs"))));
+    } else if (source == "pages.tif") {
+        // The readable frames are written all the same, under their own numbers.
+        QCOMPARE(left, (QStringList{"out_1.png", "out_3.png"}));
+        QVERIFY(near(QImage(out.filePath("out_3.png")).pixelColor(16, 12), kFrameColors[2], 0));
+        QCOMPARE(r.saving, (QList<int>{1, 2, 3}));
+    } else {
+        QCOMPARE(left.size(), m_brokenReadable);
+        QCOMPARE(left.first(), "out_1." + ext);
+        QCOMPARE(r.path, out.filePath("out_3." + ext));
+    }
+}
+
+void TstExportThread::replacesOnlyOnSuccess()
+{
+    // The dialog has asked before out.gif is replaced; a failed export must still keep it.
+    QTemporaryDir out;
+    IQImageFile broken(in("broken.gif"));
+    IQImageFile good(in("anim.gif"));
+    IQConvertSettings s = plainSettings();
+    for (int format : {4, 7}) {
+        const QString target = out.filePath(format == 4 ? "out.gif" : "out.avifs");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the user's old file");
+        old.close();
+
+        ExportRun r = runExport(&broken, &s, QImage(), optionsFor(2, format, out.path()));
+        QVERIFY(!r.ok);
+        QCOMPARE(fileBytes(target), QByteArray("the user's old file"));
+        QCOMPARE(listing(out.path()).size(), 1);
+
+        r = runExport(&good, &s, QImage(), optionsFor(2, format, out.path()));
+        QVERIFY(r.ok);
+        QCOMPARE(frames(target).size(), 3);
+        QCOMPARE(listing(out.path()).size(), 1);
+        QFile::remove(target);
+    }
+
+    const QString still = out.filePath("out.png");
+    QFile old(still);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the user's old file");
+    old.close();
+    ExportRun r = runExport(&good, &s, QImage(), optionsFor(0, 1, out.path()));
+    QVERIFY(!r.ok); // nothing to write: the shown frame is null
+    QCOMPARE(fileBytes(still), QByteArray("the user's old file"));
+    r = runExport(&good, &s, picture(40, 30, Qt::blue), optionsFor(0, 1, out.path()));
+    QVERIFY(r.ok);
+    QCOMPARE(QImage(still).size(), QSize(40, 30));
+    QCOMPARE(listing(out.path()), QStringList{"out.png"});
+}
+
+void TstExportThread::applySettings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<QSize>("size");
+    // The still is 64 x 48 with a white top-left quarter; a right turn makes it 48 x 64.
+    QTest::newRow("frame-applied") << 0 << 1 << true << QSize(48, 64);
+    QTest::newRow("frame-as-shown") << 0 << 1 << false << QSize(64, 48);
+    QTest::newRow("frames-applied") << 1 << 1 << true << QSize(48, 64);
+    QTest::newRow("frames-as-read") << 1 << 1 << false << QSize(64, 48);
+    QTest::newRow("animation-applied") << 2 << 4 << true << QSize(48, 64);
+    QTest::newRow("animation-as-read") << 2 << 4 << false << QSize(64, 48);
+}
+
+void TstExportThread::applySettings()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(bool, apply);
+    QFETCH(QSize, size);
+    QTemporaryDir out;
+    IQImageFile file(in("still.png"));
+    IQConvertSettings s = plainSettings();
+    s.rotateEnabled = true;
+    s.rotation = 2;
+    IQExportOptions o = optionsFor(mode, format, out.path());
+    o.applySettings = apply;
+    const ExportRun r = runExport(&file, &s, QImage(in("still.png")), o);
+    QVERIFY(r.ok);
+    const QImage written(r.path);
+    QCOMPARE(written.size(), size);
+    // The white quarter moves to the top-right after a right turn.
+    const QPoint whiteCorner = apply ? QPoint(size.width() - 4, 4) : QPoint(4, 4);
+    QVERIFY(near(written.pixelColor(whiteCorner), Qt::white, 40));
+}
+
+void TstExportThread::finishedQueuedToGuiThread()
+{
+    QTemporaryDir out;
+    IQImageFile file(in("anim.gif"));
+    IQConvertSettings s = plainSettings();
+    IQExportThread thread(&file, &s, QImage(), optionsFor(2, 4, out.path()));
+    QList<int> saving;
+    IQImageFile *received = nullptr;
+    bool ok = false;
+    bool onGuiThread = false;
+    int finished = 0;
+    connect(&thread, &IQExportThread::saving, this, [&](int i) { saving << i; });
+    connect(&thread, &IQExportThread::saveFinished, this, [&](IQImageFile *f, const QString &, bool success) {
+        received = f;
+        ok = success;
+        onGuiThread = QThread::currentThread() == qApp->thread();
+        ++finished;
+    });
+    thread.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 60000);
+    QVERIFY(thread.wait(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(finished, 1);
+    QCOMPARE(received, &file);
+    QVERIFY(ok);
+    QVERIFY(onGuiThread);
+    QCOMPARE(saving, (QList<int>{1, 2, 3}));
+}
+
+QTEST_MAIN(TstExportThread)
+#include "tst_exportthread.moc"
