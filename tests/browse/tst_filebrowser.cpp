@@ -169,6 +169,8 @@ private slots:
     void emptyList()
     {
         Window w;
+        // The rename worker's results reach the page through a queued signal.
+        QVERIFY(QMetaType::fromName("QList<RenameResult>").isValid());
         QVERIFY(w.page->allFiles().isEmpty());
         QVERIFY(w.page->selectedFiles().isEmpty());
         QCOMPARE(w.page->itemCount(), 0);
