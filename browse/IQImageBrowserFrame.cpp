@@ -1,7 +1,7 @@
 #include "browse/IQImageBrowserFrame.h"
 
-#include "browse/IQRenameResultMeta.h"
 #include "browse/IQThumbsViewer.h"
+#include "core/convert/IQRenameThread.h"
 #include "ui_IQImageBrowserFrame.h"
 
 #include <QAction>
@@ -12,7 +12,8 @@ IQImageBrowserFrame::IQImageBrowserFrame(QWidget *parent)
     , ui(new Ui::IQImageBrowserFrame)
 {
     ui->setupUi(this);
-    registerRenameResultMetaType();
+    // The rename worker reports through a queued signal.
+    qRegisterMetaType<QList<RenameResult>>("QList<RenameResult>");
     initUi();
 }
 
