@@ -1,5 +1,6 @@
 #include "browse/IQThumbnailItem.h"
 
+#include "core/IQImageLimits.h"
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -46,7 +47,7 @@ QImage IQImageFileItem::thumbnail(QSize size)
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
     // Large photos and camera RAW files must not be refused for their size.
-    QImageReader::setAllocationLimit(0);
+    IQImageLimits::applyReaderAllocationLimit();
     const QSize imageSize = reader.size();
     if (imageSize.isEmpty()) {
         // The handler cannot tell the size up front: decode whole, then fit the box keeping the
@@ -65,6 +66,6 @@ QImage IQImageFileItem::image()
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    QImageReader::setAllocationLimit(0);
+    IQImageLimits::applyReaderAllocationLimit();
     return reader.read();
 }

@@ -118,6 +118,19 @@ void TestThumbnails::initTestCase()
     text.write("not a picture at all\n");
     QFile empty(path(QStringLiteral("empty.png")));
     QVERIFY(empty.open(QIODevice::WriteOnly));
+
+    // A 70-byte BMP whose header claims 30000 x 30000 pixels (2.5 GB decoded).
+    QByteArray bmp;
+    QDataStream ds(&bmp, QIODevice::WriteOnly);
+    ds.setByteOrder(QDataStream::LittleEndian);
+    ds.writeRawData("BM", 2);
+    ds << quint32(70) << quint32(0) << quint32(54);
+    ds << quint32(40) << qint32(30000) << qint32(30000) << quint16(1) << quint16(24) << quint32(0) << quint32(0)
+       << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    ds << quint32(0) << quint32(0) << quint32(0) << quint32(0);
+    QFile huge(path(QStringLiteral("huge.bmp")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write(bmp);
 }
 
 void TestThumbnails::tiles_data()
@@ -177,6 +190,7 @@ void TestThumbnails::errorTile_data()
     QTest::newRow("text-named-jpg") << "notes.jpg";
     QTest::newRow("empty-file") << "empty.png";
     QTest::newRow("missing-file") << "nowhere.png";
+    QTest::newRow("header-claims-huge-size") << "huge.bmp";
 }
 
 void TestThumbnails::errorTile()
