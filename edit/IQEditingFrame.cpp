@@ -28,6 +28,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
 {
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
+    previewEngine = new IQRTConvertEngine(&settings);
 
     ui->workspaceLine->setStyleSheet(QStringLiteral("background-color: black;"));
     ui->fileListWidget->setMovement(QListView::Static);
@@ -53,6 +54,7 @@ IQEditingFrame::~IQEditingFrame()
     thumbnailPool.clear();
     thumbnailPool.waitForDone();
     qDeleteAll(files);
+    delete previewEngine;
     delete ui;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQRTConvertEngine.h"
 #include "edit/IQImageFrame.h"
 
 #include <QList>
@@ -46,4 +47,6 @@ private:
     QList<IQImageFile *> files;
     QThreadPool thumbnailPool;
     IQConvertSettings settings;
+    // Renders the live preview from `settings`; owned.
+    IQRTConvertEngine *previewEngine = nullptr;
 };
