@@ -18,18 +18,18 @@ constexpr int kMaxFontGrowthSteps = 2000;
 constexpr int kFontGrowthStep = 4;
 constexpr int kMeasureFlags = Qt::TextWordWrap | Qt::TextDontClip;
 
-bool isQuarterTurn(double angle)
+} // namespace
+
+bool IQConvertEngine::isQuarterTurn(double angle)
 {
     return qFuzzyCompare(angle, 90.0) || qFuzzyCompare(angle, 270.0);
 }
 
-// QPainter cannot open on these; anything we draw on needs a 32-bit form first.
-bool isPaintable(QImage::Format format)
+bool IQConvertEngine::isPaintable(QImage::Format format)
 {
     return format != QImage::Format_Mono && format != QImage::Format_MonoLSB
         && format != QImage::Format_Indexed8 && format != QImage::Format_Invalid;
 }
-} // namespace
 
 IQConvertEngine::IQConvertEngine(IQConvertSettings *settings)
     : QObject(nullptr)

@@ -36,6 +36,11 @@ public:
     static QPoint elementPosition(int code, int w, int h, int ew, int eh, int customX, int customY);
 
 protected:
+    // Shared with the live preview so both turn and paint alike.
+    static bool isQuarterTurn(double angle);
+    // QPainter cannot open on mono or indexed images; anything we draw on needs a 32-bit form first.
+    static bool isPaintable(QImage::Format format);
+
     IQConvertSettings *m_settings;
 };
 

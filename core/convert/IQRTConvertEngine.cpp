@@ -5,19 +5,6 @@
 
 #include <utility>
 
-namespace {
-bool isQuarterTurn(double angle)
-{
-    return qFuzzyCompare(angle, 90.0) || qFuzzyCompare(angle, 270.0);
-}
-
-bool isPaintable(QImage::Format format)
-{
-    return format != QImage::Format_Mono && format != QImage::Format_MonoLSB
-        && format != QImage::Format_Indexed8 && format != QImage::Format_Invalid;
-}
-} // namespace
-
 IQRTConvertEngine::IQRTConvertEngine(IQConvertSettings *settings)
     : IQConvertEngine(settings)
 {
