@@ -5,20 +5,10 @@
 
 #include "core/convert/IQBGRData.h"
 #include "core/convert/IQConvertEngine.h"
+#include "tests/common/PlainSettings.h"
 
 namespace {
-// A record with every module off, so each test switches on only what it looks at.
-IQConvertSettings plainSettings()
-{
-    IQConvertSettings s;
-    s.resizeEnabled = false;
-    s.renameEnabled = false;
-    s.rotateEnabled = false;
-    s.borderEnabled = false;
-    s.textEnabled = false;
-    s.stampEnabled = false;
-    return s;
-}
+using tqtest::plainSettings;
 
 // Four distinct quadrants, so turns and flips can be told apart by the corners.
 QImage quadrants(int w, int h, QImage::Format format = QImage::Format_RGB32)

@@ -23,6 +23,7 @@
 #include "tests/convert/FrameStepPlugin.h"
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
+#include "tests/common/PlainSettings.h"
 
 namespace {
 QColor frameColor(int i)
@@ -98,17 +99,7 @@ QStringList listing(const QString &folder)
     return names;
 }
 
-IQConvertSettings plainSettings()
-{
-    IQConvertSettings s;
-    s.resizeEnabled = false;
-    s.renameEnabled = false;
-    s.rotateEnabled = false;
-    s.borderEnabled = false;
-    s.textEnabled = false;
-    s.stampEnabled = false;
-    return s;
-}
+using tqtest::plainSettings;
 
 IQOutputOptions optionsFor(int format, const QString &folder, bool overwrite = false)
 {

@@ -15,6 +15,7 @@
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQExportThread.h"
 #include "core/convert/IQSavingHeler.h"
+#include "tests/common/PlainSettings.h"
 
 namespace {
 const QColor kFrameColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -163,17 +164,7 @@ QStringList listing(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-IQConvertSettings plainSettings()
-{
-    IQConvertSettings s;
-    s.resizeEnabled = false;
-    s.renameEnabled = false;
-    s.rotateEnabled = false;
-    s.borderEnabled = false;
-    s.textEnabled = false;
-    s.stampEnabled = false;
-    return s;
-}
+using tqtest::plainSettings;
 
 IQExportOptions optionsFor(int mode, int format, const QString &folder, const QString &name = "out")
 {
