@@ -2,12 +2,20 @@
 
 set(TQ_LANGUAGE_SUFFIXES _ae _cn _da _de _du _en _fr _gr _it _jp _no _pr _ru _sp _sw _tk)
 
-# tq_add_subsystem_library(<target> [LIBS ...]): one static library from every source below the
-# current folder, so that new files join without editing a shared list.
+# tq_add_subsystem_library(<target> [DIRS ...] [LIBS ...]): one static library from every source
+# below the current folder (or below each of DIRS, relative to the source root), so that new files
+# join without editing a shared list.
 function(tq_add_subsystem_library target)
-    cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+    set(roots ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARG_DIRS)
+        list(TRANSFORM ARG_DIRS PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE roots)
+    endif()
+    set(srcs)
+    foreach(root ${roots})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.c ${root}/*.h)
+        list(APPEND srcs ${found})
+    endforeach()
     # Static-plugin import units are linked straight into each program (see below).
     list(FILTER srcs EXCLUDE REGEX ".*Import\\.cpp$")
     foreach(pattern ${ARG_EXCLUDE})
