@@ -116,10 +116,10 @@ int main(int argc, char **argv)
     IQConvertSettings settings;
     settings.resizeEnabled = parser.isSet(width) || parser.isSet(percent);
     if (parser.isSet(width)) {
-        settings.resizeMode = 0;
+        settings.resizeMode = ResizeMode::ByWidth;
         settings.resizeWidth = parser.value(width).toInt();
     } else if (parser.isSet(percent)) {
-        settings.resizeMode = 2;
+        settings.resizeMode = ResizeMode::ByPercentage;
         settings.resizePercentage = parser.value(percent).toInt();
     }
     settings.renameEnabled = parser.isSet(rename) || parser.isSet(start) || parser.isSet(prefix) || parser.isSet(suffix);

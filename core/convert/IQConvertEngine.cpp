@@ -123,22 +123,22 @@ QSize IQConvertEngine::targetSize(int width, int height, const IQConvertSettings
     int w = width;
     int h = height;
     switch (s->resizeMode) {
-    case 0:
+    case ResizeMode::ByWidth:
         if (s->resizeWidth > 0)
             fitScale(w, h, s->resizeWidth, kUnboundedSide);
         break;
-    case 1:
+    case ResizeMode::ByHeight:
         if (s->resizeHeight > 0)
             fitScale(w, h, kUnboundedSide, s->resizeHeight);
         break;
-    case 2:
+    case ResizeMode::ByPercentage:
         if (s->resizePercentage > 0) {
             const double f = s->resizePercentage / 100.0;
             w = int(width * f);
             h = int(height * f);
         }
         break;
-    case 3:
+    case ResizeMode::Free:
         if (s->resizeWidth > 0 && s->resizeHeight > 0) {
             w = s->resizeWidth;
             h = s->resizeHeight;
@@ -224,19 +224,19 @@ QImage IQConvertEngine::convert(const QImage &image)
 QPoint IQConvertEngine::elementPosition(int code, int w, int h, int ew, int eh, int customX, int customY)
 {
     switch (code) {
-    case 1:
+    case Position::BottomLeft:
         return QPoint(0, h - eh);
-    case 2:
+    case Position::Center:
         return QPoint((w - ew) / 2, (h - eh) / 2);
-    case 3:
+    case Position::TopRight:
         return QPoint(w - ew, 0);
-    case 4:
+    case Position::BottomRight:
         return QPoint(w - ew, h - eh);
-    case 5:
+    case Position::TopCenter:
         return QPoint((w - ew) / 2, 0);
-    case 6:
+    case Position::BottomCenter:
         return QPoint((w - ew) / 2, h - eh);
-    case 7:
+    case Position::Custom:
         return QPoint(customX, customY);
     default:
         return QPoint(0, 0);
@@ -284,12 +284,12 @@ void IQConvertEngine::drawText(QPainter *painter, QImage *target)
     painter->save();
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     QFont font = s->textFont;
-    if (s->textStyle == 1)
+    if (s->textStyle == TextStyle::Bold)
         font.setWeight(QFont::Weight(700));
-    else if (s->textStyle == 2)
+    else if (s->textStyle == TextStyle::Italic)
         font.setStyle(QFont::StyleItalic);
     const QRect imageRect = target->rect();
-    if (s->textSizeMode == 1) {
+    if (s->textSizeMode == TextSizeMode::Fixed) {
         font.setPixelSize(std::max(1, s->textPixelSize));
         painter->setFont(font);
     } else {
@@ -322,15 +322,15 @@ QImage IQConvertEngine::scaledStamp(int imageWidth, int imageHeight, const QImag
     const float p = float(m_settings->stampScalePercent);
     const float self = float(m_settings->stampSelfPercent);
     switch (m_settings->stampScaleMode) {
-    case 0: {
+    case StampScaleMode::ImageWidth: {
         const int w = int(p / 100.0f * imageWidth);
         return w > 0 ? stamp.scaledToWidth(w, Qt::SmoothTransformation) : QImage();
     }
-    case 1: {
+    case StampScaleMode::ImageHeight: {
         const int h = int(p / 100.0f * imageHeight);
         return h > 0 ? stamp.scaledToHeight(h, Qt::SmoothTransformation) : QImage();
     }
-    case 2: {
+    case StampScaleMode::OwnSize: {
         const QSize size(int(stamp.width() * self / 100.0f), int(stamp.height() * self / 100.0f));
         if (size.width() <= 0 || size.height() <= 0)
             return QImage();

@@ -25,11 +25,11 @@ void IQConvertSettings::registerMetaTypes()
 double IQConvertSettings::rotationAngle() const
 {
     switch (rotation) {
-    case 1:
+    case Rotation::Left:
         return 270;
-    case 2:
+    case Rotation::Right:
         return 90;
-    case 3:
+    case Rotation::Half:
         return 180;
     default:
         return 0;

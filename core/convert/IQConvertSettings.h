@@ -23,6 +23,75 @@ enum ModuleType {
 Q_ENUM_NS(ModuleType)
 }
 
+// Names for the integer codes the record stores. The fields stay int: stored presets may carry
+// any value, and each consumer says what an unknown code means.
+namespace ResizeMode {
+Q_NAMESPACE
+enum Mode {
+    ByWidth = 0,
+    ByHeight = 1,
+    ByPercentage = 2,
+    Free = 3, // exact width and height, aspect ratio not kept
+};
+Q_ENUM_NS(Mode)
+}
+
+namespace Rotation {
+Q_NAMESPACE
+enum Code {
+    None = 0,
+    Left = 1, // a quarter turn to the left, 270 degrees clockwise
+    Right = 2, // 90 degrees clockwise
+    Half = 3,
+};
+Q_ENUM_NS(Code)
+}
+
+namespace TextStyle {
+Q_NAMESPACE
+enum Style {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+};
+Q_ENUM_NS(Style)
+}
+
+namespace TextSizeMode {
+Q_NAMESPACE
+enum Mode {
+    Automatic = 0, // grows to a share of the image width; any value but Fixed
+    Fixed = 1,
+};
+Q_ENUM_NS(Mode)
+}
+
+// Placement of the text block and of the image stamp, flush against the image edges.
+namespace Position {
+Q_NAMESPACE
+enum Code {
+    TopLeft = 0, // also any unknown code
+    BottomLeft = 1,
+    Center = 2,
+    TopRight = 3,
+    BottomRight = 4,
+    TopCenter = 5,
+    BottomCenter = 6,
+    Custom = 7, // left and top edge at the block's X and Y fields
+};
+Q_ENUM_NS(Code)
+}
+
+namespace StampScaleMode {
+Q_NAMESPACE
+enum Mode {
+    ImageWidth = 0, // a percentage of the image width
+    ImageHeight = 1, // a percentage of the image height
+    OwnSize = 2, // a percentage of the stamp's own size
+};
+Q_ENUM_NS(Mode)
+}
+
 // One complete set of settings for the six conversion modules. A plain value: no validation,
 // consumers decide what out-of-range codes mean.
 class IQConvertSettings

@@ -80,59 +80,59 @@ private slots:
 void TstConvertEngine::outputSize_data()
 {
     QTest::addColumn<QSize>("input");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<ResizeMode::Mode>("mode");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("percent");
     QTest::addColumn<bool>("enlarge");
-    QTest::addColumn<int>("rotation");
+    QTest::addColumn<Rotation::Code>("rotation");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QSize>("output");
 
-    QTest::newRow("width-800") << QSize(4000, 3000) << 0 << 800 << 0 << 100 << false << 0 << QSize(800, 600)
-                               << QSize(800, 600);
-    QTest::newRow("small-stays") << QSize(400, 300) << 0 << 800 << 0 << 100 << false << 0 << QSize(800, 600)
-                                 << QSize(400, 300);
-    QTest::newRow("small-enlarged") << QSize(400, 300) << 0 << 800 << 0 << 100 << true << 0 << QSize(800, 600)
-                                    << QSize(800, 600);
-    QTest::newRow("tall-capped") << QSize(100, 60000) << 0 << 1000 << 0 << 100 << false << 0 << QSize(109, 65535)
-                                 << QSize(100, 60000);
-    QTest::newRow("height-300") << QSize(800, 600) << 1 << 0 << 300 << 100 << false << 0 << QSize(400, 300)
-                                << QSize(400, 300);
-    QTest::newRow("free-one-side-shrinks") << QSize(500, 500) << 3 << 1000 << 100 << 100 << false << 0
-                                           << QSize(1000, 100) << QSize(1000, 100);
-    QTest::newRow("free-needs-both") << QSize(500, 500) << 3 << 1000 << 0 << 100 << false << 0 << QSize(500, 500)
-                                     << QSize(500, 500);
-    QTest::newRow("percent-33") << QSize(100, 100) << 2 << 0 << 0 << 33 << false << 0 << QSize(33, 33)
-                                << QSize(33, 33);
-    QTest::newRow("percent-0") << QSize(100, 100) << 2 << 0 << 0 << 0 << false << 0 << QSize(100, 100)
-                               << QSize(100, 100);
-    QTest::newRow("unknown-mode") << QSize(100, 100) << 7 << 10 << 10 << 10 << true << 0 << QSize(100, 100)
-                                  << QSize(100, 100);
-    QTest::newRow("right-swaps") << QSize(300, 200) << 9 << 0 << 0 << 100 << false << 2 << QSize(300, 200)
-                                 << QSize(200, 300);
-    QTest::newRow("left+width-150") << QSize(300, 200) << 0 << 150 << 0 << 100 << false << 1 << QSize(150, 100)
-                                    << QSize(150, 225);
-    QTest::newRow("half-turn-keeps") << QSize(300, 200) << 9 << 0 << 0 << 100 << false << 3 << QSize(300, 200)
-                                     << QSize(300, 200);
+    QTest::newRow("width-800") << QSize(4000, 3000) << ResizeMode::ByWidth << 800 << 0 << 100 << false << Rotation::None
+                               << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("small-stays") << QSize(400, 300) << ResizeMode::ByWidth << 800 << 0 << 100 << false << Rotation::None
+                                 << QSize(800, 600) << QSize(400, 300);
+    QTest::newRow("small-enlarged") << QSize(400, 300) << ResizeMode::ByWidth << 800 << 0 << 100 << true
+                                    << Rotation::None << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("tall-capped") << QSize(100, 60000) << ResizeMode::ByWidth << 1000 << 0 << 100 << false
+                                 << Rotation::None << QSize(109, 65535) << QSize(100, 60000);
+    QTest::newRow("height-300") << QSize(800, 600) << ResizeMode::ByHeight << 0 << 300 << 100 << false << Rotation::None
+                                << QSize(400, 300) << QSize(400, 300);
+    QTest::newRow("free-one-side-shrinks") << QSize(500, 500) << ResizeMode::Free << 1000 << 100 << 100 << false
+                                           << Rotation::None << QSize(1000, 100) << QSize(1000, 100);
+    QTest::newRow("free-needs-both") << QSize(500, 500) << ResizeMode::Free << 1000 << 0 << 100 << false
+                                     << Rotation::None << QSize(500, 500) << QSize(500, 500);
+    QTest::newRow("percent-33") << QSize(100, 100) << ResizeMode::ByPercentage << 0 << 0 << 33 << false
+                                << Rotation::None << QSize(33, 33) << QSize(33, 33);
+    QTest::newRow("percent-0") << QSize(100, 100) << ResizeMode::ByPercentage << 0 << 0 << 0 << false << Rotation::None
+                               << QSize(100, 100) << QSize(100, 100);
+    QTest::newRow("unknown-mode") << QSize(100, 100) << ResizeMode::Mode(7) << 10 << 10 << 10 << true << Rotation::None
+                                  << QSize(100, 100) << QSize(100, 100);
+    QTest::newRow("right-swaps") << QSize(300, 200) << ResizeMode::Mode(9) << 0 << 0 << 100 << false << Rotation::Right
+                                 << QSize(300, 200) << QSize(200, 300);
+    QTest::newRow("left+width-150") << QSize(300, 200) << ResizeMode::ByWidth << 150 << 0 << 100 << false
+                                    << Rotation::Left << QSize(150, 100) << QSize(150, 225);
+    QTest::newRow("half-turn-keeps") << QSize(300, 200) << ResizeMode::Mode(9) << 0 << 0 << 100 << false
+                                     << Rotation::Half << QSize(300, 200) << QSize(300, 200);
     // Sides that would round to zero keep one pixel.
-    QTest::newRow("percent-1-of-50") << QSize(50, 50) << 2 << 0 << 0 << 1 << false << 0 << QSize(1, 1)
-                                     << QSize(1, 1);
-    QTest::newRow("thin-by-width") << QSize(10000, 1) << 0 << 100 << 0 << 100 << false << 0 << QSize(100, 1)
-                                   << QSize(100, 1);
-    QTest::newRow("thin-by-height") << QSize(3, 4000) << 1 << 0 << 200 << 100 << false << 0 << QSize(1, 200)
-                                    << QSize(1, 200);
+    QTest::newRow("percent-1-of-50") << QSize(50, 50) << ResizeMode::ByPercentage << 0 << 0 << 1 << false
+                                     << Rotation::None << QSize(1, 1) << QSize(1, 1);
+    QTest::newRow("thin-by-width") << QSize(10000, 1) << ResizeMode::ByWidth << 100 << 0 << 100 << false
+                                   << Rotation::None << QSize(100, 1) << QSize(100, 1);
+    QTest::newRow("thin-by-height") << QSize(3, 4000) << ResizeMode::ByHeight << 0 << 200 << 100 << false
+                                    << Rotation::None << QSize(1, 200) << QSize(1, 200);
 }
 
 void TstConvertEngine::outputSize()
 {
     QFETCH(QSize, input);
-    QFETCH(int, mode);
+    QFETCH(ResizeMode::Mode, mode);
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, percent);
     QFETCH(bool, enlarge);
-    QFETCH(int, rotation);
+    QFETCH(Rotation::Code, rotation);
     QFETCH(QSize, target);
     QFETCH(QSize, output);
     IQConvertSettings s = plainSettings();
@@ -148,7 +148,7 @@ void TstConvertEngine::outputSize()
     QCOMPARE(IQConvertEngine::outputSize(input.width(), input.height(), &s), output);
 
     s.resizeEnabled = false;
-    const bool quarter = rotation == 1 || rotation == 2;
+    const bool quarter = rotation == Rotation::Left || rotation == Rotation::Right;
     QCOMPARE(IQConvertEngine::targetSize(input.width(), input.height(), &s), input);
     QCOMPARE(IQConvertEngine::outputSize(input.width(), input.height(), &s), quarter ? input.transposed() : input);
 }
@@ -157,27 +157,34 @@ void TstConvertEngine::convertMatchesOutputSize_data()
 {
     QTest::addColumn<QSize>("input");
     QTest::addColumn<int>("format");
-    QTest::addColumn<int>("rotation");
+    QTest::addColumn<Rotation::Code>("rotation");
     QTest::addColumn<bool>("flipH");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<ResizeMode::Mode>("mode");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("right+width-157") << QSize(301, 203) << int(QImage::Format_RGB32) << 2 << false << 0 << 157;
-    QTest::newRow("left+width-150") << QSize(300, 200) << int(QImage::Format_RGB32) << 1 << false << 0 << 150;
-    QTest::newRow("left+height-77+flip") << QSize(640, 480) << int(QImage::Format_ARGB32) << 1 << true << 1 << 77;
-    QTest::newRow("right+percent-37") << QSize(123, 77) << int(QImage::Format_ARGB32) << 2 << false << 2 << 37;
-    QTest::newRow("half+percent-37") << QSize(123, 77) << int(QImage::Format_RGB888) << 3 << true << 2 << 37;
-    QTest::newRow("right+percent-1") << QSize(50, 40) << int(QImage::Format_RGB32) << 2 << false << 2 << 1;
-    QTest::newRow("none+width-1") << QSize(640, 3) << int(QImage::Format_RGB32) << 0 << false << 0 << 1;
+    QTest::newRow("right+width-157") << QSize(301, 203) << int(QImage::Format_RGB32) << Rotation::Right << false
+                                     << ResizeMode::ByWidth << 157;
+    QTest::newRow("left+width-150") << QSize(300, 200) << int(QImage::Format_RGB32) << Rotation::Left << false
+                                    << ResizeMode::ByWidth << 150;
+    QTest::newRow("left+height-77+flip") << QSize(640, 480) << int(QImage::Format_ARGB32) << Rotation::Left << true
+                                         << ResizeMode::ByHeight << 77;
+    QTest::newRow("right+percent-37") << QSize(123, 77) << int(QImage::Format_ARGB32) << Rotation::Right << false
+                                      << ResizeMode::ByPercentage << 37;
+    QTest::newRow("half+percent-37") << QSize(123, 77) << int(QImage::Format_RGB888) << Rotation::Half << true
+                                     << ResizeMode::ByPercentage << 37;
+    QTest::newRow("right+percent-1") << QSize(50, 40) << int(QImage::Format_RGB32) << Rotation::Right << false
+                                     << ResizeMode::ByPercentage << 1;
+    QTest::newRow("none+width-1") << QSize(640, 3) << int(QImage::Format_RGB32) << Rotation::None << false
+                                  << ResizeMode::ByWidth << 1;
 }
 
 void TstConvertEngine::convertMatchesOutputSize()
 {
     QFETCH(QSize, input);
     QFETCH(int, format);
-    QFETCH(int, rotation);
+    QFETCH(Rotation::Code, rotation);
     QFETCH(bool, flipH);
-    QFETCH(int, mode);
+    QFETCH(ResizeMode::Mode, mode);
     QFETCH(int, value);
     IQConvertSettings s = plainSettings();
     s.rotateEnabled = true;
@@ -207,26 +214,27 @@ void TstConvertEngine::convertMatchesOutputSize()
 void TstConvertEngine::turnsAndFlips_data()
 {
     // Expected colours at the result's corners: top-left, top-right, bottom-left, bottom-right.
-    QTest::addColumn<int>("rotation");
+    QTest::addColumn<Rotation::Code>("rotation");
     QTest::addColumn<bool>("flipH");
     QTest::addColumn<bool>("flipV");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<QColor>>("corners");
     const QColor r(Qt::red), g(Qt::green), b(Qt::blue), y(Qt::yellow);
-    QTest::newRow("none") << 0 << false << false << QSize(300, 200) << QList<QColor>{r, g, b, y};
+    QTest::newRow("none") << Rotation::None << false << false << QSize(300, 200) << QList<QColor>{r, g, b, y};
     // A right turn brings the left edge to the top.
-    QTest::newRow("right") << 2 << false << false << QSize(200, 300) << QList<QColor>{b, r, y, g};
-    QTest::newRow("right+flip-h") << 2 << true << false << QSize(200, 300) << QList<QColor>{r, b, g, y};
-    QTest::newRow("left") << 1 << false << false << QSize(200, 300) << QList<QColor>{g, y, r, b};
-    QTest::newRow("half") << 3 << false << false << QSize(300, 200) << QList<QColor>{y, b, g, r};
-    QTest::newRow("flip-v") << 0 << false << true << QSize(300, 200) << QList<QColor>{b, y, r, g};
-    QTest::newRow("flip-both") << 0 << true << true << QSize(300, 200) << QList<QColor>{y, b, g, r};
-    QTest::newRow("code-5-is-none") << 5 << false << false << QSize(300, 200) << QList<QColor>{r, g, b, y};
+    QTest::newRow("right") << Rotation::Right << false << false << QSize(200, 300) << QList<QColor>{b, r, y, g};
+    QTest::newRow("right+flip-h") << Rotation::Right << true << false << QSize(200, 300) << QList<QColor>{r, b, g, y};
+    QTest::newRow("left") << Rotation::Left << false << false << QSize(200, 300) << QList<QColor>{g, y, r, b};
+    QTest::newRow("half") << Rotation::Half << false << false << QSize(300, 200) << QList<QColor>{y, b, g, r};
+    QTest::newRow("flip-v") << Rotation::None << false << true << QSize(300, 200) << QList<QColor>{b, y, r, g};
+    QTest::newRow("flip-both") << Rotation::None << true << true << QSize(300, 200) << QList<QColor>{y, b, g, r};
+    QTest::newRow("code-5-is-none") << Rotation::Code(5) << false << false << QSize(300, 200)
+                                    << QList<QColor>{r, g, b, y};
 }
 
 void TstConvertEngine::turnsAndFlips()
 {
-    QFETCH(int, rotation);
+    QFETCH(Rotation::Code, rotation);
     QFETCH(bool, flipH);
     QFETCH(bool, flipV);
     QFETCH(QSize, size);
@@ -315,24 +323,25 @@ void TstConvertEngine::blankTextDrawsNothing()
 
 void TstConvertEngine::textPosition_data()
 {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("sizeMode");
+    QTest::addColumn<Position::Code>("position");
+    QTest::addColumn<TextSizeMode::Mode>("sizeMode");
     QTest::addColumn<QRect>("region"); // where the drawn pixels must lie
-    QTest::newRow("top-left") << 0 << 1 << QRect(0, 0, 200, 60);
-    QTest::newRow("out-of-range-is-top-left") << 9 << 1 << QRect(0, 0, 200, 60);
-    QTest::newRow("bottom-right") << 4 << 1 << QRect(200, 140, 200, 60);
-    QTest::newRow("top-right") << 3 << 1 << QRect(200, 0, 200, 60);
-    QTest::newRow("bottom-left") << 1 << 1 << QRect(0, 140, 200, 60);
-    QTest::newRow("custom") << 7 << 1 << QRect(150, 80, 200, 60);
-    QTest::newRow("auto-size-bottom-right") << 4 << 0 << QRect(200, 100, 200, 100);
+    QTest::newRow("top-left") << Position::TopLeft << TextSizeMode::Fixed << QRect(0, 0, 200, 60);
+    QTest::newRow("out-of-range-is-top-left") << Position::Code(9) << TextSizeMode::Fixed << QRect(0, 0, 200, 60);
+    QTest::newRow("bottom-right") << Position::BottomRight << TextSizeMode::Fixed << QRect(200, 140, 200, 60);
+    QTest::newRow("top-right") << Position::TopRight << TextSizeMode::Fixed << QRect(200, 0, 200, 60);
+    QTest::newRow("bottom-left") << Position::BottomLeft << TextSizeMode::Fixed << QRect(0, 140, 200, 60);
+    QTest::newRow("custom") << Position::Custom << TextSizeMode::Fixed << QRect(150, 80, 200, 60);
+    QTest::newRow("auto-size-bottom-right") << Position::BottomRight << TextSizeMode::Automatic
+                                            << QRect(200, 100, 200, 100);
 }
 
 void TstConvertEngine::textPosition()
 {
     if (!fontsAvailable())
         QSKIP("no fonts on this machine");
-    QFETCH(int, position);
-    QFETCH(int, sizeMode);
+    QFETCH(Position::Code, position);
+    QFETCH(TextSizeMode::Mode, sizeMode);
     QFETCH(QRect, region);
     IQConvertSettings s = plainSettings();
     s.textEnabled = true;
@@ -350,7 +359,7 @@ void TstConvertEngine::textPosition()
     QVERIFY(!drawn.isEmpty());
     QVERIFY2(region.contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y())
                                                     .arg(drawn.width()).arg(drawn.height())));
-    if (sizeMode == 0) // grown until the text is at least a fifth of the image wide
+    if (sizeMode == TextSizeMode::Automatic) // grown until the text is at least a fifth of the image wide
         QVERIFY(drawn.width() >= 60);
 }
 
@@ -376,7 +385,7 @@ void TstConvertEngine::stampOpacity()
     IQConvertSettings s = plainSettings();
     s.stampEnabled = true;
     s.stampImage = filled(20, 10, Qt::red, QImage::Format_ARGB32);
-    s.stampScaleMode = 2;
+    s.stampScaleMode = StampScaleMode::OwnSize;
     s.stampSelfPercent = 100;
     s.stampOpacity = opacity;
     IQConvertEngine engine(&s);
@@ -389,27 +398,27 @@ void TstConvertEngine::stampOpacity()
 
 void TstConvertEngine::stampPosition_data()
 {
-    QTest::addColumn<int>("position");
+    QTest::addColumn<Position::Code>("position");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("top-left") << 0 << QRect(0, 0, 20, 10);
-    QTest::newRow("bottom-left") << 1 << QRect(0, 90, 20, 10);
-    QTest::newRow("centre") << 2 << QRect(40, 45, 20, 10);
-    QTest::newRow("top-right") << 3 << QRect(80, 0, 20, 10);
-    QTest::newRow("bottom-right") << 4 << QRect(80, 90, 20, 10);
-    QTest::newRow("top-middle") << 5 << QRect(40, 0, 20, 10);
-    QTest::newRow("bottom-centre") << 6 << QRect(40, 90, 20, 10);
-    QTest::newRow("custom") << 7 << QRect(13, 17, 20, 10);
-    QTest::newRow("code-9") << 9 << QRect(0, 0, 20, 10);
+    QTest::newRow("top-left") << Position::TopLeft << QRect(0, 0, 20, 10);
+    QTest::newRow("bottom-left") << Position::BottomLeft << QRect(0, 90, 20, 10);
+    QTest::newRow("centre") << Position::Center << QRect(40, 45, 20, 10);
+    QTest::newRow("top-right") << Position::TopRight << QRect(80, 0, 20, 10);
+    QTest::newRow("bottom-right") << Position::BottomRight << QRect(80, 90, 20, 10);
+    QTest::newRow("top-middle") << Position::TopCenter << QRect(40, 0, 20, 10);
+    QTest::newRow("bottom-centre") << Position::BottomCenter << QRect(40, 90, 20, 10);
+    QTest::newRow("custom") << Position::Custom << QRect(13, 17, 20, 10);
+    QTest::newRow("code-9") << Position::Code(9) << QRect(0, 0, 20, 10);
 }
 
 void TstConvertEngine::stampPosition()
 {
-    QFETCH(int, position);
+    QFETCH(Position::Code, position);
     QFETCH(QRect, expected);
     IQConvertSettings s = plainSettings();
     s.stampEnabled = true;
     s.stampImage = filled(40, 20, Qt::black);
-    s.stampScaleMode = 0;
+    s.stampScaleMode = StampScaleMode::ImageWidth;
     s.stampScalePercent = 20;
     s.stampPosition = position;
     s.stampX = 13;
@@ -424,15 +433,15 @@ void TstConvertEngine::stampFollowsEachImage()
     IQConvertSettings s = plainSettings();
     s.stampEnabled = true;
     s.stampImage = filled(50, 50, Qt::black);
-    s.stampScaleMode = 0;
+    s.stampScaleMode = StampScaleMode::ImageWidth;
     s.stampScalePercent = 10;
-    s.stampPosition = 4;
+    s.stampPosition = Position::BottomRight;
     IQConvertEngine engine(&s);
     QCOMPARE(changedArea(engine.convert(filled(400, 300, Qt::white)), qRgb(255, 255, 255)), QRect(360, 260, 40, 40));
     QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect(180, 80, 20, 20));
 
     // By height, and a scale that rounds to nothing draws nothing.
-    s.stampScaleMode = 1;
+    s.stampScaleMode = StampScaleMode::ImageHeight;
     s.stampScalePercent = 50;
     QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect(150, 50, 50, 50));
     s.stampScalePercent = 0;

@@ -36,7 +36,7 @@ static IQConvertSettings changedRecord()
     s.renameNewName = QStringLiteral("Trip \u00e9t\u00e9");
     s.renameStart = -7;
     s.rotateEnabled = false;
-    s.rotation = 3;
+    s.rotation = Rotation::Half;
     s.flipHorizontal = true;
     s.flipVertical = true;
     s.borderEnabled = false;
@@ -50,20 +50,20 @@ static IQConvertSettings changedRecord()
     s.textFont.setUnderline(true);
     s.textColor = QColor(200, 100, 50, 128);
     s.textPixelSize = 44;
-    s.textStyle = 2;
-    s.textSizeMode = 1;
+    s.textStyle = TextStyle::Italic;
+    s.textSizeMode = TextSizeMode::Fixed;
     s.textScale = 0.37;
     s.textAngle = -45;
-    s.textPosition = 7;
+    s.textPosition = Position::Custom;
     s.textX = 11;
     s.textY = 22;
     s.stampEnabled = false;
     s.stampOpacity = 128;
-    s.stampScaleMode = 2;
+    s.stampScaleMode = StampScaleMode::OwnSize;
     s.stampScalePercent = 33;
     s.stampSelfPercent = 66;
     s.stampAngle = 90;
-    s.stampPosition = 6;
+    s.stampPosition = Position::BottomCenter;
     s.stampX = 5;
     s.stampY = 6;
     return s;
@@ -127,7 +127,7 @@ void TstConvertSettings::defaults()
     const IQConvertSettings s;
     QVERIFY(s.resizeEnabled && s.renameEnabled && s.rotateEnabled && s.borderEnabled && s.textEnabled
             && s.stampEnabled);
-    QCOMPARE(s.resizeMode, 0);
+    QCOMPARE(s.resizeMode, int(ResizeMode::ByWidth));
     QCOMPARE(s.resizePercentage, 100);
     QCOMPARE(s.resizeDpi, 96);
     QCOMPARE(s.renameStart, 1);
@@ -135,13 +135,13 @@ void TstConvertSettings::defaults()
     QCOMPARE(s.textColor.alpha(), 255);
     QCOMPARE(s.textPixelSize, 28);
     QCOMPARE(s.textScale, 0.1);
-    QCOMPARE(s.textPosition, 4);
+    QCOMPARE(s.textPosition, int(Position::BottomRight));
     QCOMPARE(s.textFont, QFont());
     QVERIFY(s.stampImage.isNull());
     QCOMPARE(s.stampOpacity, 255);
     QCOMPARE(s.stampScalePercent, 10);
     QCOMPARE(s.stampSelfPercent, 50);
-    QCOMPARE(s.stampPosition, 0);
+    QCOMPARE(s.stampPosition, int(Position::TopLeft));
     QVERIFY(IQConvertSettings::instance() == IQConvertSettings::instance());
 }
 
@@ -149,10 +149,10 @@ void TstConvertSettings::rotationAngle_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<double>("angle");
-    QTest::newRow("none") << 0 << 0.0;
-    QTest::newRow("left") << 1 << 270.0;
-    QTest::newRow("right") << 2 << 90.0;
-    QTest::newRow("half") << 3 << 180.0;
+    QTest::newRow("none") << int(Rotation::None) << 0.0;
+    QTest::newRow("left") << int(Rotation::Left) << 270.0;
+    QTest::newRow("right") << int(Rotation::Right) << 90.0;
+    QTest::newRow("half") << int(Rotation::Half) << 180.0;
     QTest::newRow("out-of-range") << 4 << 0.0;
     QTest::newRow("negative") << -1 << 0.0;
 }
@@ -185,7 +185,7 @@ void TstConvertSettings::roundTrip()
 void TstConvertSettings::readKeepsResizeAndStampImage()
 {
     IQConvertSettings written = changedRecord();
-    written.resizeMode = 3;
+    written.resizeMode = ResizeMode::Free;
     written.resizeWidth = 1;
     written.stampImage = QImage(4, 4, QImage::Format_ARGB32);
     QByteArray blob;
@@ -195,7 +195,7 @@ void TstConvertSettings::readKeepsResizeAndStampImage()
     }
     IQConvertSettings target;
     target.resizeEnabled = false;
-    target.resizeMode = 2;
+    target.resizeMode = ResizeMode::ByPercentage;
     target.resizeWidth = 640;
     target.resizeHeight = 480;
     target.resizePercentage = 50;
@@ -207,7 +207,7 @@ void TstConvertSettings::readKeepsResizeAndStampImage()
     QDataStream in(blob);
     in >> target;
     QCOMPARE(target.resizeEnabled, false);
-    QCOMPARE(target.resizeMode, 2);
+    QCOMPARE(target.resizeMode, int(ResizeMode::ByPercentage));
     QCOMPARE(target.resizeWidth, 640);
     QCOMPARE(target.resizeHeight, 480);
     QCOMPARE(target.resizePercentage, 50);

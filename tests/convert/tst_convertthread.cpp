@@ -315,7 +315,7 @@ void TstConvertThread::eachFormat()
     QTemporaryDir out;
     IQConvertSettings s = plainSettings();
     s.resizeEnabled = true;
-    s.resizeMode = 0;
+    s.resizeMode = ResizeMode::ByWidth;
     s.resizeWidth = 32; // a GIF canvas needs 16 pixels a side
     QStringList files;
     QStringList bases{"photo", "pic", "still", "scan", "still", "anim"};

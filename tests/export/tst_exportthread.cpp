@@ -608,7 +608,7 @@ void TstExportThread::applySettings()
     IQImageFile file(in("still.png"));
     IQConvertSettings s = plainSettings();
     s.rotateEnabled = true;
-    s.rotation = 2;
+    s.rotation = Rotation::Right;
     IQExportOptions o = optionsFor(mode, format, out.path());
     o.applySettings = apply;
     const ExportRun r = runExport(&file, &s, QImage(in("still.png")), o);

@@ -54,20 +54,20 @@ IQConvertSettings unusualSettings()
 {
     IQConvertSettings s;
     s.resizeEnabled = false;
-    s.resizeMode = 3;
+    s.resizeMode = ResizeMode::Free;
     s.resizeWidth = 640;
     s.resizeHeight = 480;
     s.renamePrefix = QStringLiteral("pre-");
     s.renameNewName = QStringLiteral("Trip");
     s.renameStart = 7;
-    s.rotation = 2;
+    s.rotation = Rotation::Right;
     s.flipVertical = true;
     s.borderWidth = 12;
     s.borderColor = QColor(10, 20, 30, 40);
     s.text = QStringLiteral("© Ünïcode");
     s.textAngle = 45;
     s.stampOpacity = 100;
-    s.stampPosition = 7;
+    s.stampPosition = Position::Custom;
     s.stampX = 5;
     return s;
 }

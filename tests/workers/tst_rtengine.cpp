@@ -49,11 +49,11 @@ IQConvertSettings decorated()
     s.borderColor = QColor(255, 255, 255);
     s.text = QStringLiteral("Tq");
     s.textColor = QColor(0, 0, 0);
-    s.textSizeMode = 1;
+    s.textSizeMode = TextSizeMode::Fixed;
     s.textPixelSize = 14;
     s.stampImage = QImage(8, 8, QImage::Format_ARGB32);
     s.stampImage.fill(qRgba(255, 0, 255, 200));
-    s.stampPosition = 0;
+    s.stampPosition = Position::TopLeft;
     return s;
 }
 
@@ -145,7 +145,7 @@ void TestRTEngine::firstPreviewIsFullRender()
 {
     QFETCH(int, code);
     IQConvertSettings s;
-    s.rotation = 2;
+    s.rotation = Rotation::Right;
     s.resizeWidth = 40;
     IQRTConvertEngine engine(&s);
     QCOMPARE(engine.currentStage(), 0);
@@ -163,14 +163,14 @@ void TestRTEngine::firstPreviewIsFullRender()
 void TestRTEngine::decorationChangeUsesCachedGeometry()
 {
     IQConvertSettings s;
-    s.rotation = 2;
+    s.rotation = Rotation::Right;
     IQRTConvertEngine engine(&s);
     engine.setImage(quadrants(120, 80));
     QCOMPARE(engine.preview(30).size(), QSize(80, 120));
     const QImage cached = engine.geometryCache();
 
     // A geometry setting changed but announced as a decoration: the cached picture stays.
-    s.rotation = 0;
+    s.rotation = Rotation::None;
     QCOMPARE(engine.preview(16).size(), QSize(80, 120));
     QCOMPARE(engine.geometryCache(), cached);
     // Announced as a rotation: recomputed from the source.
@@ -182,7 +182,7 @@ void TestRTEngine::textIsNotDrawnTwice()
     IQConvertSettings s;
     s.resizeWidth = 60;
     s.textColor = QColor(0, 0, 0, 128);
-    s.textSizeMode = 1;
+    s.textSizeMode = TextSizeMode::Fixed;
     s.textPixelSize = 16;
     s.text = QStringLiteral("AB");
     IQRTConvertEngine engine(&s);
@@ -220,12 +220,12 @@ void TestRTEngine::nullSourceGivesNull()
 void TestRTEngine::textLandsBottomRightOfTurnedPicture()
 {
     IQConvertSettings s;
-    s.rotation = 2;
+    s.rotation = Rotation::Right;
     s.text = QStringLiteral("Mark");
     s.textColor = QColor(255, 255, 255);
-    s.textSizeMode = 1;
+    s.textSizeMode = TextSizeMode::Fixed;
     s.textPixelSize = 20;
-    s.textPosition = 4;
+    s.textPosition = Position::BottomRight;
     QImage source(300, 200, QImage::Format_RGB32);
     source.fill(qRgb(0, 0, 0));
     IQRTConvertEngine engine(&s);
