@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/AppLogging.h"
 #include "app/SingleInstanceApp.h"
 
 namespace {
@@ -186,21 +187,30 @@ void SingleInstanceAppPrivate::registerLaterInstance()
     ownInstanceId = b->laterCount;
 }
 
-void SingleInstanceAppPrivate::becomeServer()
+bool SingleInstanceAppPrivate::becomeServer()
 {
+    ownInstanceId = 0;
+    QLocalServer::removeServer(guardKey);
+    localServer = new QLocalServer;
+    localServer->setSocketOptions((guardOptions & SingleInstanceApp::PerUserScope) ? QLocalServer::UserAccessOption
+                                                                                   : QLocalServer::WorldAccessOption);
+    // A server nobody can reach must not hold the mark: it would claim the role it cannot fill,
+    // and the next start would find it stale and serve beside it anyway.
+    if (!localServer->listen(guardKey)) {
+        qCWarning(lcApp, "single-instance server %s could not listen: %s", qPrintable(guardKey),
+                  qPrintable(localServer->errorString()));
+        delete localServer;
+        localServer = nullptr;
+        return false;
+    }
+    connect(localServer, &QLocalServer::newConnection, this, &SingleInstanceAppPrivate::slotConnectionEstablished);
+
     GuardBlock *b = block();
     b->serverPresent = 1;
     b->serverPid = QCoreApplication::applicationPid();
     qstrncpy(b->serverUser, processUserName().toUtf8().constData(), sizeof b->serverUser);
     b->crc = blockCrc(b);
-    ownInstanceId = 0;
-
-    QLocalServer::removeServer(guardKey);
-    localServer = new QLocalServer;
-    localServer->setSocketOptions((guardOptions & SingleInstanceApp::PerUserScope) ? QLocalServer::UserAccessOption
-                                                                                   : QLocalServer::WorldAccessOption);
-    localServer->listen(guardKey);
-    connect(localServer, &QLocalServer::newConnection, this, &SingleInstanceAppPrivate::slotConnectionEstablished);
+    return true;
 }
 
 bool SingleInstanceAppPrivate::serverLooksStale() const

@@ -4,6 +4,7 @@
 //   started                 instanceStarted was emitted
 //   message <id> <hex>      receivedMessage was emitted
 //   sent <0|1>              (with --permit --send HEX) the result of sendToServer
+//   later <id> <server pid> it returned from the guard without the server role, sending nothing
 // A server quits on "quit" or end of input.
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
     if (app.isLaterInstance()) {
         if (send)
             say(QStringLiteral("sent %1").arg(app.sendToServer(payload, 2000) ? 1 : 0));
+        else
+            say(QStringLiteral("later %1 %2").arg(app.ownInstanceId()).arg(app.serverProcessId()));
         return 0;
     }
 

@@ -1,8 +1,10 @@
 // The single-instance guard across real processes, and its server seen from a raw socket.
 #include <QDataStream>
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -18,9 +20,11 @@ const int kWait = 20000; // generous: the sanitizer build starts slowly
 class Helper
 {
 public:
-    explicit Helper(const QString &extra, const QStringList &more = {})
+    explicit Helper(const QString &extra, const QStringList &more = {},
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(TQ_INSTANCE_HELPER), QStringList{"--extra", extra} + more);
     }
     ~Helper()
@@ -131,6 +135,7 @@ private slots:
     void messageChannel();
     void laterInstanceSendsMessages_data();
     void laterInstanceSendsMessages();
+    void failedListenIsNoServer();
 };
 
 void TestInstance::secondStartExitsAndIsAnnounced()
@@ -348,3 +353,27 @@ void TestInstance::laterInstanceSendsMessages()
 
 QTEST_GUILESS_MAIN(TestInstance)
 #include "tst_instance.moc"
+
+void TestInstance::failedListenIsNoServer()
+{
+    // The socket file lives in the temporary folder; under one this deep its path no longer fits
+    // a local socket address, while the shared block's key file still works there.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString deep = root.path() + QLatin1Char('/') + QString(80, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(deep));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), deep);
+
+    const QString extra = uniqueExtra();
+    Helper first(extra, {}, env);
+    QVERIFY(first.process.waitForFinished(kWait));
+    QCOMPARE(first.process.exitCode(), 0);
+    // Not the server, and the block names no server.
+    QCOMPARE(first.lines(), QStringList{"later 0 -1"});
+
+    // The next start finds no mark, tries to serve itself and fares the same.
+    Helper second(extra, {}, env);
+    QVERIFY(second.process.waitForFinished(kWait));
+    QCOMPARE(second.lines(), QStringList{"later 0 -1"});
+}

@@ -1,0 +1,3 @@
+#include "edit/EditLogging.h"
+
+Q_LOGGING_CATEGORY(lcEdit, "tarvelo.edit", QtInfoMsg)
