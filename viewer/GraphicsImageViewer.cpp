@@ -673,19 +673,6 @@ void GraphicsImageViewer::onFullscreenModeChanged(bool mode)
     m_scene->setBackgroundBrush(kBackground);
 }
 
-void GraphicsImageViewer::show()
-{
-    setMouseTracking(false);
-    QGraphicsView::show();
-    setMouseTracking(true);
-}
-
-void GraphicsImageViewer::hide()
-{
-    setMouseTracking(false);
-    QGraphicsView::hide();
-}
-
 void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
@@ -715,9 +702,16 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 void GraphicsImageViewer::showEvent(QShowEvent *event)
 {
     QGraphicsView::showEvent(event);
+    setMouseTracking(true);
     QCoreApplication::processEvents();
     if (m_fitMode == FitOriginal)
         scaleWithAnchor(1.0f);
+}
+
+void GraphicsImageViewer::hideEvent(QHideEvent *event)
+{
+    setMouseTracking(false);
+    QGraphicsView::hideEvent(event);
 }
 
 bool GraphicsImageViewer::event(QEvent *event)

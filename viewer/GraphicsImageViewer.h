@@ -102,8 +102,6 @@ public slots:
     virtual void stopAnimation();
     virtual void closeImage();
     virtual void setExpandImage(bool mode);
-    virtual void show();
-    virtual void hide();
     virtual void setFilterNearest();
     virtual void setFilterBilinear();
     virtual void setScalingFilter(ScalingFilter filter);
@@ -140,7 +138,10 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Mouse tracking follows visibility here, the one place every way of showing passes,
+    // a parent showing its children included.
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     virtual bool gestureEvent(QGestureEvent *event);
     virtual void applyScale(float scale);

@@ -101,6 +101,7 @@ private slots:
     void interactionDisabled();
     void pinchGesture_data();
     void pinchGesture();
+    void mouseTrackingFollowsVisibility();
 };
 
 void TestGraphicsViewer::fitScales_data()
@@ -518,3 +519,30 @@ void TestGraphicsViewer::pinchGesture()
 
 QTEST_MAIN(TestGraphicsViewer)
 #include "tst_graphicsviewer.moc"
+
+void TestGraphicsViewer::mouseTrackingFollowsVisibility()
+{
+    // The viewer is never shown by itself here: its parent shows and hides it with the rest.
+    QWidget parent;
+    parent.resize(kViewport);
+    auto *viewer = new GraphicsImageViewer(&parent);
+    QVERIFY(!viewer->hasMouseTracking());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->hasMouseTracking());
+    parent.hide();
+    QVERIFY(!viewer->hasMouseTracking());
+    parent.show();
+    QVERIFY(viewer->hasMouseTracking());
+
+    // Its own ways in and out, through the slots and through setVisible.
+    viewer->hide();
+    QVERIFY(!viewer->hasMouseTracking());
+    viewer->show();
+    QVERIFY(viewer->hasMouseTracking());
+    viewer->setVisible(false);
+    QVERIFY(!viewer->hasMouseTracking());
+    viewer->setVisible(true);
+    QVERIFY(viewer->hasMouseTracking());
+}
