@@ -1,6 +1,5 @@
 #include "browse/IQThumbnailItem.h"
 
-#include "core/IQImageLimits.h"
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -46,8 +45,6 @@ QImage IQImageFileItem::thumbnail(QSize size)
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    // Large photos and camera RAW files must not be refused for their size.
-    IQImageLimits::applyReaderAllocationLimit();
     const QSize imageSize = reader.size();
     if (imageSize.isEmpty()) {
         // The handler cannot tell the size up front: decode whole, then fit the box keeping the
@@ -66,6 +63,5 @@ QImage IQImageFileItem::image()
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    IQImageLimits::applyReaderAllocationLimit();
     return reader.read();
 }

@@ -12,7 +12,8 @@ constexpr int readerAllocationLimitMb = 2048;
 // Frames above this many pixels are skipped before decoding.
 constexpr qint64 maxFramePixels = qint64(16384) * 16384;
 
-// Sets the process-wide reader guard; every loader calls it before reading.
+// Sets the process-wide reader guard. Runs once before main in every program
+// (IQImageLimitsStartup.cpp); loaders do not set it again.
 void applyReaderAllocationLimit();
 
 } // namespace IQImageLimits

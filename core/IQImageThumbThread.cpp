@@ -1,6 +1,5 @@
 #include "core/IQImageThumbThread.h"
 
-#include "core/IQImageLimits.h"
 #include <QImageReader>
 
 IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thumbSize)
@@ -12,8 +11,6 @@ QImage IQImageThumbThread::loadThumbnail(const QString &file, QSize thumbSize, Q
 {
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    // Process-wide; every loader sets the same value.
-    IQImageLimits::applyReaderAllocationLimit();
     const QSize stored = reader.size();
     if (originalSize)
         *originalSize = stored;

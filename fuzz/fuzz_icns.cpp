@@ -10,13 +10,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/FuzzStartup.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    applyFuzzReaderLimit();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static int argc = 1;
     static char name[] = "fuzz_icns";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    QImageReader::setAllocationLimit(64);
 
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);

@@ -1,5 +1,5 @@
 // Camera RAW input through the RAW handler: once asking for a small size (the thumbnail path)
-// and once for the full decode, with Qt's allocation limit off as the program runs it.
+// and once for the full decode, under the program's own reader guard.
 #include "core/codecs/raw/RawIOHandler.h"
 
 #include <QBuffer>
@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > kMaxInput)
         return 0;
-    QImageReader::setAllocationLimit(0);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
     for (const QSize &scaled : {QSize(16, 16), QSize()}) {
         QBuffer buffer;

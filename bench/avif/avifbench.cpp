@@ -132,7 +132,6 @@ int main(int argc, char **argv)
     }
     if (generateCount > 0)
         generate(folder, generateCount);
-    QImageReader::setAllocationLimit(0);
 
     QStringList files;
     for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {

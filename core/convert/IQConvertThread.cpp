@@ -184,7 +184,6 @@ void IQConvertThread::run()
             base = QFileInfo(file).completeBaseName();
         }
 
-        IQImageLimits::applyReaderAllocationLimit();
         QImageReader reader(file);
         reader.setAutoTransform(true);
         const QSize size = reader.size();

@@ -129,7 +129,6 @@ bool IQExportThread::openReader(QImageReader &reader) const
 {
     if (!file)
         return false;
-    IQImageLimits::applyReaderAllocationLimit();
     reader.setFileName(file->absoluteFilePath());
     reader.setFormat(file->format().toLatin1());
     reader.setAutoTransform(true);

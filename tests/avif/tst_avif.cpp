@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -778,6 +779,11 @@ void tst_avif::badInput_data()
 void tst_avif::badInput()
 {
     QFETCH(QByteArray, data);
+    // The handler must honour Qt's reader guard. The program's own guard lets a 16000 x 16000
+    // claim through; this one refuses it, so the row shows the check without a gigabyte.
+    const int programGuard = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(256);
+    const auto restoreGuard = qScopeGuard([programGuard] { QImageReader::setAllocationLimit(programGuard); });
 
     for (const QByteArray &hint : {QByteArray("avif"), QByteArray("avifs"), QByteArray()}) {
         QBuffer buffer(&data);

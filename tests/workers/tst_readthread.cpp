@@ -2,6 +2,7 @@
 // one signal, animations and multi-image icons routed to their movie class, stills decoded on the
 // worker with their orientation applied and, when asked, converted for the preview.
 #include "core/IQImageFile.h"
+#include "core/IQImageLimits.h"
 #include "core/IQImageReadThread.h"
 #include "core/QIcnsMovie.h"
 #include "core/QIcoMovie.h"
@@ -108,6 +109,7 @@ class TestReadThread : public QObject
 
 private slots:
     void initTestCase();
+    void readerGuardIsSetAtStartup();
     void routes_data();
     void routes();
     void probeSeesWorkerPixmaps();
@@ -155,6 +157,12 @@ void TestReadThread::initTestCase()
     QFile text(path(QStringLiteral("notes.jpg")));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("these are notes, not a picture\n");
+}
+
+void TestReadThread::readerGuardIsSetAtStartup()
+{
+    // Process-wide and set before main: this reader has not set it, and no loader has run yet.
+    QCOMPARE(QImageReader::allocationLimit(), IQImageLimits::readerAllocationLimitMb);
 }
 
 void TestReadThread::routes_data()
