@@ -1,6 +1,8 @@
 // The Exif rows of IQDocumentInfo, read through Exiv2.
 #include "core/IQDocumentInfo.h"
 
+#include "core/CoreLogging.h"
+
 #include <cmath>
 #include <exception>
 
@@ -87,7 +89,13 @@ void IQDocumentInfo::readExifSummary()
             if (row.kind == RowKind::Text || !text.isEmpty())
                 m_exif.insert(QString::fromLatin1(row.label), text);
         }
-    } catch (const Exiv2::Error &) {
-    } catch (const std::exception &) {
+    } catch (const Exiv2::Error &e) {
+        // A format without Exif support is no fault of the file.
+        if (e.code() == Exiv2::kerFileContainsUnknownImageType)
+            qCDebug(lcCore) << "no Exif reader for" << absoluteFilePath();
+        else
+            qCWarning(lcCore) << "Exif of" << absoluteFilePath() << "unreadable:" << e.what();
+    } catch (const std::exception &e) {
+        qCWarning(lcCore) << "Exif of" << absoluteFilePath() << "unreadable:" << e.what();
     }
 }

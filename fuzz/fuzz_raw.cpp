@@ -10,25 +10,11 @@
 #include <QVariant>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
 
 namespace {
 constexpr size_t kMaxInput = 1 << 20;
-
-void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
-}
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // The handler notes its choice of source on every read; that would drown the fuzzer's output.
-    qInstallMessageHandler(quietDebug);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

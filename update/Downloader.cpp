@@ -1,6 +1,7 @@
 #include "update/Downloader.h"
 
 #include "ui_Downloader.h"
+#include "update/UpdateLogging.h"
 #include "update/UpdatePlatform.h"
 
 #include <QDateTime>
@@ -153,11 +154,15 @@ void Downloader::begin(const QUrl &address)
 
     clearUp();
     writeFailed = false;
+    writeError.clear();
 
     // Only verified HTTPS, and only into a named file of our own folder.
     if (!isHttps(address) || !isSafeFileName(fileName)) {
         showNormal();
-        failDownload();
+        if (!isHttps(address))
+            failDownload(QStringLiteral("%1 is not an HTTPS address").arg(address.toString()));
+        else
+            failDownload(QStringLiteral("no safe file name to save to"));
         return;
     }
 
@@ -175,8 +180,10 @@ void Downloader::begin(const QUrl &address)
 
     QFile::remove(finalFilePath());
     QFile::remove(partialFilePath());
-    if (QFile::exists(partialFilePath()))
+    if (QFile::exists(partialFilePath())) {
         writeFailed = true;
+        writeError = QStringLiteral("%1 cannot be replaced").arg(partialFilePath());
+    }
 
     connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::updateProgress);
     connect(reply, &QNetworkReply::finished, this, &Downloader::finished);
@@ -214,8 +221,9 @@ bool Downloader::isRedirectReply() const
         || !reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().isEmpty();
 }
 
-void Downloader::failDownload()
+void Downloader::failDownload(const QString &reason)
 {
+    qCWarning(lcUpdate).noquote() << "download failed:" << reason;
     QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
     if (mandatoryUpdate)
         UpdatePlatform::quitApplication();
@@ -228,17 +236,25 @@ void Downloader::finished()
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::OperationCanceledError)
         return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (error != QNetworkReply::NoError) {
-        failDownload();
+        failDownload(QStringLiteral("%1 (HTTP status %2)").arg(reply->errorString()).arg(status));
         return;
     }
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400) {
         const QByteArray location = reply->rawHeader("Location");
         const QUrl target = reply->url().resolved(QUrl::fromEncoded(location));
-        if (location.isEmpty() || !isHttps(target) || redirectHops >= kMaxRedirects) {
-            failDownload();
+        if (location.isEmpty()) {
+            failDownload(QStringLiteral("HTTP status %1 without a Location").arg(status));
+            return;
+        }
+        if (!isHttps(target)) {
+            failDownload(QStringLiteral("redirect to %1 refused").arg(target.toString()));
+            return;
+        }
+        if (redirectHops >= kMaxRedirects) {
+            failDownload(QStringLiteral("more than %1 redirects").arg(kMaxRedirects));
             return;
         }
         ++redirectHops;
@@ -247,7 +263,7 @@ void Downloader::finished()
         return;
     }
     if (status != 0 && (status < 200 || status >= 300)) {
-        failDownload();
+        failDownload(QStringLiteral("HTTP status %1").arg(status));
         return;
     }
 
@@ -255,8 +271,13 @@ void Downloader::finished()
     writeFile(0, 0);
     const QString finalPath = finalFilePath();
     QFile::remove(finalPath);
-    if (writeFailed || !QFile::rename(partialFilePath(), finalPath)) {
-        failDownload();
+    if (writeFailed) {
+        failDownload(writeError);
+        return;
+    }
+    QFile partial(partialFilePath());
+    if (!partial.rename(finalPath)) {
+        failDownload(QStringLiteral("%1: %2").arg(finalPath, partial.errorString()));
         return;
     }
     emit downloadFinished(url, finalPath);
@@ -268,13 +289,20 @@ void Downloader::finished()
 bool Downloader::openDownload()
 {
     if (fileName.isEmpty()) {
+        qCWarning(lcUpdate) << "no downloaded update to open";
         QMessageBox::critical(this, tr("Error"), tr("Cannot find downloaded update!"), QMessageBox::Close);
         return false;
     }
     const QString path = finalFilePath();
-    const bool started = QFile::exists(path) && UpdatePlatform::verifyInstaller(path)
-        && UpdatePlatform::launchInstaller(path);
-    if (!started) {
+    QString reason;
+    if (!QFile::exists(path))
+        reason = QStringLiteral("%1 is gone").arg(path);
+    else if (!UpdatePlatform::verifyInstaller(path))
+        reason = QStringLiteral("%1 failed verification").arg(path);
+    else if (!UpdatePlatform::launchInstaller(path))
+        reason = QStringLiteral("%1 could not be started").arg(path);
+    if (!reason.isEmpty()) {
+        qCWarning(lcUpdate).noquote() << "installer not started:" << reason;
         QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
         return false;
     }
@@ -350,12 +378,17 @@ void Downloader::writeFile(qint64, qint64)
         return;
     QFile file(partialFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (!writeFailed)
+            writeError = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
         writeFailed = true;
         return;
     }
     const QByteArray data = reply->readAll();
-    if (file.write(data) != data.size() || !file.flush())
+    if (file.write(data) != data.size() || !file.flush()) {
+        if (!writeFailed)
+            writeError = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
         writeFailed = true;
+    }
     file.close();
 }
 

@@ -68,7 +68,8 @@ private slots:
 
 private:
     void begin(const QUrl &url);
-    void failDownload();
+    // Logs the cause, then shows the one message the user gets for every failure.
+    void failDownload(const QString &reason);
     bool isRedirectReply() const;
 
     QString url;
@@ -85,4 +86,5 @@ private:
     QString baseDir;        // the folder given to setDownloadDir
     int redirectHops = 0;   // redirects followed for the current download
     bool writeFailed = false;
+    QString writeError;     // why writing the file failed, for the log
 };

@@ -2,6 +2,7 @@
 
 #include "TqVersion.h"
 #include "update/Downloader.h"
+#include "update/UpdateLogging.h"
 #include "update/UpdatePlatform.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,7 @@ void Updater::request(int redirectHops)
 {
     const QUrl address(url, QUrl::TolerantMode);
     if (!isHttps(address)) {
+        qCWarning(lcUpdate) << "update feed" << url << "is not an HTTPS address";
         // Handled like a failed request: later, from the event loop.
         QMetaObject::invokeMethod(this, &Updater::finishWithoutUpdate, Qt::QueuedConnection);
         return;
@@ -128,6 +130,7 @@ void Updater::onReply(QNetworkReply *reply)
         const QUrl next = reply->url().resolved(target);
         const int hops = reply->request().attribute(kHopsAttribute).toInt();
         if (!isHttps(next) || hops >= kMaxRedirects) {
+            qCWarning(lcUpdate) << "update feed redirect to" << next.toString() << "refused after" << hops << "hops";
             finishWithoutUpdate();
             return;
         }
@@ -137,6 +140,12 @@ void Updater::onReply(QNetworkReply *reply)
     }
 
     if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > kMaxFeedBytes) {
+        if (reply->error() != QNetworkReply::NoError)
+            qCWarning(lcUpdate).noquote() << "update feed" << reply->url().toString() << "failed:" << reply->errorString()
+                                          << "(HTTP status"
+                                          << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << ")";
+        else
+            qCWarning(lcUpdate) << "update feed larger than" << kMaxFeedBytes << "bytes";
         finishWithoutUpdate();
         return;
     }
@@ -150,6 +159,7 @@ void Updater::onReply(QNetworkReply *reply)
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (document.isNull()) {
+        qCWarning(lcUpdate) << "update feed" << url << "is not JSON";
         finishWithoutUpdate();
         return;
     }

@@ -121,16 +121,23 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("png") << "plain.png" << QByteArray("PNG");
-        QTest::newRow("bmp") << "plain.bmp" << QByteArray("BMP");
-        QTest::newRow("text-as-jpg") << "words.jpg" << QByteArray();
-        QTest::newRow("truncated-jpeg") << "cut.jpg" << QByteArray("cut");
+        QTest::addColumn<bool>("logged"); // a damaged file leaves its reason as a warning
+        QTest::newRow("png") << "plain.png" << QByteArray("PNG") << false;
+        QTest::newRow("bmp") << "plain.bmp" << QByteArray("BMP") << false;
+        QTest::newRow("text-as-jpg") << "words.jpg" << QByteArray() << true;
+        QTest::newRow("truncated-jpeg") << "cut.jpg" << QByteArray("cut") << true;
     }
 
     void filesWithoutExif()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
+        QFETCH(bool, logged);
+        const QRegularExpression warning(QStringLiteral("^Exif of \".*%1\" unreadable: \\S").arg(name));
+        if (logged)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        else
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("^Exif of")));
         const QString path = m_dir.filePath(name);
         QImage img(8, 8, QImage::Format_RGB32);
         img.fill(Qt::red);

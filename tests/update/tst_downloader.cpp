@@ -291,19 +291,24 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("mandatory");
-        QTest::newRow("404") << "/files/missing.exe" << false;
-        QTest::newRow("404, mandatory") << "/files/missing.exe" << true;
-        QTest::newRow("redirect to http") << "/redirect?code=302&to=http://127.0.0.1:%2/files/setup.exe" << false;
-        QTest::newRow("redirect to file") << "/redirect?code=302&to=file:///etc/passwd" << false;
-        QTest::newRow("redirect without end") << "/loop/0" << false;
-        QTest::newRow("3xx without location") << "/redirect?code=302" << false;
-        QTest::newRow("not https") << "http://127.0.0.1:%2/files/setup.exe" << false;
+        QTest::addColumn<QString>("cause"); // what the log must say behind the one message
+        QTest::newRow("404") << "/files/missing.exe" << false << "HTTP status 404";
+        QTest::newRow("404, mandatory") << "/files/missing.exe" << true << "HTTP status 404";
+        QTest::newRow("redirect to http") << "/redirect?code=302&to=http://127.0.0.1:%2/files/setup.exe" << false
+                                          << "redirect to http://127.0.0.1:\\d+/files/setup.exe refused";
+        QTest::newRow("redirect to file") << "/redirect?code=302&to=file:///etc/passwd" << false
+                                          << "redirect to file:///etc/passwd refused";
+        QTest::newRow("redirect without end") << "/loop/0" << false << "more than \\d+ redirects";
+        QTest::newRow("3xx without location") << "/redirect?code=302" << false << "HTTP status 302 without a Location";
+        QTest::newRow("not https") << "http://127.0.0.1:%2/files/setup.exe" << false << "is not an HTTPS address";
     }
 
     void failures()
     {
         QFETCH(QString, address);
         QFETCH(bool, mandatory);
+        QFETCH(QString, cause);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^download failed: .*") + cause));
         // Plain-HTTP targets point at a listener that must never see a connection.
         QTcpServer plain;
         QVERIFY(plain.listen(QHostAddress::LocalHost));
@@ -337,6 +342,30 @@ private slots:
         d.findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(quits, mandatory ? 2 : 0);
+    }
+
+    // A download folder that cannot be made fails with the file error in the log.
+    void unwritableFolder()
+    {
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        // A plain file where the "Updates" folder should be; unlike permissions, root cannot pass it.
+        QFile blocker(QDir(base.path()).filePath(QString::fromLatin1(Downloader::kOwnFolderName)));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        Downloader d;
+        d.setDownloadDir(base.path());
+        d.setFileName(QStringLiteral("setup.exe"));
+        QSignalSpy done(&d, &Downloader::downloadFinished);
+        MessageBoxDriver boxes;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^download failed: .*/Updates/setup\\.exe\\.part: \\S")));
+        d.startDownload(QUrl(server->url(QStringLiteral("/files/setup.exe"))));
+        QVERIFY(waitUntil([&] { return !boxes.seen.isEmpty(); }));
+        QCOMPARE(boxes.seen.first().text, QStringLiteral("Cannot execute downloaded package!"));
+        QVERIFY(done.isEmpty());
+        QVERIFY(launched.isEmpty());
     }
 
     // Stop during a slow download asks first; Yes ends it without installing.

@@ -1,5 +1,7 @@
 #include "core/codecs/raw/RawIOHandler.h"
 
+#include "core/CoreLogging.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QImage>
@@ -221,11 +223,11 @@ bool RawIOHandler::read(QImage *image)
     int err = LIBRAW_SUCCESS;
     ProcessedImage processed;
     if (useThumbnail) {
-        qDebug() << "Using thumbnail";
+        qCDebug(lcCore) << "Using thumbnail";
         if (raw.unpack_thumb() == LIBRAW_SUCCESS)
             processed.reset(raw.dcraw_make_mem_thumb(&err));
     } else {
-        qDebug() << "Decoding raw data";
+        qCDebug(lcCore) << "Decoding raw data";
         if (raw.unpack() == LIBRAW_SUCCESS) {
             QMutexLocker lock(&processMutex());
             if (raw.dcraw_process() == LIBRAW_SUCCESS)
