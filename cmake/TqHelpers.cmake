@@ -51,21 +51,17 @@ function(tq_add_translations target prefix base tsdir)
     endif()
 endfunction()
 
-# tq_add_test(<name> SOURCES ... LIBS ...): a Qt Test executable registered with ctest. Each test
-# gets its own HOME and XDG folders under the build tree, so no test touches a real user's files.
+# tq_add_test(<name> SOURCES ... LIBS ...): a Qt Test executable registered with ctest. Every test
+# program links tq_test_env (tests/CMakeLists.txt), which gives it a temporary HOME and XDG folders
+# of its own before main, so no test touches a real user's files, under ctest or not.
 function(tq_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Test tq_test_env ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
-    set(envroot ${CMAKE_BINARY_DIR}/testenv/${name})
-    foreach(d home data config cache runtime)
-        file(MAKE_DIRECTORY ${envroot}/${d})
-    endforeach()
-    file(CHMOD ${envroot}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${envroot}/home;XDG_DATA_HOME=${envroot}/data;XDG_CONFIG_HOME=${envroot}/config;XDG_CACHE_HOME=${envroot}/cache;XDG_RUNTIME_DIR=${envroot}/runtime;TQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TQ_SOURCE_DIR=${CMAKE_SOURCE_DIR};${ARG_ENV}")
 endfunction()

@@ -317,8 +317,12 @@ void TstConvertEngine::blankTextDrawsNothing()
     s.textEnabled = true;
     s.text = QStringLiteral("  \n\t \n ");
     IQConvertEngine engine(&s);
-    const QImage source = filled(200, 100, Qt::white);
-    QCOMPARE(engine.convert(source), source);
+    // Blank text drawn would leave no visible pixel; but the engine converts a picture it paints
+    // on to a paintable format, so an indexed source shows whether it started painting at all.
+    const QImage source = filled(200, 100, Qt::white).convertToFormat(QImage::Format_Indexed8);
+    const QImage out = engine.convert(source);
+    QCOMPARE(out.format(), QImage::Format_Indexed8);
+    QCOMPARE(out, source);
 }
 
 void TstConvertEngine::textPosition_data()
@@ -586,9 +590,12 @@ void TstConvertEngine::fillBGRData()
             }
         }
     }
-    // A buffer smaller than the picture gets only what fits.
+    // A buffer smaller than the picture gets only what fits: its one pixel, not its row padding.
     std::unique_ptr<IQBGRData> small(IQBGRData::create(1, 1));
+    std::memset(small->data, 0xee, size_t(small->bytesPerLine));
     ::fillBGRData(img, small.get());
+    const QByteArray expected = copies ? QByteArray("\x1e\x02\x01\xee", 4) : QByteArray(4, '\xee');
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(small->data), 4), expected);
 }
 
 QTEST_MAIN(TstConvertEngine)

@@ -4,9 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using IntGetter = int (IQAppSettings::*)() const;
 using IntSetter = void (IQAppSettings::*)(int);
@@ -223,6 +227,21 @@ private slots:
     {
         const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
         QCOMPARE(IQAppSettings::defaultFolder(), pictures.isEmpty() ? QDir::currentPath() : pictures.last());
+    }
+
+    // Started by ctest or by hand, the suite's files live in a home of its own.
+    void runsInPrivateHome()
+    {
+        const passwd *user = getpwuid(getuid());
+        QVERIFY(user && user->pw_dir);
+        const QString realHome = QDir(QFile::decodeName(user->pw_dir)).canonicalPath();
+        QVERIFY(QDir::homePath() != realHome);
+        const QString root = QFileInfo(QDir::homePath()).absolutePath() + QLatin1Char('/');
+        for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation,
+                                    QStandardPaths::GenericCacheLocation, QStandardPaths::RuntimeLocation}) {
+            const QString path = QStandardPaths::writableLocation(location);
+            QVERIFY2(path.startsWith(root), qPrintable(path));
+        }
     }
 
     void fileLivesInDataFolder()
