@@ -9,6 +9,10 @@ suites=(tst_avif tst_avifsequence tst_convertthread tst_exportthread tst_renamet
         tst_thumbnails tst_thumbnailitem tst_thumbsviewer)
 cmake -S . -B "$build" -G Ninja -DTQ_TSAN=ON -DTQ_BUILD_BENCH=OFF
 cmake --build "$build" -j "$(nproc)" --target "${suites[@]}"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/.ci/tsan.supp"
+# Qt here is not instrumented: the accesses its own code makes through the sanitizer's hooks (its
+# allocations, copies and wait conditions) are not judged, ours all are. The hand-over that
+# QThread::wait() gives is made visible in tests/common/TsanThreadSync.cpp. Tests start peer tools
+# through QProcess, which forks a threaded process.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:die_after_fork=0"
 regex=$(IFS='|'; echo "^(${suites[*]})\$")
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -R "$regex"
