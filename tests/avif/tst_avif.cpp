@@ -293,6 +293,7 @@ private slots:
     void malformedIpmaIsLeftAlone();
     void claimAboveCodedSize_data();
     void claimAboveCodedSize();
+    void gridClaimAboveCodedTiles();
     void decodeBudget_data();
     void decodeBudget();
     void gridThreadsBounded();
@@ -1103,6 +1104,36 @@ void tst_avif::claimAboveCodedSize()
     if (!refused)
         QCOMPARE(img.size(), QSize(int(side), int(side)));
     QVERIFY2(end.ru_maxrss - start.ru_maxrss < 200 * 1024, qPrintable(QString::number(end.ru_maxrss - start.ru_maxrss)));
+}
+
+// The same for a grid: each 64 x 64 tile claims 1024 x 1024, the grid 2048 x 2048. libavif
+// alone would scale every tile up; we refuse the file.
+void tst_avif::gridClaimAboveCodedTiles()
+{
+    QVERIFY(quadrants(128, 128).save(path("grid-small.png")));
+    const QString file = encode("grid-claim.avif", {"--grid", "2x2", "--min", "0", "--max", "10"}, {"grid-small.png"});
+    QVERIFY(!file.isEmpty());
+    const QByteArray conformant = readFile(file);
+    QByteArray data = conformant;
+    const int gridIspe = findBox(data, "ispe");
+    const int tileIspe = data.indexOf("ispe", gridIspe) + 4;
+    QVERIFY(gridIspe > 0 && tileIspe > gridIspe);
+    QCOMPARE(be32(data, gridIspe + 4), 128u);
+    QCOMPARE(be32(data, tileIspe + 4), 64u);
+    // The grid descriptor in mdat: version, flags, rows - 1, columns - 1, 16-bit output size.
+    const int descriptor = data.indexOf(QByteArray::fromHex("0000010100800080"), data.indexOf("mdat"));
+    QVERIFY(descriptor > 0);
+    qToBigEndian<quint32>(2048, data.data() + gridIspe + 4);
+    qToBigEndian<quint32>(2048, data.data() + gridIspe + 8);
+    qToBigEndian<quint32>(1024, data.data() + tileIspe + 4);
+    qToBigEndian<quint32>(1024, data.data() + tileIspe + 8);
+    qToBigEndian<quint16>(2048, data.data() + descriptor + 4);
+    qToBigEndian<quint16>(2048, data.data() + descriptor + 6);
+    QVERIFY(libavifAloneReads(data));
+
+    QCOMPARE(QAVIFBoxes::gridTileCount(data), 4);
+    QVERIFY(readBytes(data).isNull());
+    QVERIFY(!readBytes(conformant).isNull());
 }
 
 void tst_avif::decodeBudget_data()

@@ -28,18 +28,6 @@ bool avifenc(const QStringList &args)
     return true;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
 const QColor kFrameColours[] = {QColor(200, 20, 20), QColor(20, 200, 20), QColor(20, 20, 200)};
 const int kDelays[] = {300, 150, 500};
 
@@ -77,12 +65,16 @@ void TestAvifModel::initTestCase()
     QVERIFY(QFile::copy(path(QStringLiteral("still.avif")), path(QStringLiteral("still.avifs"))));
 
     // A still that lists "avis" among its compatible brands (in place of "miaf").
-    QByteArray still = readAll(path(QStringLiteral("still.avif")));
+    QFile in(path(QStringLiteral("still.avif")));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray still = in.readAll();
     QCOMPARE(still.mid(4, 8), QByteArray("ftypavif"));
     const int miaf = still.indexOf("miaf");
     QVERIFY(miaf > 0 && miaf < 32);
     still.replace(miaf, 4, "avis");
-    QVERIFY(writeAll(path(QStringLiteral("still-compatible-avis.avif")), still));
+    QFile out(path(QStringLiteral("still-compatible-avis.avif")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(still), still.size());
 }
 
 void TestAvifModel::kind_data()

@@ -39,12 +39,12 @@ bool primariesPoints(int code, QPointF points[4])
 {
     struct Entry { int code; double w[2], r[2], g[2], b[2]; };
     static const Entry table[] = {
-        {4, {0.310, 0.316}, {0.670, 0.330}, {0.210, 0.710}, {0.140, 0.080}},   // BT.470 M
-        {5, {0.3127, 0.3290}, {0.640, 0.330}, {0.290, 0.600}, {0.150, 0.060}}, // BT.601 625
-        {6, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}}, // BT.601 525
-        {7, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}}, // SMPTE 240
-        {9, {0.3127, 0.3290}, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}}, // BT.2020
-        {11, {0.314, 0.351}, {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}},  // DCI-P3
+        {AVIF_COLOR_PRIMARIES_BT470M, {0.310, 0.316}, {0.670, 0.330}, {0.210, 0.710}, {0.140, 0.080}},
+        {AVIF_COLOR_PRIMARIES_BT470BG, {0.3127, 0.3290}, {0.640, 0.330}, {0.290, 0.600}, {0.150, 0.060}},
+        {AVIF_COLOR_PRIMARIES_BT601, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}},
+        {AVIF_COLOR_PRIMARIES_SMPTE240, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}},
+        {AVIF_COLOR_PRIMARIES_BT2020, {0.3127, 0.3290}, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}},
+        {AVIF_COLOR_PRIMARIES_SMPTE431, {0.314, 0.351}, {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}},
     };
     for (const Entry &e : table) {
         if (e.code == code) {
@@ -569,6 +569,8 @@ bool QAVIFHandler::write(const QImage &source)
     if (source.isNull() || !device() || !device()->isWritable())
         return false;
     try {
+        // Where the still differs from a sequence frame: a quality of 90 when none is set, and
+        // one avifEncoderWrite instead of per-frame adds with durations.
         const int quality = m_quality < 0 ? 90 : m_quality;
         avifImage *raw = nullptr;
         if (!QAVIFEncoder::toAvifImage(source, quality, &raw))
