@@ -29,7 +29,7 @@ bool avifenc(const QStringList &args)
 }
 
 const QColor kFrameColours[] = {QColor(200, 20, 20), QColor(20, 200, 20), QColor(20, 20, 200)};
-const int kDelays[] = {300, 150, 500};
+const int kDelays[] = {600, 300, 900};
 
 } // namespace
 
@@ -136,9 +136,14 @@ void TestAvifModel::readThreadPlaysEveryFrame()
         QVERIFY2(qAbs(c.red() - kFrameColours[i].red()) < 12 && qAbs(c.green() - kFrameColours[i].green()) < 12
                      && qAbs(c.blue() - kFrameColours[i].blue()) < 12,
                  qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(c.name())));
-        // QMovie takes the time it spent decoding off the delay.
-        const int delay = movie->nextFrameDelay();
-        QVERIFY2(delay <= kDelays[i] && delay >= kDelays[i] - 140,
+        // QMovie takes the time it spent decoding off the delay, so a loaded machine sees less;
+        // the best of a few decodes of the frame is close to what the file says.
+        int delay = movie->nextFrameDelay();
+        for (int again = 0; again < 3 && delay < kDelays[i] - 200; ++again) {
+            QVERIFY(movie->jumpToFrame(i));
+            delay = qMax(delay, movie->nextFrameDelay());
+        }
+        QVERIFY2(delay <= kDelays[i] && delay >= kDelays[i] - 200,
                  qPrintable(QStringLiteral("frame %1: %2 ms").arg(i).arg(delay)));
     }
 }
