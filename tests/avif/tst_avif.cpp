@@ -653,7 +653,7 @@ void tst_avif::canReadByContent_data()
     QTest::newRow("compatible-avis") << ftyp("msf1", {"iso8", "avis"}) << true;
     QTest::newRow("heic-only") << ftyp("heic", {"mif1", "heic"}) << false;
     QTest::newRow("no-ftyp") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0') << false;
-    QTest::newRow("short") << QByteArray("\0\0\0\x14ftypav", 10) << false;
+    QTest::newRow("short") << QByteArray("\0\0\0\x14" "ftypav", 10) << false;
     QByteArray huge = ftyp("avif", {});
     qToBigEndian<quint32>(0x7fffffffu, huge.data());
     QTest::newRow("ftyp-size-past-end") << huge << false;
