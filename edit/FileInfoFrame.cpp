@@ -111,7 +111,11 @@ void FileInfoFrame::updateProperties(IQDocumentInfo *document)
     auto value = [&](Row row) { return valueLabels.value(labels.at(row)); };
     const QLocale here = locale();
 
-    setElided(value(FileName), document->fileName());
+    // The name and the model are elided to the width the other rows leave them, so they are set
+    // last, after the grid has taken in the new texts; otherwise the width of the previous file's
+    // texts decides (and the first file's name shrinks to a lone ellipsis).
+    value(FileName)->clear();
+    value(Model)->clear();
     QString type = document->format().toUpper() + QStringLiteral("  ");
     if (document->type() == IQDocumentInfo::Animation)
         type += QLatin1Char('(') + tr("Animation") + QLatin1Char(')');
@@ -126,17 +130,19 @@ void FileInfoFrame::updateProperties(IQDocumentInfo *document)
     const QMap<QString, QString> exif = document->exifInfo();
     for (int row = Maker; row <= Focal; ++row) {
         const QString text = exif.value(QString::fromLatin1(exifKeys[row - Maker]));
-        QLabel *label = value(Row(row));
-        if (row == Model) {
-            if (text.isEmpty()) {
-                label->setText(noValue);
-                label->setToolTip(QString());
-            } else {
-                setElided(label, text);
-            }
-            continue;
-        }
-        label->setText(text.isEmpty() ? noValue : text);
+        if (row != Model)
+            value(Row(row))->setText(text.isEmpty() ? noValue : text);
+    }
+
+    if (QLayout *grid = value(FileName)->parentWidget()->layout())
+        grid->activate();
+    setElided(value(FileName), document->fileName());
+    const QString model = exif.value(QStringLiteral("Model"));
+    if (model.isEmpty()) {
+        value(Model)->setText(noValue);
+        value(Model)->setToolTip(QString());
+    } else {
+        setElided(value(Model), model);
     }
 }
 
