@@ -3,7 +3,7 @@
 #include "browse/IQBatchRenameDialog.h"
 #include "core/convert/IQConvertSettings.h"
 #include "core/store/IQAppSettings.h"
-#include "whenmodal.h"
+#include "tests/common/WhenModal.h"
 
 #include <QAbstractItemModel>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "edit/FileInfoFrame.h"
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"
-#include "whenmodal.h"
+#include "tests/common/WhenModal.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"
 
-#include "../model/exiffixture.h"
+#include "tests/model/exiffixture.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
