@@ -146,7 +146,6 @@ void IQImageStampFrame::on_selectButn_clicked()
 bool IQImageStampFrame::loadStamp(const QString &path)
 {
     IQAppSettings::instance()->setLastStampDir(QFileInfo(path).path());
-    IQImageLimits::applyReaderAllocationLimit();
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -183,8 +183,6 @@ void FileInfoFrame::setFile(QString path)
 
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    // The one shared guard: a hostile header must not make this read unbounded.
-    IQImageLimits::applyReaderAllocationLimit();
     const QSize stored = reader.size();
     const QSize decode = previewDecodeSize(stored, preview->size(), devicePixelRatioF());
     if (stored.isValid() && decode != stored)

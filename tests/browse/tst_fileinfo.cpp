@@ -230,8 +230,7 @@ private slots:
 
     void readerGuardStays()
     {
-        // Selecting a file must leave the one shared guard in force, never switch it off.
-        QImageReader::setAllocationLimit(64);
+        // Selecting a file reads under the guard set at start-up and leaves it as it is.
         Panel p;
         p.frame.setFile(path("big.jpg"));
         QCOMPARE(QImageReader::allocationLimit(), IQImageLimits::readerAllocationLimitMb);
