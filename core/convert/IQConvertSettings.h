@@ -24,10 +24,11 @@ Q_ENUM_NS(ModuleType)
 }
 
 // Names for the integer codes the record stores. The fields stay int: stored presets may carry
-// any value, and each consumer says what an unknown code means.
+// any value, and each consumer says what an unknown code means. The enums are based on int so
+// that an unknown code is still a valid value of its type.
 namespace ResizeMode {
 Q_NAMESPACE
-enum Mode {
+enum Mode : int {
     ByWidth = 0,
     ByHeight = 1,
     ByPercentage = 2,
@@ -38,7 +39,7 @@ Q_ENUM_NS(Mode)
 
 namespace Rotation {
 Q_NAMESPACE
-enum Code {
+enum Code : int {
     None = 0,
     Left = 1, // a quarter turn to the left, 270 degrees clockwise
     Right = 2, // 90 degrees clockwise
@@ -49,7 +50,7 @@ Q_ENUM_NS(Code)
 
 namespace TextStyle {
 Q_NAMESPACE
-enum Style {
+enum Style : int {
     Normal = 0,
     Bold = 1,
     Italic = 2,
@@ -59,7 +60,7 @@ Q_ENUM_NS(Style)
 
 namespace TextSizeMode {
 Q_NAMESPACE
-enum Mode {
+enum Mode : int {
     Automatic = 0, // grows to a share of the image width; any value but Fixed
     Fixed = 1,
 };
@@ -69,7 +70,7 @@ Q_ENUM_NS(Mode)
 // Placement of the text block and of the image stamp, flush against the image edges.
 namespace Position {
 Q_NAMESPACE
-enum Code {
+enum Code : int {
     TopLeft = 0, // also any unknown code
     BottomLeft = 1,
     Center = 2,
@@ -84,7 +85,7 @@ Q_ENUM_NS(Code)
 
 namespace StampScaleMode {
 Q_NAMESPACE
-enum Mode {
+enum Mode : int {
     ImageWidth = 0, // a percentage of the image width
     ImageHeight = 1, // a percentage of the image height
     OwnSize = 2, // a percentage of the stamp's own size
