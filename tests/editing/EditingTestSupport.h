@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,9 +51,10 @@ inline int frameCountOf(const QString &path)
     return n;
 }
 
-// Runs a handler on the next modal widget of the given type as soon as it shows.
+// Runs a handler on the next modal widget of the given type as soon as it shows. The poll is
+// returned so that a test whose dialog may never show can stop it.
 template <typename Dialog>
-void whenModal(std::function<void(Dialog *)> handler, int everyMs = 10)
+QTimer *whenModal(std::function<void(Dialog *)> handler, int everyMs = 10)
 {
     auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
@@ -63,6 +65,7 @@ void whenModal(std::function<void(Dialog *)> handler, int everyMs = 10)
         }
     });
     poll->start(everyMs);
+    return poll;
 }
 
 } // namespace tqtest

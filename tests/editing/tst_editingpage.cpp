@@ -3,7 +3,9 @@
 #include "EditingTestSupport.h"
 #include "../common/PlainSettings.h"
 
+#include "browse/IQBatchDialog.h"
 #include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputOptions.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -101,14 +104,20 @@ private slots:
     void exportAllFramesOfGif();
     void exportOfAnimationFrameConvertsOnce();
     void exportProgressClosesOnlyWithTheWorker();
+    void readWaitClosesOnlyWithTheWorker();
     void remove_data();
     void remove();
     void removeNoAfterTickAsksNoMore();
     void pathsCompareExactly();
+    void batchToAvif();
+    void batchCancelStopsAfterFirstFile();
+    void cancelledBatchIsWaitedForWithThePage();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeStill(const QString &name, int w, int h);
+    QStringList batchInputs(int stills, int side);
+    void runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst);
     QString m_gif;
     QTemporaryDir m_dir;
 };
@@ -298,7 +307,7 @@ void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
     answerExport(2, QStringLiteral("GIF"), out.path());
     bool poked = false;
     bool stayed = false;
-    whenModal<QProgressDialog>([&](QProgressDialog *progress) {
+    QPointer<QTimer> poll = whenModal<QProgressDialog>([&](QProgressDialog *progress) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(progress, &escape);
         progress->close();
@@ -311,8 +320,41 @@ void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
     // save() returns only after the worker: the animation is complete on disk.
     QVERIFY(QFile::exists(written));
     QCOMPARE(tqtest::frameCountOf(written), 24);
+    delete poll.data();
     if (!poked)
         QSKIP("the export ended before its progress dialog showed");
+    QVERIFY(stayed);
+}
+
+void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
+{
+    // Noise compresses badly, so the read takes long enough to poke at its dialog.
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = rng.generate() | 0xff000000u;
+    }
+    const QString big = path(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(big));
+    IQEditingFrame page;
+    bool poked = false;
+    bool stayed = false;
+    QPointer<QTimer> poll = whenModal<QDialog>([&](QDialog *waiting) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(waiting, &escape);
+        waiting->close();
+        waiting->reject();
+        poked = true;
+        stayed = waiting->isVisible();
+    }, 1);
+    page.loadFiles({big}, 0);
+    // loadFiles returned with the picture in place: the dialog ended with the read.
+    QCOMPARE(page.image().size(), QSize(3000, 3000));
+    delete poll.data();
+    if (!poked)
+        QSKIP("the read ended before its dialog showed");
     QVERIFY(stayed);
 }
 
@@ -379,6 +421,84 @@ void tst_EditingPage::pathsCompareExactly()
     QCOMPARE(page.fileCount(), 2);
     child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
     QCOMPARE(page.image().width(), 22);
+}
+
+QStringList tst_EditingPage::batchInputs(int stills, int side)
+{
+    QStringList paths;
+    for (int i = 0; i < stills; ++i)
+        paths << writeStill(QStringLiteral("b%1_%2.png").arg(side).arg(i), side + i, side);
+    return paths;
+}
+
+// Clicks Batch Convert and answers the dialog with AVIF into the folder.
+void tst_EditingPage::runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst)
+{
+    IQOutputOptions::instance()->outputFolder = folder;
+    IQOutputOptions::instance()->overwrite = false;
+    whenModal<IQBatchDialog>([=](IQBatchDialog *dialog) {
+        child<QComboBox>(dialog, "formatComboBox")->setCurrentText(QStringLiteral("AVIF"));
+        if (cancelAfterFirst) {
+            whenModal<QProgressDialog>([](QProgressDialog *progress) {
+                // Value 1 is reported once the first file is done.
+                QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 1, 30000);
+                progress->findChild<QPushButton *>()->click();
+            }, 1);
+        }
+        child<QPushButton>(dialog, "convertButton")->click();
+    });
+    child<QPushButton>(page, "batchButn")->click();
+}
+
+void tst_EditingPage::batchToAvif()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    page.loadFiles(batchInputs(4, 24) << m_gif, 0);
+    runBatch(&page, out.path(), false);
+    // The dialog closes with the worker; the files are then complete.
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(out.path()).entryList({QStringLiteral("*.avif*")}, QDir::Files).size(), 5, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    for (int i = 0; i < 4; ++i) {
+        const QImage back(out.filePath(QStringLiteral("b24_%1.avif").arg(i)));
+        QCOMPARE(back.size(), QSize(24 + i, 24));
+    }
+    const QString animation = out.filePath(QStringLiteral("anim.avifs"));
+    QVERIFY(QFile::exists(animation));
+    QCOMPARE(tqtest::frameCountOf(animation), 4);
+}
+
+void tst_EditingPage::batchCancelStopsAfterFirstFile()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    const QStringList inputs = batchInputs(12, 1400);
+    page.loadFiles(inputs, 0);
+    runBatch(&page, out.path(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    // The worker finishes the file in hand and stops; nothing follows later.
+    QTest::qWait(1500);
+    const int written = QDir(out.path()).entryList({QStringLiteral("*.avif")}, QDir::Files).size();
+    QVERIFY2(written >= 1 && written <= 3 && written < inputs.size(), qPrintable(QString::number(written)));
+}
+
+void tst_EditingPage::cancelledBatchIsWaitedForWithThePage()
+{
+    QTemporaryDir out;
+    const QStringList inputs = batchInputs(12, 1440);
+    auto *page = new IQEditingFrame;
+    *page->convertSettings() = tqtest::plainSettings();
+    page->loadFiles(inputs, 0);
+    runBatch(page, out.path(), true);
+    delete page;
+    // Nothing is written after the page is gone: the worker was stopped and waited for.
+    const QStringList after = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+    QTest::qWait(1500);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), after);
+    for (const QString &name : after)
+        QVERIFY2(!name.endsWith(QLatin1String(".part")) && !name.startsWith(QLatin1Char('.')), qPrintable(name));
 }
 
 QTEST_MAIN(tst_EditingPage)
