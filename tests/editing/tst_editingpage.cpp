@@ -109,6 +109,7 @@ private slots:
     void remove();
     void removeNoAfterTickAsksNoMore();
     void pathsCompareExactly();
+    void thumbnailReplacesName();
     void batchToAvif();
     void batchCancelStopsAfterFirstFile();
     void cancelledBatchIsWaitedForWithThePage();
@@ -421,6 +422,22 @@ void tst_EditingPage::pathsCompareExactly()
     QCOMPARE(page.fileCount(), 2);
     child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
     QCOMPARE(page.image().width(), 22);
+}
+
+void tst_EditingPage::thumbnailReplacesName()
+{
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), m_gif}, -1);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    QTRY_VERIFY(strip->item(0)->text().isEmpty() && strip->item(1)->text().isEmpty());
+    QCOMPARE(strip->item(0)->toolTip(), QStringLiteral("still.png\r\n40 x 20 Pix"));
+    QCOMPARE(strip->item(1)->toolTip(), QStringLiteral("anim.gif\r\n40 x 20 Pix"));
+    QVERIFY(!strip->item(0)->icon().isNull());
+    // A late thumbnail for a file no longer listed finds nothing.
+    page.finish();
+    QMetaObject::invokeMethod(&page, "onImageIconLoad", Q_ARG(QIcon, QIcon()), Q_ARG(QSize, QSize(1, 1)),
+                              Q_ARG(QString, path(QStringLiteral("still.png"))));
+    QCOMPARE(strip->count(), 0);
 }
 
 QStringList tst_EditingPage::batchInputs(int stills, int side)
