@@ -599,6 +599,7 @@ void IQEditingFrame::batchConvert(const QStringList &paths)
     worker->setOptions(*shared);
     worker->engine = new IQConvertEngine(worker->settings);
     worker->stopFlag = false;
+    batches.removeAll(QPointer<IQConvertThread>());
     batches.append(worker);
 
     connect(progress, &QProgressDialog::canceled, worker, &IQConvertThread::stop, Qt::DirectConnection);
