@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QPushButton>
@@ -28,7 +29,6 @@
 #include <QToolButton>
 
 using tqtest::halves;
-using tqtest::whenModal;
 
 namespace {
 

@@ -35,7 +35,6 @@
 
 #include <cstdio>
 
-using tqtest::whenModal;
 
 namespace {
 
