@@ -85,8 +85,11 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
     QTextStream out(stdout);
     const struct { const char *name; int w; int h; } sizes[] = {{"12MP", 4000, 3000}, {"24MP", 6000, 4000}};
-    const struct { int stage; bool resized; } cases[] = {
-        {2, true}, {4, true}, {16, true}, {30, true}, {4, false}, {16, false}};
+    // resized: the resize module shrinks to 1920 wide; proxy: what a preview drawn from a copy of
+    // at most 2560 pixels a side would cost (the page does not do this).
+    const struct { int stage; bool resized; bool proxy; } cases[] = {
+        {2, true, false}, {4, true, false}, {16, true, false}, {30, true, false},
+        {4, false, false}, {16, false, false}, {4, false, true}, {16, false, true}};
     out << "size  stage  resize  median_ms  min_ms  max_ms  (runs " << runs << ")\n";
     for (const auto &size : sizes) {
         const QImage source = photo(size.w, size.h);
@@ -95,7 +98,11 @@ int main(int argc, char **argv)
             typicalSettings(&settings);
             settings.resizeEnabled = c.resized;
             IQRTConvertEngine engine(&settings);
-            engine.setImage(source);
+            QElapsedTimer shrink;
+            shrink.start();
+            const QImage input = c.proxy ? source.scaled(2560, 2560, Qt::KeepAspectRatio, Qt::SmoothTransformation) : source;
+            const double shrinkMs = c.proxy ? shrink.nsecsElapsed() / 1e6 : 0;
+            engine.setImage(input);
             engine.preview(IQRTConvertEngine::Everything); // the first render always starts from the source
             std::vector<double> times;
             for (int run = 0; run < runs; ++run) {
@@ -107,10 +114,13 @@ int main(int argc, char **argv)
                 if (shown.isNull())
                     return 1;
             }
-            out << size.name << "  " << c.stage << "  " << (c.resized ? "1920w" : "full ") << "  "
+            out << size.name << "  " << c.stage << "  " << (c.proxy ? "proxy" : c.resized ? "1920w" : "full ") << "  "
                 << QString::number(median(times), 'f', 1) << "  "
                 << QString::number(*std::min_element(times.begin(), times.end()), 'f', 1) << "  "
-                << QString::number(*std::max_element(times.begin(), times.end()), 'f', 1) << "\n";
+                << QString::number(*std::max_element(times.begin(), times.end()), 'f', 1);
+            if (c.proxy)
+                out << "  (one-time shrink " << QString::number(shrinkMs, 'f', 1) << " ms)";
+            out << "\n";
             out.flush();
         }
     }

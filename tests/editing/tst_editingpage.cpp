@@ -9,6 +9,7 @@
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
+#include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ private slots:
     void stillShowsConvertedPreview();
     void unreadableFileThenAnimation();
     void refusedMovieClearsTheSource();
+    void animationControlsWiredOnce();
     void previewFollowsSettings();
     void throttledChangeRendersAtWindowEnd();
     void compareButtonShowsOriginal();
@@ -200,6 +202,34 @@ void tst_EditingPage::refusedMovieClearsTheSource()
     QVERIFY(!commandsEnabled(&page));
     QVERIFY(toastTexts(&page).contains(kUnreadable));
     QVERIFY(!page.save());
+}
+
+void tst_EditingPage::animationControlsWiredOnce()
+{
+    const QString other = path(QStringLiteral("other.gif"));
+    QVERIFY(tqtest::writeGif(other, 4, 40, 20));
+    IQEditingFrame page;
+    page.loadFiles({m_gif, other, path(QStringLiteral("still.png"))}, 0);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    strip->setCurrentRow(1);
+    auto *viewer = page.findChild<ImageViewerWidget *>();
+    QSignalSpy paused(viewer, &ImageViewerWidget::animationPaused);
+    QSignalSpy frames(viewer, &ImageViewerWidget::frameChanged);
+    // One click pauses once; one step moves one frame.
+    child<QPushButton>(&page, "pauseButton")->click();
+    QCOMPARE(paused.size(), 1);
+    QCOMPARE(paused.first().first().toBool(), true);
+    frames.clear();
+    child<QPushButton>(&page, "nextFrameButton")->click();
+    QCOMPARE(frames.size(), 1);
+
+    // A still after the animations: no bar, and the frame buttons no longer reach the viewer.
+    strip->setCurrentRow(2);
+    QVERIFY(child<QWidget>(&page, "pageFrame")->isHidden());
+    frames.clear();
+    child<QPushButton>(&page, "nextFrameButton")->click();
+    QCOMPARE(frames.size(), 0);
+    QCOMPARE(page.image().size(), QSize(40, 20));
 }
 
 void tst_EditingPage::previewFollowsSettings()
