@@ -169,6 +169,14 @@ void tst_MainRoad::importBrowseEditConvert()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
+    // On a real X server Qt talks to D-Bus, whose library keeps a buffer to the end; a leak
+    // check in a sanitizer build must not count it.
+    const QString suppressions = QDir(folder.path()).filePath(QStringLiteral("lsan.supp"));
+    QFile supp(suppressions);
+    QVERIFY(supp.open(QIODevice::WriteOnly));
+    supp.write("leak:libdbus-1.so\n");
+    supp.close();
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions);
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(QStringLiteral("xvfb-run"),
