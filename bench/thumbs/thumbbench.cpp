@@ -2,6 +2,7 @@
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbnailItem.h"
 #include "browse/IQThumbsViewer.h"
+#include "edit/FileInfoFrame.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -126,11 +127,16 @@ int main(int argc, char **argv)
     clock.start();
     qint64 lastBeat = clock.nsecsElapsed();
     qint64 longestGap = 0;
+    const char *phase = "adding";
+    const char *longestPhase = "";
     QTimer beat;
     beat.setInterval(0);
     QObject::connect(&beat, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longestGap = std::max(longestGap, now - lastBeat);
+        if (now - lastBeat > longestGap) {
+            longestGap = now - lastBeat;
+            longestPhase = phase;
+        }
         lastBeat = now;
     });
 
@@ -150,11 +156,13 @@ int main(int argc, char **argv)
         const int l = list->lastVisibleRow();
         if (rowsLoaded(list, f, l)) {
             firstScreen = (clock.nsecsElapsed() - start) / 1e6;
+            phase = "look-ahead";
             firstScreenFirst = f;
             firstScreenLast = l;
         }
     });
     probe.start();
+    QObject::connect(list, &IQThumbsViewer::countChanged, [&] { phase = "first screen"; });
     page.addFiles(photos); // loads the first screen and the look-ahead, handling events between tiles
     if (firstScreen < 0)
         waitUntil([&] { return firstScreen >= 0; }, clock, start, 60000);
@@ -163,6 +171,7 @@ int main(int argc, char **argv)
     waitUntil([&] { return false; }, clock, clock.nsecsElapsed(), 300);
 
     // Jump to the end.
+    phase = "jump";
     const qint64 jump = clock.nsecsElapsed();
     list->scrollToBottom();
     double endScreen = -1;
@@ -186,6 +195,14 @@ int main(int argc, char **argv)
     }
     const double oursPerFile = decode.nsecsElapsed() / 1e6 / tiles;
 
+    // The information panel shows the first selected file on the GUI thread as well.
+    auto *info = page.findChild<FileInfoFrame *>();
+    QElapsedTimer panel;
+    panel.start();
+    for (int i = 0; i < 5; ++i)
+        info->setFile(photos.at(i));
+    const double panelPerFile = panel.nsecsElapsed() / 1e6 / 5;
+
     double vipsPerFile = -1;
     const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
     if (!vips.isEmpty()) {
@@ -207,9 +224,10 @@ int main(int argc, char **argv)
                 verdict(firstScreen >= 0 && firstScreen < 500));
     std::printf("end filled after the jump:  %8.1f ms  (target < 500: %s)\n", endScreen,
                 verdict(endScreen >= 0 && endScreen < 500));
-    std::printf("longest stretch w/o events: %8.1f ms  (target <= 50: %s)\n", longestGap / 1e6,
-                verdict(longestGap / 1e6 <= 50));
+    std::printf("longest stretch w/o events: %8.1f ms  (target <= 50: %s), while: %s\n", longestGap / 1e6,
+                verdict(longestGap / 1e6 <= 50), longestPhase);
     std::printf("tile decode per file:       %8.1f ms\n", oursPerFile);
+    std::printf("information panel per file: %8.1f ms\n", panelPerFile);
     if (vipsPerFile >= 0)
         std::printf("vipsthumbnail per file:     %8.1f ms  (target: ours no slower: %s)\n", vipsPerFile,
                     verdict(oursPerFile <= vipsPerFile));
