@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -103,6 +104,7 @@ private slots:
     void previewFollowsSettings();
     void throttledChangeRendersAtWindowEnd();
     void compareButtonShowsOriginal();
+    void animationFramesFollowSettings();
     void exportAllFramesOfGif();
     void exportOfAnimationFrameConvertsOnce();
     void exportProgressClosesOnlyWithTheWorker();
@@ -294,6 +296,40 @@ void tst_EditingPage::compareButtonShowsOriginal()
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(page.image().size(), QSize(20, 40));
     QVERIFY(!button->isDown());
+}
+
+void tst_EditingPage::animationFramesFollowSettings()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({m_gif}, 0);
+    auto *pause = child<QPushButton>(&page, "pauseButton");
+    auto *next = child<QPushButton>(&page, "nextFrameButton");
+    pause->click();
+    QCOMPARE(page.image().size(), QSize(40, 20));
+
+    // Paused: an edit re-renders the frame on screen and keeps the movie.
+    s->resizeEnabled = true;
+    s->resizeMode = 0;
+    s->resizeWidth = 20;
+    changed(&page, ConvertModule::Resize);
+    QCOMPARE(page.image().size(), QSize(20, 10));
+    auto *seek = child<QSlider>(&page, "seekBar");
+    const int before = seek->value();
+    next->click();
+    QCOMPARE(page.image().size(), QSize(20, 10));
+    QCOMPARE(seek->value(), (before + 1) % 4);
+    QCOMPARE(child<QLabel>(&page, "positionLabel")->text(), QString::number(seek->value() + 1));
+
+    // While the compare button is held, frames pass unconverted.
+    auto *compare = child<QToolButton>(&page, "baButn");
+    QTest::mousePress(compare, Qt::LeftButton);
+    next->click();
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    QTest::mouseRelease(compare, Qt::LeftButton);
+    next->click();
+    QCOMPARE(page.image().size(), QSize(20, 10));
 }
 
 void tst_EditingPage::exportAllFramesOfGif()
