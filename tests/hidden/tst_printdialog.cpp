@@ -2,6 +2,7 @@
 // and the PDF it writes, both through "PDF" and through its print path on a PDF printer.
 #include "edit/PrintDialog.h"
 
+#include "FakePrinters.h"
 #include "ModalAnswers.h"
 
 #include <QCheckBox>
@@ -15,39 +16,6 @@
 #include <QTest>
 
 namespace {
-
-// The machine has no printers: these stand in for them. Each "printer" writes a PDF file.
-struct FakePrinters
-{
-    static QStringList names;
-    static QString defaultName;
-    static QString outputFile;
-    static QStringList created;
-
-    static QStringList availableNames() { return names; }
-    static QString defaultPrinterName() { return defaultName; }
-    static QPrinter *create(const QString &name)
-    {
-        created << name;
-        auto *printer = new QPrinter(QPrinter::ScreenResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setOutputFileName(outputFile);
-        return printer;
-    }
-    static void install(const QStringList &list, const QString &fallback, const QString &file)
-    {
-        names = list;
-        defaultName = fallback;
-        outputFile = file;
-        created.clear();
-        PrintDialog::setPrinterSource({availableNames, defaultPrinterName, create});
-    }
-};
-QStringList FakePrinters::names;
-QString FakePrinters::defaultName;
-QString FakePrinters::outputFile;
-QStringList FakePrinters::created;
 
 // Red left half, blue right half: a miniature or a page shows which parts landed where.
 QImage testImage(int w, int h)

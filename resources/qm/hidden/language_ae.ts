@@ -95,4 +95,11 @@
         <translation>فشل الحفظ.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>عرض الصورة وارتفاعها غير متساويين، يرجى تغيير حجمها والمحاولة مرة أخرى.</translation>
+    </message>
+</context>
 </TS>

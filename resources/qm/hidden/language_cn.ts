@@ -95,4 +95,11 @@
         <translation>儲存失敗。</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>圖片的寬度與高度不相等，請調整大小後再試一次。</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,11 @@
         <translation>Gemning mislykkedes.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Billedets bredde og højde er ikke ens. Tilpas størrelsen, og prøv igen.</translation>
+    </message>
+</context>
 </TS>

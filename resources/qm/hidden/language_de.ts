@@ -95,4 +95,11 @@
         <translation>Speichern fehlgeschlagen.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Breite und Höhe des Bildes sind nicht gleich. Bitte ändern Sie die Größe und versuchen Sie es erneut.</translation>
+    </message>
+</context>
 </TS>

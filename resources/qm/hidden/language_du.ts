@@ -95,4 +95,11 @@
         <translation>Opslaan mislukt.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>De breedte en hoogte van de afbeelding zijn niet gelijk. Pas het formaat aan en probeer het opnieuw.</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,11 @@
         <translation>Save failed.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>The width and height of the image are not equal, please resize it and try again.</translation>
+    </message>
+</context>
 </TS>

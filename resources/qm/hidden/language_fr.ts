@@ -95,4 +95,11 @@
         <translation>Échec de l'enregistrement.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>La largeur et la hauteur de l'image ne sont pas égales, veuillez la redimensionner et réessayer.</translation>
+    </message>
+</context>
 </TS>

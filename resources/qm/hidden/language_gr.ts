@@ -95,4 +95,11 @@
         <translation>Η αποθήκευση απέτυχε.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Το πλάτος και το ύψος της εικόνας δεν είναι ίσα. Αλλάξτε το μέγεθός της και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
 </TS>

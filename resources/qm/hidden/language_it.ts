@@ -95,4 +95,11 @@
         <translation>Salvataggio non riuscito.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>La larghezza e l'altezza dell'immagine non sono uguali, ridimensionala e riprova.</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,11 @@
         <translation>保存に失敗しました。</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>画像の幅と高さが等しくありません。サイズを変更してからもう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,11 @@
         <translation>Lagringen mislyktes.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Bildets bredde og høyde er ikke like. Endre størrelsen og prøv igjen.</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,11 @@
         <translation>Falha ao guardar.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>A largura e a altura da imagem não são iguais. Redimensione-a e tente novamente.</translation>
+    </message>
+</context>
 </TS>

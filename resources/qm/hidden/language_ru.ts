@@ -95,4 +95,11 @@
         <translation>Не удалось сохранить.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Ширина и высота изображения не равны. Измените размер и повторите попытку.</translation>
+    </message>
+</context>
 </TS>

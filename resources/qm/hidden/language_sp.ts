@@ -95,4 +95,11 @@
         <translation>Error al guardar.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>El ancho y el alto de la imagen no son iguales; cambie su tamaño e inténtelo de nuevo.</translation>
+    </message>
+</context>
 </TS>

@@ -95,4 +95,11 @@
         <translation>Det gick inte att spara.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Bildens bredd och höjd är inte lika. Ändra storleken och försök igen.</translation>
+    </message>
+</context>
 </TS>

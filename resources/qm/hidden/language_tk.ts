@@ -95,4 +95,11 @@
         <translation>Kaydetme başarısız oldu.</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Resmin genişliği ve yüksekliği eşit değil, lütfen yeniden boyutlandırıp tekrar deneyin.</translation>
+    </message>
+</context>
 </TS>
