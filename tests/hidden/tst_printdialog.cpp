@@ -85,6 +85,22 @@ std::unique_ptr<QPrinter> a4Page(bool landscape)
     return page;
 }
 
+// Prints (the printer's file is set by FakePrinters) or writes the PDF to out through "PDF";
+// returns the text of a warning shown on the way.
+QString produceOutput(PrintDialog &dialog, bool throughPrinter, const QString &out)
+{
+    QString warning;
+    auto box = recordMessageBox(&warning);
+    std::unique_ptr<QTimer> answer;
+    if (throughPrinter) {
+        dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
+    } else {
+        answer = answerSaveDialog(out);
+        dialog.findChild<QPushButton *>(QStringLiteral("exportPdfButton"))->click();
+    }
+    return warning;
+}
+
 QColor previewPixel(PrintDialog &dialog, QPoint at)
 {
     return child<QLabel>(&dialog, "previewLabel")->pixmap().toImage().pixelColor(at);
@@ -231,15 +247,7 @@ private slots:
         if (grayscale)
             child<QRadioButton>(&dialog, "grayscale")->click();
 
-        QString warning;
-        auto box = recordMessageBox(&warning);
-        std::unique_ptr<QTimer> answer;
-        if (throughPrinter) {
-            child<QPushButton>(&dialog, "printButton")->click();
-        } else {
-            answer = answerSaveDialog(out);
-            child<QPushButton>(&dialog, "exportPdfButton")->click();
-        }
+        const QString warning = produceOutput(dialog, throughPrinter, out);
         QVERIFY2(warning.isEmpty(), qPrintable(warning));
         QVERIFY(!dialog.isVisible());
 
@@ -268,8 +276,7 @@ private slots:
         QVERIFY(closeTo(readPdf(out).mediaBox, kA4Points.transposed()));
     }
 
-    // Output that cannot be written is reported and the dialog stays open for another try;
-    // a file already at the chosen path is left as it was.
+    // Output that cannot be written is reported and the dialog stays open for another try.
     void failedOutputWarns_data()
     {
         QTest::addColumn<bool>("throughPrinter");
@@ -287,15 +294,7 @@ private slots:
         dialog.setImage(testImage(40, 30));
         dialog.show();
 
-        QString warning;
-        auto box = recordMessageBox(&warning);
-        std::unique_ptr<QTimer> answer;
-        if (throughPrinter) {
-            child<QPushButton>(&dialog, "printButton")->click();
-        } else {
-            answer = answerSaveDialog(out);
-            child<QPushButton>(&dialog, "exportPdfButton")->click();
-        }
+        const QString warning = produceOutput(dialog, throughPrinter, out);
         QCOMPARE(warning, expected);
         QVERIFY(dialog.isVisible());
         QVERIFY(!QFile::exists(out));
