@@ -161,9 +161,9 @@ bool IQExportThread::exportAllFrames(QString *path)
     bool all = true;
     for (int k = 0; k < count; ++k) {
         const int n = k + 1;
-        // The dialog asked only about name.ext; a frame file already there is kept and the
-        // frame gets the next free number instead.
-        *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, false);
+        // A frame file already there is replaced only when the user agreed; otherwise it is kept
+        // and the frame gets the next free number.
+        *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, options.overwrite);
         const QImage frame = convert(readFrame(reader, k));
         if (!saveStill(frame, *path))
             all = false;

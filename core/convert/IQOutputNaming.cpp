@@ -2,8 +2,10 @@
 
 #include "core/convert/IQConvertSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -58,4 +60,14 @@ QString batchFrameOutputPath(const QString &folder, const QString &name, const Q
     for (int n = 1; taken(path, overwrite, written); ++n)
         path = QStringLiteral("%1/%2_%3_%4.%5").arg(folder, name, frameText, QString::number(n), extension);
     return path;
+}
+
+bool folderAcceptsNewFiles(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    // A fresh unique name, created exclusively and removed again: no existing file is touched.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tq-probe-XXXXXX")));
+    probe.setAutoRemove(true);
+    return probe.open();
 }

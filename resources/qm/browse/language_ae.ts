@@ -24,4 +24,15 @@
         <translation>صورة (صور)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>إيقاف</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,15 @@
         <translation>張相片</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>關閉</translation>
+    </message>
+</context>
 </TS>

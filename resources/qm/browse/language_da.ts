@@ -24,4 +24,15 @@
         <translation>foto(s)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Slå til</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Slå fra</translation>
+    </message>
+</context>
 </TS>

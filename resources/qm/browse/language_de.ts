@@ -24,4 +24,15 @@
         <translation>Foto(s)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Ausschalten</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,15 @@
         <translation>foto('s)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Uitschakelen</translation>
+    </message>
+</context>
 </TS>

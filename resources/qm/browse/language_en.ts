@@ -24,4 +24,15 @@
         <translation>Photo(s)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Turn Off</translation>
+    </message>
+</context>
 </TS>

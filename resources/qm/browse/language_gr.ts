@@ -24,4 +24,15 @@
         <translation>φωτογραφία(-ες)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,15 @@
         <translation>foto</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Disattiva</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,15 @@
         <translation>枚の写真</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>オフにする</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,15 @@
         <translation>foto(s)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desligar</translation>
+    </message>
+</context>
 </TS>

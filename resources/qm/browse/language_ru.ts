@@ -24,4 +24,15 @@
         <translation>фото</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Выключить</translation>
+    </message>
+</context>
 </TS>

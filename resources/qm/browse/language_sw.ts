@@ -24,4 +24,15 @@
         <translation>foto(n)</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Slå på</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Stäng av</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,15 @@
         <translation>fotoğraf</translation>
     </message>
 </context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn On</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,385 @@
+// The editing page seen from outside: what it shows for stills, animations and unreadable files,
+// the live preview and its throttle, the compare button, export, removal and the strip.
+#include "EditingTestSupport.h"
+#include "../common/PlainSettings.h"
+
+#include "core/convert/IQConvertSettings.h"
+#include "core/store/IQAppSettings.h"
+#include "edit/IQEditingFrame.h"
+#include "edit/IQExportDialog.h"
+#include "viewer/widgets/QToast.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using tqtest::halves;
+using tqtest::whenModal;
+
+namespace {
+
+const QString kUnreadable = QStringLiteral("The current file cannot be opened. It is either damaged or unsupported.");
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+QStringList toastTexts(QWidget *page)
+{
+    QStringList texts;
+    for (QToast *toast : page->findChildren<QToast *>()) {
+        for (QLabel *label : toast->findChildren<QLabel *>())
+            texts << label->text();
+    }
+    return texts;
+}
+
+QString pix(const char *size)
+{
+    return QLatin1String(size) + QLatin1Char(' ') + IQEditingFrame::tr("IDS_PIX");
+}
+
+bool commandsEnabled(QWidget *page)
+{
+    return child<QToolButton>(page, "exportButton")->isEnabled() && child<QToolButton>(page, "cropButton")->isEnabled();
+}
+
+void changed(IQEditingFrame *page, ConvertModule::ModuleType module)
+{
+    QMetaObject::invokeMethod(page, "onSettingsChanged", Qt::DirectConnection, Q_ARG(ConvertModule::ModuleType, module));
+}
+
+// Answers the export dialog with a mode and a format; the folder reaches it as the stored
+// export folder.
+void answerExport(int mode, const QString &format, const QString &folder, bool apply = true)
+{
+    IQAppSettings::instance()->setLastSaveDir(folder);
+    whenModal<IQExportDialog>([=](IQExportDialog *dialog) {
+        child<QComboBox>(dialog, "optionComboBox")->setCurrentIndex(mode);
+        child<QComboBox>(dialog, "formatComboBox")->setCurrentText(format);
+        child<QCheckBox>(dialog, "applyCheckBox")->setChecked(apply);
+        child<QPushButton>(dialog, "convertButton")->click();
+    });
+}
+
+void answerQuestion(QMessageBox::StandardButton button, bool tick = false)
+{
+    whenModal<QMessageBox>([=](QMessageBox *box) {
+        if (tick && box->checkBox())
+            box->checkBox()->setChecked(true);
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class tst_EditingPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void stillShowsConvertedPreview();
+    void unreadableFileThenAnimation();
+    void refusedMovieClearsTheSource();
+    void previewFollowsSettings();
+    void throttledChangeRendersAtWindowEnd();
+    void compareButtonShowsOriginal();
+    void exportAllFramesOfGif();
+    void exportOfAnimationFrameConvertsOnce();
+    void exportProgressClosesOnlyWithTheWorker();
+    void remove_data();
+    void remove();
+    void removeNoAfterTickAsksNoMore();
+    void pathsCompareExactly();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString writeStill(const QString &name, int w, int h);
+    QString m_gif;
+    QTemporaryDir m_dir;
+};
+
+QString tst_EditingPage::writeStill(const QString &name, int w, int h)
+{
+    const QString p = path(name);
+    halves(w, h).save(p);
+    return p;
+}
+
+void tst_EditingPage::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_gif = path(QStringLiteral("anim.gif"));
+    QVERIFY(tqtest::writeGif(m_gif, 4, 40, 20));
+    writeStill(QStringLiteral("still.png"), 40, 20);
+    QFile bad(path(QStringLiteral("broken.png")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("\x89PNG\r\n\x1a\n this is not a picture");
+}
+
+void tst_EditingPage::init()
+{
+    // Removal asks again in every test unless a test ticks the box itself.
+    IQAppSettings::instance()->setLastSaveDir(QString());
+}
+
+void tst_EditingPage::stillShowsConvertedPreview()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 40"));
+    QVERIFY(commandsEnabled(&page));
+    QVERIFY(child<QWidget>(&page, "pageFrame")->isHidden());
+}
+
+void tst_EditingPage::unreadableFileThenAnimation()
+{
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), path(QStringLiteral("broken.png")), m_gif}, 0);
+    QVERIFY(commandsEnabled(&page));
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+
+    strip->setCurrentRow(1);
+    QVERIFY(page.image().isNull());
+    QVERIFY(!commandsEnabled(&page));
+    QVERIFY(toastTexts(&page).contains(kUnreadable));
+    QVERIFY(child<QLabel>(&page, "sizeLabel")->text().isEmpty());
+
+    // An animation after the failure enables Export and Crop again.
+    strip->setCurrentRow(2);
+    QVERIFY(commandsEnabled(&page));
+    QVERIFY(!page.image().isNull());
+    QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("40 x 20"));
+}
+
+void tst_EditingPage::refusedMovieClearsTheSource()
+{
+    // A GIF header with no frame: detected as an animation, refused by the viewer.
+    const QString empty = path(QStringLiteral("empty.gif"));
+    QFile gif(empty);
+    QVERIFY(gif.open(QIODevice::WriteOnly));
+    gif.write(QByteArray("GIF89a\x0a\x00\x0a\x00\x00\x00\x00\x3b", 14));
+    gif.close();
+
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), empty}, 0);
+    QVERIFY(!page.image().isNull());
+    child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
+    // The still shown before must not stay the source of Export and Crop.
+    QVERIFY(page.image().isNull());
+    QVERIFY(!commandsEnabled(&page));
+    QVERIFY(toastTexts(&page).contains(kUnreadable));
+    QVERIFY(!page.save());
+}
+
+void tst_EditingPage::previewFollowsSettings()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    const qint64 before = page.image().cacheKey();
+
+    s->renameEnabled = true;
+    changed(&page, ConvertModule::Rename);
+    QCOMPARE(page.image().cacheKey(), before);
+
+    // Resize and text always pass the throttle.
+    s->resizeEnabled = true;
+    s->resizeMode = 0;
+    s->resizeWidth = 20;
+    changed(&page, ConvertModule::Resize);
+    QCOMPARE(page.image().width(), 20);
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 10"));
+    s->textEnabled = true;
+    s->text = QStringLiteral("T");
+    s->textColor = QColor(0, 255, 0);
+    const QImage plain = page.image();
+    changed(&page, ConvertModule::Text);
+    QVERIFY(page.image() != plain);
+    QCOMPARE(page.image().size(), plain.size());
+}
+
+void tst_EditingPage::throttledChangeRendersAtWindowEnd()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    // Within the window of the image's arrival: nothing now...
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    changed(&page, ConvertModule::Rotate);
+    s->flipHorizontal = true;
+    changed(&page, ConvertModule::Flip);
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    // ...but the last state shows once the window has passed.
+    QTRY_COMPARE_WITH_TIMEOUT(page.image().size(), QSize(20, 40), 2000);
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 40"));
+    QImage expected = halves(40, 20).transformed(QTransform().rotate(90)).mirrored(true, false);
+    QCOMPARE(page.image().convertToFormat(QImage::Format_RGB32).pixel(10, 2), expected.pixel(10, 2));
+}
+
+void tst_EditingPage::compareButtonShowsOriginal()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    auto *button = child<QToolButton>(&page, "baButn");
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    QVERIFY(!button->isDown());
+}
+
+void tst_EditingPage::exportAllFramesOfGif()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    page.loadFiles({m_gif}, 0);
+    answerExport(1, QStringLiteral("PNG"), out.path());
+    QVERIFY(page.save());
+    for (int n = 1; n <= 4; ++n) {
+        const QImage frame(out.filePath(QStringLiteral("anim_%1.png").arg(n)));
+        QCOMPARE(frame.size(), QSize(40, 20));
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+}
+
+void tst_EditingPage::exportOfAnimationFrameConvertsOnce()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    page.loadFiles({m_gif}, 0);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    answerExport(0, QStringLiteral("PNG"), out.path());
+    QVERIFY(page.save());
+    // Turned once, as shown; a second turn would give 40 x 20 again.
+    const QImage written(out.filePath(QStringLiteral("anim.png")));
+    QCOMPARE(written.size(), QSize(20, 40));
+    QCOMPARE(written.pixel(10, 2), page.image().convertToFormat(QImage::Format_RGB32).pixel(10, 2));
+}
+
+void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
+{
+    const QString big = path(QStringLiteral("long.gif"));
+    QVERIFY(tqtest::writeGif(big, 24, 320, 240));
+    QTemporaryDir out;
+    IQEditingFrame page;
+    page.loadFiles({big}, 0);
+    answerExport(2, QStringLiteral("GIF"), out.path());
+    bool poked = false;
+    bool stayed = false;
+    whenModal<QProgressDialog>([&](QProgressDialog *progress) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(progress, &escape);
+        progress->close();
+        progress->setValue(progress->maximum());
+        poked = true;
+        stayed = progress->isVisible();
+    }, 1);
+    QVERIFY(page.save());
+    const QString written = out.filePath(QStringLiteral("long.gif"));
+    // save() returns only after the worker: the animation is complete on disk.
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(tqtest::frameCountOf(written), 24);
+    if (!poked)
+        QSKIP("the export ended before its progress dialog showed");
+    QVERIFY(stayed);
+}
+
+void tst_EditingPage::remove_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("shown"); // file name shown afterwards, empty when the page closed
+    QTest::newRow("only") << 1 << 0 << QString();
+    QTest::newRow("first") << 3 << 0 << QStringLiteral("r1.png");
+    QTest::newRow("middle") << 3 << 1 << QStringLiteral("r2.png");
+    QTest::newRow("last") << 3 << 2 << QStringLiteral("r1.png");
+}
+
+void tst_EditingPage::remove()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(QString, shown);
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << writeStill(QStringLiteral("r%1.png").arg(i), 30 + i, 10);
+
+    IQEditingFrame page;
+    page.loadFiles(paths, row);
+    QSignalSpy finished(&page, &IQEditingFrame::editFinished);
+    QSignalSpy showing(&page, &IQEditingFrame::imageFileChanged);
+    answerQuestion(QMessageBox::Yes);
+    page.remove();
+    QVERIFY(QFile::exists(paths.at(row)));
+    QCOMPARE(page.fileCount(), count - 1);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    QCOMPARE(strip->count(), count - 1);
+    if (shown.isEmpty()) {
+        QCOMPARE(finished.size(), 1);
+        return;
+    }
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(showing.size(), 1);
+    QCOMPARE(QFileInfo(showing.first().first().toString()).fileName(), shown);
+    QCOMPARE(strip->currentItem()->data(Qt::UserRole + 1).toString(), path(shown));
+    QCOMPARE(page.image().width(), 30 + shown.mid(1, 1).toInt());
+}
+
+void tst_EditingPage::removeNoAfterTickAsksNoMore()
+{
+    const QStringList paths = {writeStill(QStringLiteral("n0.png"), 20, 10), writeStill(QStringLiteral("n1.png"), 20, 10)};
+    IQEditingFrame page;
+    page.loadFiles(paths, 0);
+    answerQuestion(QMessageBox::No, true);
+    page.remove();
+    QCOMPARE(page.fileCount(), 2);
+    // No question now: the removal happens at once.
+    page.remove();
+    QCOMPARE(page.fileCount(), 1);
+}
+
+void tst_EditingPage::pathsCompareExactly()
+{
+    const QString lower = writeStill(QStringLiteral("case.png"), 20, 10);
+    const QString upper = writeStill(QStringLiteral("CASE.png"), 22, 10);
+    IQEditingFrame page;
+    page.loadFiles({lower, upper, lower}, 0);
+    QCOMPARE(page.fileCount(), 2);
+    child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
+    QCOMPARE(page.image().width(), 22);
+}
+
+QTEST_MAIN(tst_EditingPage)
+#include "tst_editingpage.moc"
