@@ -1,6 +1,10 @@
 #pragma once
 // Answers the modal dialogs that the dialogs under test open, from a polling timer.
+#include "edit/IQIconComposerDialog.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,7 +14,8 @@
 #include <functional>
 #include <memory>
 
-// Calls handler once with the first modal dialog of that type; stops when the result is dropped.
+// Calls handler once with the first modal dialog of that type. Unlike a poller that lives until it
+// fires, this one stops with its scope, so a dialog that must not show leaves nothing behind.
 template <typename Dialog>
 std::unique_ptr<QTimer> whenModal(std::function<void(Dialog *)> handler)
 {
@@ -50,4 +55,24 @@ inline std::unique_ptr<QTimer> recordMessageBox(QString *text)
         *text = box->text();
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+// What an icon menu entry opened: the composer's number of size rows (0 when it did not open)
+// and the text of a warning instead.
+struct IconCommandRun
+{
+    int rows = 0;
+    QString warning;
+};
+
+inline IconCommandRun runIconAction(QAction *action)
+{
+    IconCommandRun run;
+    auto composer = whenModal<IQIconComposerDialog>([&run](IQIconComposerDialog *dialog) {
+        run.rows = int(dialog->findChildren<QCheckBox *>().size());
+        dialog->reject();
+    });
+    auto box = recordMessageBox(&run.warning);
+    action->trigger();
+    return run;
 }

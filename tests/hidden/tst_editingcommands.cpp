@@ -62,17 +62,11 @@ private slots:
         page.loadFiles({writeStill(size)}, 0);
         QCOMPARE(page.image().size(), size);
 
-        int rows = 0;
-        auto composer = whenModal<IQIconComposerDialog>([&rows](IQIconComposerDialog *dialog) {
-            rows = int(dialog->findChildren<QCheckBox *>().size());
-            dialog->reject();
-        });
-        QString warning;
-        auto box = recordMessageBox(&warning);
         // "Windows icon (ico)"
-        page.findChild<QToolButton *>(QStringLiteral("iconButton"))->menu()->actions().at(1)->trigger();
-        QCOMPARE(rows, opens ? 6 : 0);
-        QCOMPARE(warning, opens ? QString()
+        const IconCommandRun run = runIconAction(
+            page.findChild<QToolButton *>(QStringLiteral("iconButton"))->menu()->actions().at(1));
+        QCOMPARE(run.rows, opens ? 6 : 0);
+        QCOMPARE(run.warning, opens ? QString()
                                 : QStringLiteral("The width and height of the image are not equal, "
                                                  "please resize it and try again."));
     }

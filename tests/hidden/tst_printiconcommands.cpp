@@ -46,16 +46,9 @@ private slots:
         QCOMPARE(actions.at(0)->text(), QStringLiteral("macOS icon (icns)"));
         QCOMPARE(actions.at(1)->text(), QStringLiteral("Windows icon (ico)"));
 
-        int rows = 0;
-        auto composer = whenModal<IQIconComposerDialog>([&rows](IQIconComposerDialog *dialog) {
-            rows = int(dialog->findChildren<QCheckBox *>().size());
-            dialog->reject();
-        });
-        QString warning;
-        auto box = recordMessageBox(&warning);
-        actions.at(action)->trigger();
-        QCOMPARE(rows, expectedRows);
-        QCOMPARE(warning, expectedRows ? QString()
+        const IconCommandRun run = runIconAction(actions.at(action));
+        QCOMPARE(run.rows, expectedRows);
+        QCOMPARE(run.warning, expectedRows ? QString()
                                        : QStringLiteral("The width and height of the image are not equal, "
                                                         "please resize it and try again."));
     }
