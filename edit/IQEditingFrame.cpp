@@ -1,5 +1,7 @@
 #include "edit/IQEditingFrame.h"
 
+#include "browse/IQBatchDialog.h"
+#include "browse/IQBatchOptionFrame.h"
 #include "core/IQImageFile.h"
 #include "core/IQImageReadThread.h"
 #include "core/IQImageThumbThread.h"
@@ -19,11 +21,6 @@
 #include "viewer/widgets/QToast.h"
 #include "viewer/widgets/QWaitingDialog.h"
 
-#if __has_include("browse/IQBatchOptionFrame.h")
-#include "browse/IQBatchDialog.h"
-#include "browse/IQBatchOptionFrame.h"
-#define TQ_HAS_PANEL 1
-#endif
 
 #include "ui_IQEditingFrame.h"
 
@@ -165,7 +162,6 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->superresButton->setHidden(true);
     ui->iconButton->setHidden(true);
 
-#ifdef TQ_HAS_PANEL
     optionsPanel = new IQBatchOptionFrame();
     ui->convertFrame->addWidget(optionsPanel);
     optionsPanel->setSettings(&settings);
@@ -173,7 +169,6 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
             SLOT(onSettingsChanged(ConvertModule::ModuleType)));
     connect(optionsPanel, SIGNAL(settingSelected(IQConvertSettings)), this,
             SLOT(onSettingsSelected(IQConvertSettings)));
-#endif
 
     ui->baButn->setToolTip(tr("Press to show original image."));
     for (QToolButton *button : {ui->baButn, ui->fitButton, ui->actualButton})
@@ -523,9 +518,7 @@ void IQEditingFrame::onThrottleWindowEnded()
 void IQEditingFrame::onSettingsSelected(IQConvertSettings preset)
 {
     settings = preset;
-#ifdef TQ_HAS_PANEL
     optionsPanel->setSettings(&settings);
-#endif
     displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
 }
 
@@ -587,7 +580,6 @@ void IQEditingFrame::on_batchButn_clicked()
 
 void IQEditingFrame::batchConvert(const QStringList &paths)
 {
-#ifdef TQ_HAS_PANEL
     IQOutputOptions *shared = IQOutputOptions::instance();
     auto *dialog = new IQBatchDialog(&settings, shared, nullptr);
     dialog->setFiles(paths);
@@ -609,6 +601,7 @@ void IQEditingFrame::batchConvert(const QStringList &paths)
     worker->setOptions(*shared);
     worker->engine = new IQConvertEngine(worker->settings);
     worker->stopFlag = false;
+    batches.removeAll(QPointer<IQConvertThread>());
     batches.append(worker);
 
     connect(progress, &QProgressDialog::canceled, worker, &IQConvertThread::stop, Qt::DirectConnection);
@@ -621,9 +614,6 @@ void IQEditingFrame::batchConvert(const QStringList &paths)
     worker->start(QThread::InheritPriority);
     progress->exec();
     delete dialog;
-#else
-    Q_UNUSED(paths)
-#endif
 }
 
 void IQEditingFrame::onConverting(int index, QString file)

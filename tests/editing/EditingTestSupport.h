@@ -1,5 +1,6 @@
 #pragma once
-// Fixtures and dialog answering shared by the editing page tests.
+// Fixtures shared by the editing page tests.
+#include "../common/WhenModal.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 
 #include <QApplication>
@@ -7,10 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 namespace tqtest {
 
@@ -48,21 +46,6 @@ inline int frameCountOf(const QString &path)
     while (!reader.read().isNull())
         ++n;
     return n;
-}
-
-// Runs a handler on the next modal widget of the given type as soon as it shows.
-template <typename Dialog>
-void whenModal(std::function<void(Dialog *)> handler, int everyMs = 10)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            handler(dialog);
-        }
-    });
-    poll->start(everyMs);
 }
 
 } // namespace tqtest

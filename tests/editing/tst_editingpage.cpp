@@ -3,10 +3,13 @@
 #include "EditingTestSupport.h"
 #include "../common/PlainSettings.h"
 
+#include "browse/IQBatchDialog.h"
 #include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputOptions.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
+#include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
 
 #include <QCheckBox>
@@ -17,7 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,7 +30,6 @@
 #include <QToolButton>
 
 using tqtest::halves;
-using tqtest::whenModal;
 
 namespace {
 
@@ -95,20 +99,28 @@ private slots:
     void stillShowsConvertedPreview();
     void unreadableFileThenAnimation();
     void refusedMovieClearsTheSource();
+    void animationControlsWiredOnce();
     void previewFollowsSettings();
     void throttledChangeRendersAtWindowEnd();
     void compareButtonShowsOriginal();
     void exportAllFramesOfGif();
     void exportOfAnimationFrameConvertsOnce();
     void exportProgressClosesOnlyWithTheWorker();
+    void readWaitClosesOnlyWithTheWorker();
     void remove_data();
     void remove();
     void removeNoAfterTickAsksNoMore();
     void pathsCompareExactly();
+    void thumbnailReplacesName();
+    void batchToAvif();
+    void batchCancelStopsAfterFirstFile();
+    void cancelledBatchIsWaitedForWithThePage();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeStill(const QString &name, int w, int h);
+    QStringList batchInputs(int stills, int side);
+    void runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst);
     QString m_gif;
     QTemporaryDir m_dir;
 };
@@ -190,6 +202,34 @@ void tst_EditingPage::refusedMovieClearsTheSource()
     QVERIFY(!commandsEnabled(&page));
     QVERIFY(toastTexts(&page).contains(kUnreadable));
     QVERIFY(!page.save());
+}
+
+void tst_EditingPage::animationControlsWiredOnce()
+{
+    const QString other = path(QStringLiteral("other.gif"));
+    QVERIFY(tqtest::writeGif(other, 4, 40, 20));
+    IQEditingFrame page;
+    page.loadFiles({m_gif, other, path(QStringLiteral("still.png"))}, 0);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    strip->setCurrentRow(1);
+    auto *viewer = page.findChild<ImageViewerWidget *>();
+    QSignalSpy paused(viewer, &ImageViewerWidget::animationPaused);
+    QSignalSpy frames(viewer, &ImageViewerWidget::frameChanged);
+    // One click pauses once; one step moves one frame.
+    child<QPushButton>(&page, "pauseButton")->click();
+    QCOMPARE(paused.size(), 1);
+    QCOMPARE(paused.first().first().toBool(), true);
+    frames.clear();
+    child<QPushButton>(&page, "nextFrameButton")->click();
+    QCOMPARE(frames.size(), 1);
+
+    // A still after the animations: no bar, and the frame buttons no longer reach the viewer.
+    strip->setCurrentRow(2);
+    QVERIFY(child<QWidget>(&page, "pageFrame")->isHidden());
+    frames.clear();
+    child<QPushButton>(&page, "nextFrameButton")->click();
+    QCOMPARE(frames.size(), 0);
+    QCOMPARE(page.image().size(), QSize(40, 20));
 }
 
 void tst_EditingPage::previewFollowsSettings()
@@ -298,7 +338,7 @@ void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
     answerExport(2, QStringLiteral("GIF"), out.path());
     bool poked = false;
     bool stayed = false;
-    whenModal<QProgressDialog>([&](QProgressDialog *progress) {
+    QPointer<QTimer> poll = whenModal<QProgressDialog>([&](QProgressDialog *progress) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(progress, &escape);
         progress->close();
@@ -311,8 +351,41 @@ void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
     // save() returns only after the worker: the animation is complete on disk.
     QVERIFY(QFile::exists(written));
     QCOMPARE(tqtest::frameCountOf(written), 24);
+    delete poll.data();
     if (!poked)
         QSKIP("the export ended before its progress dialog showed");
+    QVERIFY(stayed);
+}
+
+void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
+{
+    // Noise compresses badly, so the read takes long enough to poke at its dialog.
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = rng.generate() | 0xff000000u;
+    }
+    const QString big = path(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(big));
+    IQEditingFrame page;
+    bool poked = false;
+    bool stayed = false;
+    QPointer<QTimer> poll = whenModal<QDialog>([&](QDialog *waiting) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(waiting, &escape);
+        waiting->close();
+        waiting->reject();
+        poked = true;
+        stayed = waiting->isVisible();
+    }, 1);
+    page.loadFiles({big}, 0);
+    // loadFiles returned with the picture in place: the dialog ended with the read.
+    QCOMPARE(page.image().size(), QSize(3000, 3000));
+    delete poll.data();
+    if (!poked)
+        QSKIP("the read ended before its dialog showed");
     QVERIFY(stayed);
 }
 
@@ -379,6 +452,100 @@ void tst_EditingPage::pathsCompareExactly()
     QCOMPARE(page.fileCount(), 2);
     child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
     QCOMPARE(page.image().width(), 22);
+}
+
+void tst_EditingPage::thumbnailReplacesName()
+{
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), m_gif}, -1);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    QTRY_VERIFY(strip->item(0)->text().isEmpty() && strip->item(1)->text().isEmpty());
+    QCOMPARE(strip->item(0)->toolTip(), QStringLiteral("still.png\r\n40 x 20 Pix"));
+    QCOMPARE(strip->item(1)->toolTip(), QStringLiteral("anim.gif\r\n40 x 20 Pix"));
+    QVERIFY(!strip->item(0)->icon().isNull());
+    // A late thumbnail for a file no longer listed finds nothing.
+    page.finish();
+    QMetaObject::invokeMethod(&page, "onImageIconLoad", Q_ARG(QIcon, QIcon()), Q_ARG(QSize, QSize(1, 1)),
+                              Q_ARG(QString, path(QStringLiteral("still.png"))));
+    QCOMPARE(strip->count(), 0);
+}
+
+QStringList tst_EditingPage::batchInputs(int stills, int side)
+{
+    QStringList paths;
+    for (int i = 0; i < stills; ++i)
+        paths << writeStill(QStringLiteral("b%1_%2.png").arg(side).arg(i), side + i, side);
+    return paths;
+}
+
+// Clicks Batch Convert and answers the dialog with AVIF into the folder.
+void tst_EditingPage::runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst)
+{
+    IQOutputOptions::instance()->outputFolder = folder;
+    IQOutputOptions::instance()->overwrite = false;
+    whenModal<IQBatchDialog>([=](IQBatchDialog *dialog) {
+        child<QComboBox>(dialog, "formatComboBox")->setCurrentText(QStringLiteral("AVIF"));
+        if (cancelAfterFirst) {
+            whenModal<QProgressDialog>([](QProgressDialog *progress) {
+                // Value 1 is reported once the first file is done.
+                QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 1, 30000);
+                progress->findChild<QPushButton *>()->click();
+            }, 1);
+        }
+        child<QPushButton>(dialog, "convertButton")->click();
+    });
+    child<QPushButton>(page, "batchButn")->click();
+}
+
+void tst_EditingPage::batchToAvif()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    page.loadFiles(batchInputs(4, 24) << m_gif, 0);
+    runBatch(&page, out.path(), false);
+    // The dialog closes with the worker; the files are then complete.
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(out.path()).entryList({QStringLiteral("*.avif*")}, QDir::Files).size(), 5, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    for (int i = 0; i < 4; ++i) {
+        const QImage back(out.filePath(QStringLiteral("b24_%1.avif").arg(i)));
+        QCOMPARE(back.size(), QSize(24 + i, 24));
+    }
+    const QString animation = out.filePath(QStringLiteral("anim.avifs"));
+    QVERIFY(QFile::exists(animation));
+    QCOMPARE(tqtest::frameCountOf(animation), 4);
+}
+
+void tst_EditingPage::batchCancelStopsAfterFirstFile()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    const QStringList inputs = batchInputs(12, 1400);
+    page.loadFiles(inputs, 0);
+    runBatch(&page, out.path(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    // The worker finishes the file in hand and stops; nothing follows later.
+    QTest::qWait(1500);
+    const int written = QDir(out.path()).entryList({QStringLiteral("*.avif")}, QDir::Files).size();
+    QVERIFY2(written >= 1 && written <= 3 && written < inputs.size(), qPrintable(QString::number(written)));
+}
+
+void tst_EditingPage::cancelledBatchIsWaitedForWithThePage()
+{
+    QTemporaryDir out;
+    const QStringList inputs = batchInputs(12, 1440);
+    auto *page = new IQEditingFrame;
+    *page->convertSettings() = tqtest::plainSettings();
+    page->loadFiles(inputs, 0);
+    runBatch(page, out.path(), true);
+    delete page;
+    // Nothing is written after the page is gone: the worker was stopped and waited for.
+    const QStringList after = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+    QTest::qWait(1500);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), after);
+    for (const QString &name : after)
+        QVERIFY2(!name.endsWith(QLatin1String(".part")) && !name.startsWith(QLatin1Char('.')), qPrintable(name));
 }
 
 QTEST_MAIN(tst_EditingPage)
