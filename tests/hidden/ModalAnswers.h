@@ -1,5 +1,6 @@
 #pragma once
 // Answers the modal dialogs that the dialogs under test open, from a polling timer.
+#include "../common/WhenModal.h"
 #include "edit/IQIconComposerDialog.h"
 
 #include <QAction>
@@ -8,33 +9,47 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
-// Calls handler once with the first modal dialog of that type. Unlike a poller that lives until it
-// fires, this one stops with its scope, so a dialog that must not show leaves nothing behind.
-template <typename Dialog>
-std::unique_ptr<QTimer> whenModal(std::function<void(Dialog *)> handler)
+// Keeps a poll of whenModal only for its own scope, so a dialog that must not show leaves
+// nothing polling into the next test.
+class ModalAnswer
 {
-    auto poll = std::make_unique<QTimer>();
-    QTimer *timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, handler] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            handler(dialog);
+public:
+    ModalAnswer() = default;
+    explicit ModalAnswer(QTimer *poll) : poll(poll) {}
+    ModalAnswer(ModalAnswer &&other) noexcept : poll(other.poll) { other.poll = nullptr; }
+    ModalAnswer &operator=(ModalAnswer &&other) noexcept
+    {
+        if (this != &other) {
+            delete poll.data();
+            poll = other.poll;
+            other.poll = nullptr;
         }
-    });
-    timer->start(20);
-    return poll;
+        return *this;
+    }
+    ModalAnswer(const ModalAnswer &) = delete;
+    ModalAnswer &operator=(const ModalAnswer &) = delete;
+    ~ModalAnswer() { delete poll.data(); }
+
+private:
+    QPointer<QTimer> poll;
+};
+
+template <typename Dialog>
+ModalAnswer answerModal(std::function<void(Dialog *)> handler)
+{
+    return ModalAnswer(whenModal<Dialog>(handler));
 }
 
 // A save dialog answered with path, or cancelled for an empty one.
-inline std::unique_ptr<QTimer> answerSaveDialog(const QString &path, QString *caption = nullptr)
+inline ModalAnswer answerSaveDialog(const QString &path, QString *caption = nullptr)
 {
-    return whenModal<QFileDialog>([path, caption](QFileDialog *dialog) {
+    return answerModal<QFileDialog>([path, caption](QFileDialog *dialog) {
         if (caption)
             *caption = dialog->windowTitle();
         if (path.isEmpty()) {
@@ -49,9 +64,9 @@ inline std::unique_ptr<QTimer> answerSaveDialog(const QString &path, QString *ca
 }
 
 // Keeps the text of the next message box and closes it with Ok.
-inline std::unique_ptr<QTimer> recordMessageBox(QString *text)
+inline ModalAnswer recordMessageBox(QString *text)
 {
-    return whenModal<QMessageBox>([text](QMessageBox *box) {
+    return answerModal<QMessageBox>([text](QMessageBox *box) {
         *text = box->text();
         box->button(QMessageBox::Ok)->click();
     });
@@ -68,7 +83,7 @@ struct IconCommandRun
 inline IconCommandRun runIconAction(QAction *action)
 {
     IconCommandRun run;
-    auto composer = whenModal<IQIconComposerDialog>([&run](IQIconComposerDialog *dialog) {
+    auto composer = answerModal<IQIconComposerDialog>([&run](IQIconComposerDialog *dialog) {
         run.rows = int(dialog->findChildren<QCheckBox *>().size());
         dialog->reject();
     });

@@ -84,7 +84,7 @@ private slots:
         page.loadFiles({writeStill(QSize(60, 40))}, 0);
         QCOMPARE(page.image().size(), QSize(40, 60));
 
-        auto dialog = whenModal<PrintDialog>([](PrintDialog *print) {
+        auto dialog = answerModal<PrintDialog>([](PrintDialog *print) {
             print->findChild<QPushButton *>(QStringLiteral("printButton"))->click();
         });
         QVERIFY(QMetaObject::invokeMethod(&page, "print"));
@@ -109,7 +109,7 @@ private slots:
         auto answer = answerSaveDialog(target.filePath(QStringLiteral("doc.pdf")), &caption);
         QString warning;
         bool progressGone = false;
-        auto box = whenModal<QMessageBox>([&](QMessageBox *message) {
+        auto box = answerModal<QMessageBox>([&](QMessageBox *message) {
             warning = message->text();
             progressGone = page.findChildren<QProgressDialog *>().isEmpty()
                 || !page.findChild<QProgressDialog *>()->isVisible();

@@ -91,7 +91,7 @@ QString produceOutput(PrintDialog &dialog, bool throughPrinter, const QString &o
 {
     QString warning;
     auto box = recordMessageBox(&warning);
-    std::unique_ptr<QTimer> answer;
+    ModalAnswer answer;
     if (throughPrinter) {
         dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
     } else {

@@ -62,7 +62,7 @@ private slots:
         image.fill(Qt::red);
         QCOMPARE(IQPrintIconCommands::lastPrintSettings().printerName, QString());
 
-        auto first = whenModal<PrintDialog>([](PrintDialog *dialog) {
+        auto first = answerModal<PrintDialog>([](PrintDialog *dialog) {
             dialog->findChild<QComboBox *>("printerListComboBox")->setCurrentText("Lab");
             dialog->findChild<QRadioButton *>("landscape")->click();
             dialog->findChild<QCheckBox *>("fitToPageCheckBox")->click();
@@ -74,7 +74,7 @@ private slots:
 
         QString printer;
         bool landscape = false, fit = true, color = false;
-        auto second = whenModal<PrintDialog>([&](PrintDialog *dialog) {
+        auto second = answerModal<PrintDialog>([&](PrintDialog *dialog) {
             printer = dialog->findChild<QComboBox *>("printerListComboBox")->currentText();
             landscape = dialog->findChild<QRadioButton *>("landscape")->isChecked();
             fit = dialog->findChild<QCheckBox *>("fitToPageCheckBox")->isChecked();
