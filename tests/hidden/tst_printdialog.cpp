@@ -218,7 +218,8 @@ private slots:
         QVERIFY(readPdf(out).isPdf);
     }
 
-    // Both outputs give one A4 page in the chosen orientation holding the whole image.
+    // Both outputs give one A4 page in the chosen orientation holding the whole image, in place
+    // of the file that was there.
     void outputPage_data()
     {
         QTest::addColumn<bool>("throughPrinter");
@@ -238,6 +239,11 @@ private slots:
         QFETCH(bool, grayscale);
         const QString out = path(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
         FakePrinters::install({"Office"}, "Office", out);
+        // An earlier file of that name, which the user agreed to replace.
+        QFile earlier(out);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
         PrintDialog dialog{PrintSettings()};
         const QImage image = testImage(400, 300);
         dialog.setImage(image);
