@@ -5,6 +5,7 @@
 #include "core/IQImageFile.h"
 #include "core/IQImageReadThread.h"
 #include "core/IQImageThumbThread.h"
+#include "core/IQSupportedFiles.h"
 #include "core/QMovieProxy.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
@@ -15,6 +16,7 @@
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
 #include "edit/IQExportDialog.h"
+#include "edit/IQPrintIconCommands.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
 #include "viewer/widgets/QWaitingDialog.h"
@@ -155,7 +157,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->backButton->setIconSize(QSize(16, 16));
     connect(ui->addButton, SIGNAL(clicked()), this, SIGNAL(importFiles()));
     connect(ui->removeButton, SIGNAL(clicked()), this, SLOT(remove()));
-    ui->iconButton->setPopupMode(QToolButton::InstantPopup);
+    IQPrintIconCommands::setupIconButton(ui->iconButton, [this] { return image(); }, this);
     ui->pdfButton->setHidden(true);
     ui->superresButton->setHidden(true);
     ui->iconButton->setHidden(true);
@@ -657,6 +659,13 @@ bool IQEditingFrame::save()
     store->setAvifQuality(options.avifQuality);
     store->setTiffCompression(options.tiffCompression);
 
+    runExport(file, options, &IQEditingFrame::onExportFinished);
+    return true;
+}
+
+void IQEditingFrame::runExport(IQImageFile *file, const IQExportOptions &options,
+                               void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool))
+{
     WorkerBoundDialog<QProgressDialog> progress(this);
     prepareProgressDialog(&progress, tr("Export"), file->type() == 2 ? file->frameCount : 0);
     progress.setCancelButtonText(QString());
@@ -668,13 +677,12 @@ bool IQEditingFrame::save()
     // settings itself, so it gets the raw frame.
     const QImage frame = currentIsAnimated() && !rawFrame.isNull() ? rawFrame : sourceImage;
     auto *worker = new IQExportThread(file, &settings, frame, options);
-    connect(worker, &IQExportThread::saveFinished, this, &IQEditingFrame::onExportFinished);
+    connect(worker, &IQExportThread::saveFinished, this, onFinished);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, &progress, [&progress] { progress.release(); });
     connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
     worker->start(QThread::InheritPriority);
     progress.runUntilReleased();
-    return true;
 }
 
 void IQEditingFrame::on_exportButton_clicked()
@@ -743,4 +751,40 @@ void IQEditingFrame::remove()
     ui->fileListWidget->setCurrentRow(next);
     currentRow = next;
     showImage(files.at(next), false);
+}
+
+void IQEditingFrame::print()
+{
+    pausePlayback();
+    IQPrintIconCommands::print(image(), this);
+}
+
+void IQEditingFrame::saveAsPdf()
+{
+}
+
+void IQEditingFrame::on_pdfButton_clicked()
+{
+    IQImageFile *file = currentFile();
+    if (!file)
+        return;
+    IQAppSettings *store = IQAppSettings::instance();
+    QString path;
+    if (savePdfDialog(this, tr("Export PDF"), &path, store->lastPdfDir()) != 1)
+        return;
+    const QFileInfo chosen(path);
+    store->setLastPdfDir(chosen.absolutePath());
+
+    IQExportOptions options;
+    options.format = 8;
+    options.mode = 2;
+    options.outputFolder = chosen.absolutePath();
+    options.name = chosen.baseName();
+    options.applySettings = true;
+    runExport(file, options, &IQEditingFrame::onPdfExportFinished);
+}
+
+void IQEditingFrame::onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed)
+{
+    onExportFinished(imageFile, file, successed);
 }

@@ -12,6 +12,7 @@
 
 class IQBatchOptionFrame;
 class IQConvertThread;
+struct IQExportOptions;
 class IQImageFile;
 class QMovieProxy;
 class QProgressDialog;
@@ -55,7 +56,9 @@ signals:
 public slots:
     void finish();
     bool save();
+    void print();
     void remove();
+    void saveAsPdf();
 
 private slots:
     void on_fileListWidget_currentRowChanged(int currentRow);
@@ -73,6 +76,8 @@ private slots:
     void on_cropButton_clicked();
     void onConverting(int index, QString file);
     void onExportFinished(IQImageFile *imageFile, QString file, bool successed);
+    void on_pdfButton_clicked();
+    void onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,6 +94,9 @@ private:
     IQImageFile *currentFile() const;
     bool currentIsAnimated() const;
     void pausePlayback();
+    // Runs the export worker on the shown file behind a progress dialog that only its end closes.
+    void runExport(IQImageFile *file, const IQExportOptions &options,
+                   void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool));
     void setSizeLabel(const QImage &image);
     void stopBatches();
 
