@@ -1,9 +1,10 @@
 #include "core/convert/IQSavingHeler.h"
 
+#include "core/convert/IQSaveFile.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -15,7 +16,7 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
 {
     if (image.isNull() || format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return false;
-    QSaveFile file(path);
+    IQSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format);
@@ -24,7 +25,7 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitChecked();
 }
 
 } // namespace

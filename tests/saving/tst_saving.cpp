@@ -1,6 +1,8 @@
 // The still, TIFF and GIF writers: files read back, letterboxing, and failures that keep the old file.
+#include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQSavingHeler.h"
+#include "tests/common/TinyDisk.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -49,6 +51,45 @@ double meanChannelDiff(const QImage &a, const QImage &b)
             sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// Noise, so that no writer can squeeze it into a few KB.
+QImage noise(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            img.setPixel(x, y, seed >> 8);
+        }
+    return img;
+}
+
+// One of the writers, by name, on one target.
+bool writeWith(const QString &writer, const QImage &img, const QString &target)
+{
+    if (writer == "tiff")
+        return IQTiffSavingHelper::saveTiff(img, target, false);
+    if (writer == "tiff-lzw")
+        return IQTiffSavingHelper::saveTiff(img, target, true);
+    if (writer == "gif") {
+        IQGifSkiSavingHelper gif;
+        gif.open(img.width(), img.height(), target, 100);
+        gif.addFrame(img, 100);
+        gif.addFrame(img.mirrored(), 100);
+        return gif.finish();
+    }
+    if (writer == "avifs") {
+        IQAvifsSavingHelper avifs;
+        avifs.open(target, 100);
+        avifs.addFrame(img, 100, 100);
+        avifs.addFrame(img.mirrored(), 100, 100);
+        return avifs.finish();
+    }
+    IQImageSavingHelper helper;
+    helper.quality = 100;
+    return helper.save(img, target);
 }
 
 int maxChannelDiff(const QImage &a, const QImage &b)
@@ -231,6 +272,85 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(readAll(target), old);
         QCOMPARE(entries(dir.path()), before);
+    }
+
+    void writers_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("png") << "image" << "png";
+        QTest::newRow("bmp") << "image" << "bmp";
+        QTest::newRow("jpg") << "image" << "jpg";
+        if (QImageWriter::supportedImageFormats().contains("avif"))
+            QTest::newRow("avif") << "image" << "avif";
+        QTest::newRow("tiff") << "tiff" << "tif";
+        QTest::newRow("tiff-lzw") << "tiff-lzw" << "tif";
+        QTest::newRow("gif") << "gif" << "gif";
+        QTest::newRow("avifs") << "avifs" << "avifs";
+    }
+
+    // The disk fills up part way through the file: the writer fails and the file it was to
+    // replace stays byte for byte, with no temporary file left beside it. A small picture fails
+    // only in the last flush, a large one on the way.
+    void fullDisk_data() { writers_data(); }
+    void fullDisk()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, suffix);
+        for (int side : {64, 400}) {
+            tqtest::TinyDisk disk(96);
+            if (!disk.isMounted())
+                QSKIP("mounting a small file system needs root");
+            const QString target = disk.filePath("full." + suffix);
+            // Leaves one page free.
+            QByteArray old;
+            for (int i = 0; i < 94000; ++i)
+                old.append(char(i * 31 % 251));
+            QVERIFY(writeBytes(target, old));
+            const QStringList before = entries(disk.path());
+
+            QVERIFY2(!writeWith(writer, noise(side, side), target), qPrintable(QString::number(side)));
+            QCOMPARE(readAll(target), old);
+            QCOMPARE(entries(disk.path()), before);
+            // With room for it a small file goes through: the failure came from the disk.
+            QVERIFY(writeWith(writer, picture(32, 32), target));
+        }
+    }
+
+    // A link named like the target is never written through, dangling or not, and whatever it
+    // points at stays as it was.
+    void linkTargets_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("dangling");
+        for (bool dangling : {false, true}) {
+            const char *kind = dangling ? "dangling" : "to-file";
+            QTest::addRow("png-%s", kind) << "image" << "png" << dangling;
+            QTest::addRow("tiff-%s", kind) << "tiff" << "tif" << dangling;
+            QTest::addRow("gif-%s", kind) << "gif" << "gif" << dangling;
+            QTest::addRow("avifs-%s", kind) << "avifs" << "avifs" << dangling;
+        }
+    }
+
+    void linkTargets()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, suffix);
+        QFETCH(bool, dangling);
+        QTemporaryDir folder, outside;
+        const QString pointee = outside.filePath("notes.txt");
+        if (!dangling)
+            QVERIFY(writeBytes(pointee, "keep me"));
+        const QString link = folder.filePath("out." + suffix);
+        QVERIFY(QFile::link(pointee, link));
+
+        QVERIFY(!writeWith(writer, picture(32, 32), link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(entries(outside.path()), dangling ? QStringList() : QStringList{"notes.txt"});
+        if (!dangling)
+            QCOMPARE(readAll(pointee), QByteArray("keep me"));
+        QCOMPARE(entries(folder.path()), QStringList{"out." + suffix});
     }
 
     void missingFolderWritesNothing()
