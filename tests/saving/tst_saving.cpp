@@ -222,6 +222,46 @@ private slots:
         QCOMPARE(identify("%C", target), expected);
     }
 
+    // Palette pictures keep their colours and transparency in a TIFF.
+    void tiffPalette_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QRgb>("first");
+        QTest::addColumn<QRgb>("second");
+        QTest::newRow("1-bit-colour") << int(QImage::Format_Mono) << qRgb(255, 0, 0) << qRgb(0, 0, 255);
+        QTest::newRow("1-bit-lsb-colour") << int(QImage::Format_MonoLSB) << qRgb(0, 200, 0) << qRgb(250, 250, 0);
+        QTest::newRow("8-bit-transparent") << int(QImage::Format_Indexed8) << qRgba(0, 0, 0, 0) << qRgb(0, 0, 255);
+        QTest::newRow("8-bit-half-alpha") << int(QImage::Format_Indexed8) << qRgba(200, 40, 40, 128) << qRgb(30, 30, 30);
+    }
+
+    void tiffPalette()
+    {
+        QFETCH(int, format);
+        QFETCH(QRgb, first);
+        QFETCH(QRgb, second);
+        QImage img(32, 32, QImage::Format(format));
+        img.setColorTable({first, second});
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                img.setPixel(x, y, x < 16 ? 0 : 1);
+        for (bool lzw : {false, true}) {
+            const QString target = path(QStringLiteral("palette-%1-%2.tif").arg(format).arg(lzw));
+            QVERIFY(IQTiffSavingHelper::saveTiff(img, target, lzw));
+            const QImage back = QImage(target).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(back.size(), img.size());
+            const QRgb left = back.pixel(3, 3), right = back.pixel(28, 3);
+            QCOMPARE(qAlpha(left), qAlpha(first));
+            if (qAlpha(first) == 255 || qAlpha(first) == 128) {
+                const QRgb want = qAlpha(first) == 255 ? first : qPremultiply(first);
+                const QRgb got = qAlpha(first) == 255 ? left : qPremultiply(left);
+                QVERIFY2(qAbs(qRed(got) - qRed(want)) <= 1 && qAbs(qGreen(got) - qGreen(want)) <= 1
+                             && qAbs(qBlue(got) - qBlue(want)) <= 1,
+                         qPrintable(QString::number(left, 16)));
+            }
+            QCOMPARE(right, second);
+        }
+    }
+
     // A write that fails leaves an existing target as it was, and no temporary file behind.
     void failureKeepsTarget_data()
     {
