@@ -524,6 +524,30 @@ private slots:
         QVERIFY(qRed(corner) > 220 && qGreen(corner) > 220 && qBlue(corner) > 220);
     }
 
+    // A GIF helper opened again, or dropped before finish, writes nothing for the file it had.
+    void gifDroppedUnfinished()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.gif"), second = dir.filePath("second.gif");
+        const QString kept = dir.filePath("kept.gif");
+        QVERIFY(writeBytes(kept, "previous contents"));
+        {
+            IQGifSkiSavingHelper gif;
+            QVERIFY(gif.open(32, 32, first, 90));
+            QVERIFY(gif.addFrame(picture(32, 32), 100));
+            QVERIFY(gif.open(32, 32, second, 90));
+            QCOMPARE(gif.frameCount, 0);
+            QVERIFY(gif.addFrame(picture(32, 32), 100));
+            QVERIFY(gif.finish());
+
+            QVERIFY(gif.open(32, 32, kept, 90));
+            QVERIFY(gif.addFrame(picture(32, 32), 100));
+        }
+        QCOMPARE(entries(dir.path()), (QStringList{"kept.gif", "second.gif"}));
+        QCOMPARE(readAll(kept), QByteArray("previous contents"));
+        QCOMPARE(QImageReader(second).imageCount(), 1);
+    }
+
     void gifStill()
     {
         const QString target = path("still.gif");

@@ -367,4 +367,9 @@ int gifski_finish(gifski *handle)
     return GIFSKI_OK;
 }
 
+void gifski_abort(gifski *handle)
+{
+    delete handle; // the unfinished temporary file goes with it
+}
+
 } // extern "C"
