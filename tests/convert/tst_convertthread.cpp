@@ -13,7 +13,6 @@
 
 #include <QStorageInfo>
 
-#include <gif_lib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -26,6 +25,7 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
+#include "tests/common/HugeScreenGif.h"
 #include "tests/common/TinyDisk.h"
 #include "tests/convert/FrameStepPlugin.h"
 
@@ -147,23 +147,6 @@ QColor centre(const QString &path)
     return img.isNull() ? QColor() : img.pixelColor(img.width() / 2, img.height() / 2);
 }
 
-// A GIF of a huge logical screen and `frames` one-pixel frames: a few KB on disk.
-bool writeHugeScreenGif(const QString &path, int side, int frames)
-{
-    int err = 0;
-    GifFileType *gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &err);
-    if (!gif)
-        return false;
-    GifColorType colours[2] = {{0, 0, 0}, {255, 0, 0}};
-    ColorMapObject *map = GifMakeMapObject(2, colours);
-    bool ok = EGifPutScreenDesc(gif, side, side, 1, 0, map) == GIF_OK;
-    for (int k = 0; ok && k < frames; ++k) {
-        GifPixelType pixel = 1;
-        ok = EGifPutImageDesc(gif, k % side, 0, 1, 1, false, nullptr) == GIF_OK && EGifPutLine(gif, &pixel, 1) == GIF_OK;
-    }
-    GifFreeMapObject(map);
-    return EGifCloseFile(gif, &err) == GIF_OK && ok;
-}
 
 using tqtest::plainSettings;
 
@@ -896,7 +879,7 @@ void TstConvertThread::hugeAnimationRefused()
     // frame at full size: the file is refused and the batch goes on.
     QTemporaryDir dir, out;
     const QString huge = QDir(dir.path()).filePath("screen.gif");
-    QVERIFY(writeHugeScreenGif(huge, 5792, 200));
+    QVERIFY(tqtest::writeHugeScreenGif(huge, 5792, 200));
     QVERIFY(QFileInfo(huge).size() < 8192);
     QCOMPARE(QImageReader(huge).read().size(), QSize(5792, 5792));
     for (int format : {1, 4, 6}) {
