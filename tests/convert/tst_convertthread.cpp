@@ -26,6 +26,7 @@
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
 #include "tests/convert/FrameStepPlugin.h"
 
@@ -33,6 +34,11 @@ Q_IMPORT_PLUGIN(FrameStepPlugin)
 #include "tests/common/PlainSettings.h"
 
 namespace {
+
+using tqtest::entries;
+using tqtest::noise;
+using tqtest::readAll;
+using tqtest::writeBytes;
 QColor frameColor(int i)
 {
     static const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::white};
@@ -106,36 +112,6 @@ QStringList listing(const QString &folder)
     return names;
 }
 
-// Every entry, links and folders and pipes included.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QImage noise(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    quint32 seed = 11;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            img.setPixel(x, y, seed >> 8);
-        }
-    return img;
-}
-
 bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
@@ -146,7 +122,6 @@ QColor centre(const QString &path)
     const QImage img(path);
     return img.isNull() ? QColor() : img.pixelColor(img.width() / 2, img.height() / 2);
 }
-
 
 using tqtest::plainSettings;
 

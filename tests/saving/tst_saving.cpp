@@ -2,6 +2,7 @@
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQSavingHeler.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
 
 #include <QDir>
@@ -14,6 +15,11 @@
 
 namespace {
 
+using tqtest::entries;
+using tqtest::noise;
+using tqtest::readAll;
+using tqtest::writeBytes;
+
 QImage picture(int w, int h, QImage::Format format = QImage::Format_RGB32)
 {
     QImage img(w, h, format);
@@ -21,23 +27,6 @@ QImage picture(int w, int h, QImage::Format format = QImage::Format_RGB32)
     QPainter p(&img);
     p.fillRect(0, 0, w / 2, h / 2, QColor(240, 200, 20));
     return img;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Mean absolute channel difference, for lossy formats.
@@ -51,19 +40,6 @@ double meanChannelDiff(const QImage &a, const QImage &b)
             sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
-}
-
-// Noise, so that no writer can squeeze it into a few KB.
-QImage noise(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            img.setPixel(x, y, seed >> 8);
-        }
-    return img;
 }
 
 // One of the writers, by name, on one target.
