@@ -232,6 +232,9 @@ bool IQExportThread::exportGif(QImageReader &reader, const QImage &first, int co
 
 bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int count, const QString &path)
 {
+    // The sequence file would be staged beside a link's target, outside the folder.
+    if (!IQSaveFile::isReplaceableTarget(path))
+        return false;
     IQAvifsSavingHelper avifs;
     if (!avifs.open(path, options.avifQuality)
         || !avifs.addFrame(first, options.frameDelay, options.avifQuality))
