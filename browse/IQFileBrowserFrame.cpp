@@ -64,12 +64,16 @@ bool IQFileBrowserFrame::renameItem(const QString &oldPath, const QString &newPa
 {
     if (!listView)
         return true;
-    for (const QModelIndex &index : listView->selectedSourceIndexes()) {
-        QStandardItem *row = listView->modelItem(index.row());
+    // Every row is searched, not only the selected ones: a renamer that finishes after a Cancel
+    // reports while the user may already have changed the selection.
+    const int rows = listView->count();
+    for (int r = 0; r < rows; ++r) {
+        QStandardItem *row = listView->modelItem(r);
         if (!row)
             continue;
         auto item = std::dynamic_pointer_cast<IQImageFileItem>(
             listView->itemById(row->data(IQThumbsViewer::IdRole).toString()));
+        // Exact comparison: a path that differs only in case is another file here.
         if (!item || item->path() != oldPath)
             continue;
         item->setPath(newPath);

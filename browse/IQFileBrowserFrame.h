@@ -20,7 +20,7 @@ public:
     virtual void initUi();
 
     void setListView(IQThumbsViewer *view);
-    // Points the selected entries listed under oldPath at newPath after an in-place rename.
+    // Points the entries listed under oldPath (compared exactly) at newPath after an in-place rename.
     bool renameItem(const QString &oldPath, const QString &newPath);
     QStringList allFiles() const;
     QStringList selectedFiles() const;

@@ -1,11 +1,24 @@
 #include "browse/IQImageBrowserFrame.h"
 
+#include "browse/IQBatchRenameDialog.h"
 #include "browse/IQThumbsViewer.h"
-#include "core/convert/IQRenameThread.h"
+#include "core/IQSupportedFiles.h"
+#include "core/convert/IQConvertSettings.h"
+#include "edit/FileInfoFrame.h"
 #include "ui_IQImageBrowserFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace {
+const QString toolButtonStyle = QStringLiteral(
+    "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
+    "QToolButton:hover {background-color:#333333;}");
+}
 
 IQImageBrowserFrame::IQImageBrowserFrame(QWidget *parent)
     : IQFileBrowserFrame(parent)
@@ -19,7 +32,17 @@ IQImageBrowserFrame::IQImageBrowserFrame(QWidget *parent)
 
 IQImageBrowserFrame::~IQImageBrowserFrame()
 {
+    // A renamer left working after a Cancel reads its own settings copy; let it end first.
+    if (renamer) {
+        renamer->stop();
+        renamer->wait();
+    }
     delete ui;
+}
+
+bool IQImageBrowserFrame::isSupportedFile(const QString &path)
+{
+    return isSupportedImageFile(path);
 }
 
 bool IQImageBrowserFrame::addFiles(const QStringList &files)
@@ -31,11 +54,17 @@ void IQImageBrowserFrame::initUi()
 {
     ui->bottomLine->setStyleSheet(QStringLiteral("background-color: black; max-height:1px;"));
 
-    ui->selectTileButn->setStyleSheet(QStringLiteral(
-        "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
-        "QToolButton:hover {background-color:#333333;}"));
-    ui->selectTileButn->setFocusPolicy(Qt::NoFocus);
+    const QList<QToolButton *> tools{ui->selectTileButn, ui->removeButn, ui->batchRenameButn};
+    for (QToolButton *button : tools) {
+        button->setStyleSheet(toolButtonStyle);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
     ui->selectTileButn->setToolTip(tr("Import"));
+    ui->removeButn->setToolTip(tr("Remove"));
+    ui->batchRenameButn->setToolTip(tr("Batch Rename"));
+    ui->removeButn->setEnabled(false);
+    ui->batchRenameButn->setEnabled(false);
+    ui->batchAISuperButn->hide();
 
     setListView(ui->listView);
     ui->listView->setLoadingIcon(QStringLiteral(":/rx/icon/icon_loading.png"));
@@ -45,6 +74,9 @@ void IQImageBrowserFrame::initUi()
     connect(ui->listView, &IQThumbsViewer::countChanged, this, &IQImageBrowserFrame::onListCountChanged);
     connect(ui->listView, SIGNAL(doubleClicked(const QModelIndex &)), this,
             SLOT(onListDoubleClicked(const QModelIndex &)));
+
+    fileInfoFrame = new FileInfoFrame(this);
+    ui->infoFrame->addWidget(fileInfoFrame);
 
     ui->convertButton->setText(tr("Convert"));
     ui->convertButton->setEnabled(false);
@@ -61,6 +93,11 @@ void IQImageBrowserFrame::initUi()
 void IQImageBrowserFrame::on_selectTileButn_clicked()
 {
     emit importFiles();
+}
+
+void IQImageBrowserFrame::on_removeButn_clicked()
+{
+    removeSelected();
 }
 
 void IQImageBrowserFrame::on_convertButton_clicked()
@@ -93,10 +130,83 @@ void IQImageBrowserFrame::onListCountChanged(int count)
 
 void IQImageBrowserFrame::onListSelectionChanged(int count)
 {
-    if (count <= 0) {
+    const bool any = count > 0;
+    ui->removeButn->setEnabled(any);
+    ui->batchRenameButn->setEnabled(any);
+    ui->batchAISuperButn->setEnabled(any);
+    if (!any) {
+        fileInfoFrame->clear();
         ui->convertButton->setMenu(nullptr);
         return;
     }
     const QStringList files = selectedFiles();
+    if (!files.isEmpty())
+        fileInfoFrame->setFile(files.first());
     ui->convertButton->setMenu(files.size() < itemCount() ? convertMenu : nullptr);
+}
+
+void IQImageBrowserFrame::on_batchRenameButn_clicked()
+{
+    if (!renameSettings) {
+        renameSettings = std::make_unique<IQConvertSettings>();
+        renameSettings->renameNewName = QStringLiteral("Photo");
+    }
+
+    IQBatchRenameDialog dialog(renameSettings.get(), this);
+    const QStringList files = selectedFiles();
+    dialog.setFiles(files);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    auto *progress = new QProgressDialog(tr("Rename"), QString(), 0, int(files.size()), this);
+    progress->reset();
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setCancelButtonText(tr("Cancel"));
+    progress->setMinimumDuration(5);
+    progress->setMinimumWidth(480);
+    progress->setMaximumWidth(480);
+    progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowCloseButtonHint
+                             & ~Qt::MSWindowsFixedSizeDialogHint);
+
+    // The worker reads a copy: after a Cancel it still finishes the file in hand while the user
+    // may already edit the record in a new dialog.
+    auto *copy = new IQConvertSettings(*renameSettings);
+    auto *thread = new IQRenameThread(files, copy, dialog.outputFolder(), dialog.mode());
+    renamer = thread;
+    QPointer<QProgressDialog> guard(progress);
+    connect(progress, &QProgressDialog::canceled, thread, &IQRenameThread::stop);
+    connect(thread, &QThread::finished, progress, &QObject::deleteLater);
+    connect(thread, &QThread::finished, progress, &QWidget::close);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, [copy]() { delete copy; });
+    connect(thread, &IQRenameThread::renaming, this, [guard](int index, QString file) {
+        if (!guard || guard->wasCanceled())
+            return;
+        guard->setValue(index);
+        guard->setLabelText(file);
+    });
+    connect(thread, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
+
+    thread->start(QThread::InheritPriority);
+    progress->exec();
+}
+
+void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
+{
+    QString errors;
+    for (const RenameResult &result : resultList) {
+        if (!result.success) {
+            errors += result.source + QStringLiteral("\r\n");
+            continue;
+        }
+        if (result.mode == 0)
+            renameItem(result.source, result.target);
+    }
+    if (errors.isEmpty())
+        return;
+    // Posted so that the message comes after the progress dialog has closed.
+    const QString message = errors + tr("Rename failed.");
+    QTimer::singleShot(10, this, [this, message]() {
+        QMessageBox::critical(this, QApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    });
 }

@@ -20,6 +20,17 @@ const char *const kRawSuffixes[] = {
     "arw", "sr2", "srf", "nef", "dng", "orf", "x3f", "crw", "cr2", "cr3", "raf", "pef", "mrw", "raw",
 };
 
+// Whether the file's ftyp box names "avis" (an image sequence) as its major brand. A still that
+// only lists "avis" among its compatible brands is not a sequence.
+bool hasSequenceMajorBrand(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(12);
+    return head.size() == 12 && head.mid(4, 4) == "ftyp" && head.mid(8, 4) == "avis";
+}
+
 } // namespace
 
 IQDocumentInfo::IQDocumentInfo(const QString &path)
@@ -37,7 +48,11 @@ void IQDocumentInfo::detect()
         return;
 
     m_mimeType = QMimeDatabase().mimeTypeForFile(absoluteFilePath(), QMimeDatabase::MatchContent);
-    const QByteArray mime = m_mimeType.name().toUtf8();
+    QByteArray mime = m_mimeType.name().toUtf8();
+    // The MIME database here names every AVIF "image/avif" and knows no "image/avifs": tell a
+    // sequence by its major brand, so that an animated file named .avif plays as one.
+    if (mime == "image/avif" && hasSequenceMajorBrand(absoluteFilePath()))
+        mime = "image/avifs";
     const QString suffixText = suffix().toLower();
     const QByteArray sfx = suffixText.toUtf8();
 

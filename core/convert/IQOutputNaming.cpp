@@ -2,8 +2,10 @@
 
 #include "core/convert/IQConvertSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -88,4 +90,14 @@ QString batchFrameOutputPath(const QString &folder, const QString &name, const Q
                              bool overwrite, const QSet<QString> &written)
 {
     return numberedPath(folder, name, QLatin1Char('_') + QString::number(frame), extension, overwrite, written);
+}
+
+bool folderAcceptsNewFiles(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    // A fresh unique name, created exclusively and removed again: no existing file is touched.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tq-probe-XXXXXX")));
+    probe.setAutoRemove(true);
+    return probe.open();
 }

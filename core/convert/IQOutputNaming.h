@@ -38,3 +38,7 @@ QString batchOutputPath(const QString &folder, const QString &name, const QStrin
 // folder/name_frame_n.extension under the same rules.
 QString batchFrameOutputPath(const QString &folder, const QString &name, const QString &extension, int frame,
                              bool overwrite, const QSet<QString> &written = {});
+
+// Whether a new file can be created in the folder, found by creating and removing a probe file
+// there: permission bits mislead a process running as root and say nothing of a read-only mount.
+bool folderAcceptsNewFiles(const QString &folder);

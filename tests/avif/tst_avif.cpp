@@ -1,3 +1,5 @@
+#include "core/IQImageLimits.h"
+#include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFQuality.h"
 
 #include <QBuffer>
@@ -13,9 +15,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
+#include <avif/avif.h>
+
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -124,6 +134,122 @@ int findBox(const QByteArray &data, const char *type)
     return at < 4 ? -1 : at + 4;
 }
 
+// A 1-bit picture in two palette colours, left half the first, right half the second.
+QImage twoColourMono(int w, int h, QRgb first, QRgb second)
+{
+    QImage img(w, h, QImage::Format_Mono);
+    img.setColorTable({first, second});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, x < w / 2 ? 0 : 1);
+    return img;
+}
+
+quint32 be32(const QByteArray &d, int at)
+{
+    return qFromBigEndian<quint32>(d.constData() + at);
+}
+
+void addTo32(QByteArray &d, int at, qint32 delta)
+{
+    qToBigEndian<quint32>(quint32(qint32(be32(d, at)) + delta), d.data() + at);
+}
+
+// Rewrites an encoder's file as an old encoder wrote it: the associations of the items after the
+// first one move to a second ipma box of the same version and flags. The 16 bytes it adds push
+// mdat along, so the iloc offsets (version 0, 4-byte offsets, no base offset) move too.
+QByteArray splitIpma(const QByteArray &file)
+{
+    const int ipma = file.indexOf("ipma") - 4;
+    const int iprp = file.indexOf("iprp") - 4;
+    const int meta = file.indexOf("meta") - 4;
+    const int iloc = file.indexOf("iloc") - 4;
+    if (ipma < 0 || iprp < 0 || meta < 0 || iloc < 0 || be32(file, ipma + 8) != 0)
+        return QByteArray();
+    const quint32 size = be32(file, ipma);
+    if (be32(file, ipma + 12) < 2)
+        return QByteArray();
+    // Entry 1: u16 item ID, u8 count, count one-byte associations.
+    const int first = ipma + 16;
+    const int firstLen = 3 + quint8(file.at(first + 2));
+    const QByteArray rest = file.mid(first + firstLen, ipma + int(size) - (first + firstLen));
+    const quint32 restCount = be32(file, ipma + 12) - 1;
+
+    auto box = [](quint32 count, const QByteArray &entries) {
+        QByteArray b(16, '\0');
+        qToBigEndian<quint32>(quint32(16 + entries.size()), b.data());
+        memcpy(b.data() + 4, "ipma", 4);
+        qToBigEndian<quint32>(count, b.data() + 12);
+        return b + entries;
+    };
+    QByteArray out = file.left(ipma) + box(1, file.mid(first, firstLen)) + box(restCount, rest)
+        + file.mid(ipma + int(size));
+    addTo32(out, iprp, 16);
+    addTo32(out, meta, 16);
+    // iloc v0: sizes byte 0x44 (4-byte offset and length), no base offset, u16 item count.
+    if (quint8(out.at(iloc + 8)) != 0 || quint8(out.at(iloc + 12)) != 0x44 || (quint8(out.at(iloc + 13)) >> 4) != 0)
+        return QByteArray();
+    int pos = iloc + 14;
+    const int items = qFromBigEndian<quint16>(out.constData() + pos);
+    pos += 2;
+    for (int i = 0; i < items; ++i) {
+        pos += 4; // item ID, data reference index
+        const int extents = qFromBigEndian<quint16>(out.constData() + pos);
+        pos += 2;
+        for (int e = 0; e < extents; ++e) {
+            addTo32(out, pos, 16);
+            pos += 8;
+        }
+    }
+    return out;
+}
+
+// The file with its colr box's matrix coefficients set to mc.
+QByteArray withMatrix(QByteArray file, quint16 mc)
+{
+    const int colr = file.indexOf("colrnclx");
+    if (colr < 0)
+        return QByteArray();
+    qToBigEndian<quint16>(mc, file.data() + colr + 12);
+    return file;
+}
+
+// Whether libavif on its own reads the file and converts it to RGB.
+bool libavifAloneReads(const QByteArray &file)
+{
+    avifDecoder *decoder = avifDecoderCreate();
+    avifImage *image = avifImageCreateEmpty();
+    bool ok = avifDecoderReadMemory(decoder, image, reinterpret_cast<const uint8_t *>(file.constData()),
+                                    size_t(file.size())) == AVIF_RESULT_OK;
+    if (ok) {
+        avifRGBImage rgb;
+        avifRGBImageSetDefaults(&rgb, image);
+        avifRGBImageAllocatePixels(&rgb);
+        ok = avifImageYUVToRGB(image, &rgb) == AVIF_RESULT_OK;
+        avifRGBImageFreePixels(&rgb);
+    }
+    avifImageDestroy(image);
+    avifDecoderDestroy(decoder);
+    return ok;
+}
+
+QImage readBytes(QByteArray data, QImageReader::ImageReaderError *error = nullptr)
+{
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "avif");
+    const QImage img = reader.read();
+    if (error)
+        *error = reader.error();
+    return img;
+}
+
+// Threads of this process right now.
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 } // namespace
 
 class tst_avif : public QObject
@@ -161,12 +287,30 @@ private slots:
     void badInput();
     void scaledSize();
 
+    void readsWhatLibavifRefuses_data();
+    void readsWhatLibavifRefuses();
+    void malformedIpmaIsLeftAlone_data();
+    void malformedIpmaIsLeftAlone();
+    void claimAboveCodedSize_data();
+    void claimAboveCodedSize();
+    void gridClaimAboveCodedTiles();
+    void decodeBudget_data();
+    void decodeBudget();
+    void gridThreadsBounded();
+    void parallelDeepDecodesAgree();
+
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString encode(const QString &name, const QStringList &args, const QStringList &inputs);
     void addSeed(const QString &file);
 
     QTemporaryDir m_dir;
+    // Files that several test functions read, made in initTestCase so that each function
+    // stands alone.
+    QString m_still420;
+    QString m_lossless;
+    QString m_sequence;
+    QString m_alpha444;
     QImage m_photo;
     QImage m_photoAlpha;
     QImage m_photo16;
@@ -218,6 +362,16 @@ void tst_avif::initTestCase()
         f.fill(frameColours[i]);
         QVERIFY(f.save(path(QString("frame%1.png").arg(i))));
     }
+
+    m_still420 = encode("fixture-420.avif", {"--min", "0", "--max", "4", "-y", "420"}, {"photo.png"});
+    m_lossless = encode("fixture-lossless.avif", {"-l"}, {"photo.png"});
+    m_alpha444 = encode("fixture-alpha.avif", {"--min", "0", "--max", "4", "-y", "444"}, {"alpha.png"});
+    m_sequence = encode("fixture-seq.avifs", {"--timescale", "1000", "--min", "0", "--max", "10", "--duration", "100",
+                                              path("frame0.png"), "--duration", "250", path("frame1.png"),
+                                              "--duration", "40"},
+                        {"frame2.png"});
+    QVERIFY(!m_still420.isEmpty() && !m_lossless.isEmpty() && !m_alpha444.isEmpty() && !m_sequence.isEmpty());
+    addSeed(m_sequence);
 }
 
 void tst_avif::cleanupTestCase()
@@ -294,13 +448,7 @@ void tst_avif::readStill()
 
 void tst_avif::readSequence()
 {
-    const QString file = encode("seq.avifs", {"--timescale", "1000", "--min", "0", "--max", "10", "--duration", "100",
-                                               path("frame0.png"), "--duration", "250", path("frame1.png"),
-                                               "--duration", "40"},
-                                {"frame2.png"});
-    QVERIFY(!file.isEmpty());
-    addSeed(file);
-
+    const QString file = m_sequence;
     const QColor expected[] = {QColor(200, 20, 20), QColor(20, 200, 20), QColor(20, 20, 200)};
     const int delays[] = {100, 250, 40};
 
@@ -336,8 +484,7 @@ void tst_avif::readSequence()
 
 void tst_avif::sequencePlaysInQMovie()
 {
-    const QString file = path("seq.avifs");
-    QVERIFY(QFile::exists(file));
+    const QString file = m_sequence;
     QMovie movie(file, "avifs");
     QVERIFY(movie.isValid());
     QCOMPARE(movie.frameCount(), 3);
@@ -506,7 +653,7 @@ void tst_avif::canReadByContent_data()
     QTest::newRow("compatible-avis") << ftyp("msf1", {"iso8", "avis"}) << true;
     QTest::newRow("heic-only") << ftyp("heic", {"mif1", "heic"}) << false;
     QTest::newRow("no-ftyp") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0') << false;
-    QTest::newRow("short") << QByteArray("\0\0\0\x14ftypav", 10) << false;
+    QTest::newRow("short") << QByteArray("\0\0\0\x14" "ftypav", 10) << false;
     QByteArray huge = ftyp("avif", {});
     qToBigEndian<quint32>(0x7fffffffu, huge.data());
     QTest::newRow("ftyp-size-past-end") << huge << false;
@@ -526,7 +673,7 @@ void tst_avif::canReadByContent()
     // A real file with a misleading suffix is found by content.
     const QString misnamed = path("really-avif.png");
     QFile::remove(misnamed);
-    QVERIFY(QFile::copy(path("lossless.avif"), misnamed));
+    QVERIFY(QFile::copy(m_lossless, misnamed));
     QImageReader byContent(misnamed);
     byContent.setDecideFormatFromContent(true);
     QCOMPARE(byContent.format(), QByteArray("avif"));
@@ -628,6 +775,13 @@ void tst_avif::writeAcceptedByPeerDecoder_data()
     QTest::newRow("16bit-q90") << m_photo16 << 90 << "10" << "YUV444" << 38.0;
     QTest::newRow("grey-q90") << m_photo.convertToFormat(QImage::Format_Grayscale8) << 90 << "8" << "YUV400" << 38.0;
     QTest::newRow("grey16-q90") << m_photo16.convertToFormat(QImage::Format_Grayscale16) << 90 << "10" << "YUV400" << 38.0;
+    // 1-bit and indexed pictures are grey only when their colours are.
+    QTest::newRow("mono-red-blue") << twoColourMono(96, 64, qRgb(220, 30, 30), qRgb(30, 40, 210)) << 90 << "8"
+                                   << "YUV444" << 34.0;
+    QTest::newRow("mono-black-white") << twoColourMono(96, 64, qRgb(0, 0, 0), qRgb(255, 255, 255)) << 90 << "8"
+                                      << "YUV400" << 34.0;
+    QTest::newRow("indexed-colour") << m_photo.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither) << 90
+                                    << "8" << "YUV444" << 34.0;
 }
 
 void tst_avif::writeAcceptedByPeerDecoder()
@@ -660,14 +814,18 @@ void tst_avif::writeKeepsColorSpace_data()
 {
     QTest::addColumn<QColorSpace>("space");
     QTest::addColumn<int>("quality");
-    QTest::addColumn<QString>("cicp");
+    QTest::addColumn<QString>("cicp");  // empty: an ICC profile goes along instead
+    QTest::addColumn<QColorSpace>("back");
 
-    QTest::newRow("srgb") << QColorSpace(QColorSpace::SRgb) << 90 << "1/13/1";
-    QTest::newRow("display-p3") << QColorSpace(QColorSpace::DisplayP3) << 90 << "12/13/12";
-    QTest::newRow("srgb-linear") << QColorSpace(QColorSpace::SRgbLinear) << 90 << "1/8/1";
-    // No CICP code for these primaries: the ICC profile goes along instead.
-    QTest::newRow("prophoto-icc") << QColorSpace(QColorSpace::ProPhotoRgb) << 90 << QString();
-    QTest::newRow("adobe-rgb-icc-lossless") << QColorSpace(QColorSpace::AdobeRgb) << 100 << QString();
+    const QColorSpace srgb(QColorSpace::SRgb);
+    QTest::newRow("srgb") << srgb << 90 << "1/13/1" << srgb;
+    QTest::newRow("display-p3") << QColorSpace(QColorSpace::DisplayP3) << 90 << "12/13/12" << QColorSpace(QColorSpace::DisplayP3);
+    QTest::newRow("srgb-linear") << QColorSpace(QColorSpace::SRgbLinear) << 90 << "1/8/1" << QColorSpace(QColorSpace::SRgbLinear);
+    // No codes for these primaries: lossy output is converted to sRGB, as the sequence writer does;
+    // lossless output keeps the pixels and carries the profile.
+    QTest::newRow("prophoto-to-srgb") << QColorSpace(QColorSpace::ProPhotoRgb) << 90 << "1/13/1" << srgb;
+    QTest::newRow("adobe-rgb-icc-lossless") << QColorSpace(QColorSpace::AdobeRgb) << 100 << QString()
+                                            << QColorSpace(QColorSpace::AdobeRgb);
 }
 
 void tst_avif::writeKeepsColorSpace()
@@ -675,6 +833,7 @@ void tst_avif::writeKeepsColorSpace()
     QFETCH(QColorSpace, space);
     QFETCH(int, quality);
     QFETCH(QString, cicp);
+    QFETCH(QColorSpace, back);
 
     QImage image = m_photo;
     image.setColorSpace(space);
@@ -696,18 +855,16 @@ void tst_avif::writeKeepsColorSpace()
     }
 
     QImageReader reader(file);
-    const QImage back = reader.read();
-    QVERIFY(!back.isNull());
-    QCOMPARE(back.colorSpace().primaries(), space.primaries());
-    if (!cicp.isEmpty()) {
-        QCOMPARE(back.colorSpace().transferFunction(), space.transferFunction());
-    } else {
-        // From an ICC profile the curve comes back as a table: compare what it does.
-        const QColor grey = QColor(128, 100, 60);
-        const QColor a = back.colorSpace().transformationToColorSpace(QColorSpace::SRgb).map(grey);
-        const QColor b = space.transformationToColorSpace(QColorSpace::SRgb).map(grey);
-        QVERIFY(qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2);
-    }
+    const QImage decoded = reader.read();
+    QVERIFY(!decoded.isNull());
+    QCOMPARE(decoded.colorSpace().primaries(), back.primaries());
+    // The colours survive whichever way the space went: compare what each space does to one colour.
+    const QColor probe = QColor(128, 100, 60);
+    const QColor a = decoded.colorSpace().transformationToColorSpace(QColorSpace::SRgb).map(probe);
+    const QColor b = back.transformationToColorSpace(QColorSpace::SRgb).map(probe);
+    QVERIFY(qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2);
+    const QImage expected = image.convertedToColorSpace(back);
+    QVERIFY2(psnr(decoded.convertedToColorSpace(back), expected) > 30, qPrintable(QString::number(psnr(decoded, expected))));
 }
 
 void tst_avif::sequenceSuffixIsNotWritable()
@@ -727,8 +884,8 @@ void tst_avif::badInput_data()
 {
     QTest::addColumn<QByteArray>("data");
 
-    const QByteArray still = readFile(path("8bit-420.avif"));
-    const QByteArray seq = readFile(path("seq.avifs"));
+    const QByteArray still = readFile(m_still420);
+    const QByteArray seq = readFile(m_sequence);
     QVERIFY(!still.isEmpty() && !seq.isEmpty());
 
     QTest::newRow("empty") << QByteArray();
@@ -810,12 +967,262 @@ void tst_avif::badInput()
 
 void tst_avif::scaledSize()
 {
-    QImageReader reader(path("lossless.avif"));
+    QImageReader reader(m_lossless);
     QVERIFY(reader.supportsOption(QImageIOHandler::ScaledSize));
     reader.setScaledSize(QSize(48, 32));
     const QImage img = reader.read();
     QCOMPARE(img.size(), QSize(48, 32));
     QVERIFY(psnr(img, m_photo.scaled(48, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) > 30);
+}
+
+void tst_avif::readsWhatLibavifRefuses_data()
+{
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QByteArray>("conformant");
+
+    const QByteArray alpha = readFile(m_alpha444);
+    QTest::newRow("alpha-associations-in-second-ipma") << splitIpma(alpha) << alpha;
+
+    // The same picture stored with a matrix libavif converts, then relabelled.
+    struct Row { const char *tag; const char *cicp; quint16 relabel; };
+    const Row rows[] = {
+        {"matrix-10-as-9", "9/13/9", 10},
+        {"matrix-14-as-9", "9/13/9", 14},
+        {"matrix-13-as-12", "1/13/12", 13},
+        {"matrix-11-as-601", "1/13/6", 11},
+    };
+    for (const Row &r : rows) {
+        const QString file = encode(QString("conformant-%1.avif").arg(r.tag),
+                                    {"--min", "0", "--max", "4", "-y", "444", "--cicp", r.cicp}, {"photo.png"});
+        QVERIFY(!file.isEmpty());
+        const QByteArray conformant = readFile(file);
+        QTest::newRow(r.tag) << withMatrix(conformant, r.relabel) << conformant;
+    }
+}
+
+// Files that other readers open but libavif alone refuses (as a non-conformant box layout or a
+// matrix it cannot convert) come out as the conformant file does.
+void tst_avif::readsWhatLibavifRefuses()
+{
+    QFETCH(QByteArray, refused);
+    QFETCH(QByteArray, conformant);
+    QVERIFY(!refused.isEmpty());
+    QVERIFY(libavifAloneReads(conformant));
+    QVERIFY(!libavifAloneReads(refused));
+
+    const QImage expected = readBytes(conformant);
+    QVERIFY(!expected.isNull());
+    const QImage ours = readBytes(refused);
+    QVERIFY(!ours.isNull());
+    QCOMPARE(ours.size(), expected.size());
+    const double p = psnr(ours, expected);
+    QVERIFY2(p >= 40, qPrintable(QString::number(p)));
+
+    const QString seed = path(QString("refused-%1.avif").arg(QTest::currentDataTag()));
+    QFile f(seed);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(refused);
+    f.close();
+    addSeed(seed);
+}
+
+void tst_avif::malformedIpmaIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray conformant = readFile(m_alpha444);
+    const QByteArray split = splitIpma(conformant);
+    QVERIFY(!split.isEmpty());
+    const int second = split.indexOf("ipma", split.indexOf("ipma") + 4) - 4;
+    QVERIFY(second > 0);
+
+    QTest::newRow("one-box") << conformant;
+    QByteArray lyingCount = split;
+    qToBigEndian<quint32>(100000, lyingCount.data() + second + 12);
+    QTest::newRow("entry-count-past-box") << lyingCount;
+    QByteArray longList = split;
+    longList[second + 18] = char(200);
+    QTest::newRow("associations-past-box") << longList;
+    QByteArray hugeBox = split;
+    qToBigEndian<quint32>(0x7ffffff0u, hugeBox.data() + second);
+    QTest::newRow("box-size-past-iprp") << hugeBox;
+    QByteArray otherFlags = split;
+    otherFlags[second + 11] = char(1);
+    QTest::newRow("second-box-other-flags") << otherFlags;
+    QTest::newRow("truncated-in-second-box") << split.left(second + 18);
+}
+
+// Nothing is merged unless every size checks out; the file then goes to libavif as it is.
+void tst_avif::malformedIpmaIsLeftAlone()
+{
+    QFETCH(QByteArray, data);
+    QByteArray out("untouched");
+    QVERIFY(!QAVIFBoxes::mergeIpmaBoxes(data, &out));
+    QCOMPARE(out, QByteArray("untouched"));
+    const QImage img = readBytes(data);
+    QCOMPARE(img.isNull(), QByteArray(QTest::currentDataTag()) != "one-box");
+}
+
+void tst_avif::claimAboveCodedSize_data()
+{
+    QTest::addColumn<quint32>("side");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("16384-over-64") << 16384u << true;
+    QTest::newRow("4096-over-64") << 4096u << true;
+    // A little larger than coded: libavif scales, as for any file.
+    QTest::newRow("100-over-64") << 100u << false;
+}
+
+// A tiny picture whose header claims a huge size is refused before libavif scales it up, even
+// under the program's own reader limit, and costs no memory to speak of.
+void tst_avif::claimAboveCodedSize()
+{
+    QFETCH(quint32, side);
+    QFETCH(bool, refused);
+
+    if (!QFile::exists(path("small.png")))
+        QVERIFY(quadrants(64, 64).save(path("small.png")));
+    const QString file = encode(QString("claim-%1.avif").arg(side), {"--min", "0", "--max", "10"}, {"small.png"});
+    QVERIFY(!file.isEmpty());
+    QByteArray data = readFile(file);
+    const int ispe = findBox(data, "ispe");
+    QVERIFY(ispe > 0);
+    qToBigEndian<quint32>(side, data.data() + ispe + 4);
+    qToBigEndian<quint32>(side, data.data() + ispe + 8);
+
+    const int before = QImageReader::allocationLimit();
+    IQImageLimits::applyReaderAllocationLimit();
+    rusage start{};
+    getrusage(RUSAGE_SELF, &start);
+    const QImage img = readBytes(data);
+    rusage end{};
+    getrusage(RUSAGE_SELF, &end);
+    QImageReader::setAllocationLimit(before);
+
+    QCOMPARE(img.isNull(), refused);
+    if (!refused)
+        QCOMPARE(img.size(), QSize(int(side), int(side)));
+    QVERIFY2(end.ru_maxrss - start.ru_maxrss < 200 * 1024, qPrintable(QString::number(end.ru_maxrss - start.ru_maxrss)));
+}
+
+// The same for a grid: each 64 x 64 tile claims 1024 x 1024, the grid 2048 x 2048. libavif
+// alone would scale every tile up; we refuse the file.
+void tst_avif::gridClaimAboveCodedTiles()
+{
+    QVERIFY(quadrants(128, 128).save(path("grid-small.png")));
+    const QString file = encode("grid-claim.avif", {"--grid", "2x2", "--min", "0", "--max", "10"}, {"grid-small.png"});
+    QVERIFY(!file.isEmpty());
+    const QByteArray conformant = readFile(file);
+    QByteArray data = conformant;
+    const int gridIspe = findBox(data, "ispe");
+    const int tileIspe = data.indexOf("ispe", gridIspe) + 4;
+    QVERIFY(gridIspe > 0 && tileIspe > gridIspe);
+    QCOMPARE(be32(data, gridIspe + 4), 128u);
+    QCOMPARE(be32(data, tileIspe + 4), 64u);
+    // The grid descriptor in mdat: version, flags, rows - 1, columns - 1, 16-bit output size.
+    const int descriptor = data.indexOf(QByteArray::fromHex("0000010100800080"), data.indexOf("mdat"));
+    QVERIFY(descriptor > 0);
+    qToBigEndian<quint32>(2048, data.data() + gridIspe + 4);
+    qToBigEndian<quint32>(2048, data.data() + gridIspe + 8);
+    qToBigEndian<quint32>(1024, data.data() + tileIspe + 4);
+    qToBigEndian<quint32>(1024, data.data() + tileIspe + 8);
+    qToBigEndian<quint16>(2048, data.data() + descriptor + 4);
+    qToBigEndian<quint16>(2048, data.data() + descriptor + 6);
+    QVERIFY(libavifAloneReads(data));
+
+    QCOMPARE(QAVIFBoxes::gridTileCount(data), 4);
+    QVERIFY(readBytes(data).isNull());
+    QVERIFY(!readBytes(conformant).isNull());
+}
+
+void tst_avif::decodeBudget_data()
+{
+    QTest::addColumn<int>("limitMb");
+    QTest::addColumn<bool>("readable");
+
+    // 1024 x 768 at 10 bits, 4:4:4: about 22 MB with the decoder's planes and our copies.
+    QTest::newRow("8-MB") << 8 << false;
+    QTest::newRow("64-MB") << 64 << true;
+}
+
+void tst_avif::decodeBudget()
+{
+    QFETCH(int, limitMb);
+    QFETCH(bool, readable);
+
+    if (!QFile::exists(path("large16.png")))
+        QVERIFY(photoLike(1024, 768, QImage::Format_RGBA64, false).convertToFormat(QImage::Format_RGBX64).save(path("large16.png")));
+    const QString file = path("budget.avif");
+    if (!QFile::exists(file))
+        QVERIFY(!encode("budget.avif", {"-d", "10", "-y", "444", "--min", "20", "--max", "30"}, {"large16.png"}).isEmpty());
+
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(limitMb);
+    QImageReader reader(file);
+    const QImage img = reader.read();
+    QImageReader::setAllocationLimit(before);
+    QCOMPARE(!img.isNull(), readable);
+}
+
+// libavif makes one AV1 decoder per grid tile, each with the thread count it is given.
+void tst_avif::gridThreadsBounded()
+{
+    const QImage source = photoLike(640, 640, QImage::Format_RGB32, false);
+    QVERIFY(source.save(path("grid-source.png")));
+    const QString file = encode("grid-10x10.avif", {"--grid", "10x10", "--min", "0", "--max", "10", "-y", "444"},
+                                {"grid-source.png"});
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(QAVIFBoxes::gridTileCount(readFile(file)), 100);
+
+    const int baseline = threadCount();
+    std::atomic<bool> stop{false};
+    std::atomic<int> peak{baseline};
+    std::thread sampler([&] {
+        while (!stop) {
+            peak = qMax(peak.load(), threadCount());
+            QThread::usleep(500);
+        }
+    });
+    QImageReader reader(file);
+    const QImage img = reader.read();
+    stop = true;
+    sampler.join();
+
+    QVERIFY(!img.isNull());
+    QVERIFY2(psnr(img, source) > 35, qPrintable(QString::number(psnr(img, source))));
+    // The sampler itself, one machine's worth of decoder threads and a few of libavif's own.
+    const int allowed = 1 + avifMaxThreads() + 8;
+    QVERIFY2(peak - baseline <= allowed, qPrintable(QString("%1 threads over %2").arg(peak - baseline).arg(baseline)));
+}
+
+// Deep pictures are converted in bands on one shared pool: readers on several threads at once
+// each get the picture a single reader gets.
+void tst_avif::parallelDeepDecodesAgree()
+{
+    if (!QFile::exists(path("tall16.png")))
+        QVERIFY(photoLike(160, 1001, QImage::Format_RGBA64, true).save(path("tall16.png")));
+    const QString file = path("parallel.avif");
+    if (!QFile::exists(file))
+        QVERIFY(!encode("parallel.avif", {"-d", "10", "-y", "420", "--min", "10", "--max", "20"}, {"tall16.png"}).isEmpty());
+    const QImage reference = QImageReader(file).read();
+    QVERIFY(!reference.isNull());
+
+    constexpr int readers = 6;
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < readers; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 3; ++round) {
+                QImageReader reader(file);
+                if (reader.read() != reference)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(mismatches.load(), 0);
 }
 
 QTEST_MAIN(tst_avif)

@@ -141,7 +141,10 @@ private slots:
         QTest::newRow("selected") << QList<int>{1} << "/p/b.jpg" << true;
         QTest::newRow("selected-among-others") << QList<int>{2, 1, 0} << "/p/b.jpg" << true;
         QTest::newRow("case-differs") << QList<int>{1} << "/p/B.jpg" << false;
-        QTest::newRow("listed-not-selected") << QList<int>{0, 2} << "/p/b.jpg" << false;
+        // A renamer finishing after a Cancel reports while the selection may have moved on.
+        QTest::newRow("listed-not-selected") << QList<int>{0, 2} << "/p/b.jpg" << true;
+        QTest::newRow("nothing-selected") << QList<int>{} << "/p/b.jpg" << true;
+        QTest::newRow("not-listed") << QList<int>{1} << "/p/d.jpg" << false;
     }
     void renameItem()
     {

@@ -52,6 +52,18 @@ QImage transparentGreyIndexed()
     return img;
 }
 
+// A 1-bit picture in two palette colours.
+QImage twoColourMono(QRgb first, QRgb second)
+{
+    QImage img(16, 16, QImage::Format_Mono);
+    img.setColorTable({first, second});
+    img.fill(0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            img.setPixel(x, y, 1);
+    return img;
+}
+
 QStringList entries(const QString &dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -139,6 +151,13 @@ private slots:
                                << int(AVIF_PIXEL_FORMAT_YUV400) << 2 << 2 << 2 << false << false;
         QTest::newRow("grey16-srgb") << withSpace(picture(32, 24, QImage::Format_Grayscale16), srgb) << 60 << 10
                                      << int(AVIF_PIXEL_FORMAT_YUV400) << 1 << 13 << 1 << false << false;
+        // 1-bit and indexed frames go down the grey path only when their colours are grey.
+        QTest::newRow("mono-red-blue-is-colour") << twoColourMono(qRgb(220, 30, 30), qRgb(30, 40, 210)) << 90 << 8
+                                                 << int(AVIF_PIXEL_FORMAT_YUV444) << 2 << 2 << 1 << false << false;
+        QTest::newRow("mono-black-white-is-grey") << twoColourMono(qRgb(0, 0, 0), qRgb(255, 255, 255)) << 90 << 8
+                                                  << int(AVIF_PIXEL_FORMAT_YUV400) << 2 << 2 << 2 << false << false;
+        QTest::newRow("indexed-colour") << rgb.convertToFormat(QImage::Format_Indexed8) << 90 << 8
+                                        << int(AVIF_PIXEL_FORMAT_YUV444) << 2 << 2 << 1 << false << false;
         QTest::newRow("indexed-grey-with-alpha") << transparentGreyIndexed() << 90 << 8
                                                  << int(AVIF_PIXEL_FORMAT_YUV444) << 2 << 2 << 1 << false << true;
     }

@@ -1,10 +1,15 @@
 #include "core/codecs/avif/QAVIFHandler.h"
 
+#include "core/codecs/avif/QAVIFBoxes.h"
+#include "core/codecs/avif/QAVIFEncoder.h"
+#include "core/codecs/avif/QAVIFLimits.h"
 #include "core/codecs/avif/QAVIFQuality.h"
 
 #include <QColorSpace>
 #include <QIODevice>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
 #include <QtEndian>
 
@@ -12,9 +17,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -35,12 +39,12 @@ bool primariesPoints(int code, QPointF points[4])
 {
     struct Entry { int code; double w[2], r[2], g[2], b[2]; };
     static const Entry table[] = {
-        {4, {0.310, 0.316}, {0.670, 0.330}, {0.210, 0.710}, {0.140, 0.080}},   // BT.470 M
-        {5, {0.3127, 0.3290}, {0.640, 0.330}, {0.290, 0.600}, {0.150, 0.060}}, // BT.601 625
-        {6, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}}, // BT.601 525
-        {7, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}}, // SMPTE 240
-        {9, {0.3127, 0.3290}, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}}, // BT.2020
-        {11, {0.314, 0.351}, {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}},  // DCI-P3
+        {AVIF_COLOR_PRIMARIES_BT470M, {0.310, 0.316}, {0.670, 0.330}, {0.210, 0.710}, {0.140, 0.080}},
+        {AVIF_COLOR_PRIMARIES_BT470BG, {0.3127, 0.3290}, {0.640, 0.330}, {0.290, 0.600}, {0.150, 0.060}},
+        {AVIF_COLOR_PRIMARIES_BT601, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}},
+        {AVIF_COLOR_PRIMARIES_SMPTE240, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}},
+        {AVIF_COLOR_PRIMARIES_BT2020, {0.3127, 0.3290}, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}},
+        {AVIF_COLOR_PRIMARIES_SMPTE431, {0.314, 0.351}, {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}},
     };
     for (const Entry &e : table) {
         if (e.code == code) {
@@ -86,123 +90,169 @@ QColorSpace colorSpaceFromCicp(int primaries, int transfer)
     return QColorSpace(QColorSpace::Primaries::SRgb, tf, gamma);
 }
 
-// CICP codes for a QImage colour space; 2 where CICP has no code for it.
-void cicpFromColorSpace(const QColorSpace &cs, int *primaries, int *transfer)
+Q_GLOBAL_STATIC(QThreadPool, bandThreads)
+
+// One pool for the band conversions of every decoder in the process, so that parallel readers
+// share the cores instead of each starting a thread per band per frame.
+QThreadPool *bandPool()
 {
-    *primaries = AVIF_COLOR_PRIMARIES_UNSPECIFIED;
-    *transfer = AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED;
-    switch (cs.primaries()) {
-    case QColorSpace::Primaries::SRgb:
-        *primaries = AVIF_COLOR_PRIMARIES_BT709;
-        break;
-    case QColorSpace::Primaries::DciP3D65:
-        *primaries = AVIF_COLOR_PRIMARIES_SMPTE432;
-        break;
-    default:
-        break;
-    }
-    switch (cs.transferFunction()) {
-    case QColorSpace::TransferFunction::Linear:
-        *transfer = AVIF_TRANSFER_CHARACTERISTICS_LINEAR;
-        break;
-    case QColorSpace::TransferFunction::SRgb:
-        *transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
-        break;
-    case QColorSpace::TransferFunction::Gamma:
-        if (std::abs(cs.gamma() - 2.2f) < 0.1f)
-            *transfer = AVIF_TRANSFER_CHARACTERISTICS_BT470M;
-        else if (std::abs(cs.gamma() - 2.8f) < 0.1f)
-            *transfer = AVIF_TRANSFER_CHARACTERISTICS_BT470BG;
-        break;
-    default:
-        break;
-    }
+    static QThreadPool *pool = [] {
+        QThreadPool *p = bandThreads();
+        p->setMaxThreadCount(avifMaxThreads());
+        return p;
+    }();
+    return pool;
 }
 
-bool isDeepFormat(const QImage &image)
+// Runs every job on the band pool and waits for all of them. A job that throws counts as failed.
+bool runOnBandPool(const std::vector<std::function<bool()>> &jobs)
 {
-    switch (image.format()) {
-    case QImage::Format_BGR30:
-    case QImage::Format_A2BGR30_Premultiplied:
-    case QImage::Format_RGB30:
-    case QImage::Format_A2RGB30_Premultiplied:
-    case QImage::Format_RGBX64:
-    case QImage::Format_RGBA64:
-    case QImage::Format_RGBA64_Premultiplied:
-    case QImage::Format_Grayscale16:
-        return true;
-    default:
-        return image.depth() > 32;
-    }
-}
-
-bool isGreyFormat(const QImage &image)
-{
-    switch (image.format()) {
-    case QImage::Format_Mono:
-    case QImage::Format_MonoLSB:
-    case QImage::Format_Grayscale8:
-    case QImage::Format_Grayscale16:
-        return true;
-    case QImage::Format_Indexed8:
-        return image.isGrayscale();
-    default:
-        return false;
-    }
-}
-
-// YUV to RGB into the QImage. Deep images have no fast converter in libavif, so they are
-// converted in bands on all cores; each band sees one chroma row more on either side, which
-// keeps the bilinear chroma upsampling identical to a conversion in one piece.
-bool yuvToRgb(const avifImage *image, avifRGBImage rgb, QImage *out)
-{
-    const int h = int(image->height);
-    const qsizetype bpl = out->bytesPerLine();
-    const int bands = image->depth > 8 ? qMin(avifMaxThreads(), h / 64) : 1;
-    if (bands <= 1) {
-        rgb.pixels = out->bits();
-        rgb.rowBytes = uint32_t(bpl);
-        return avifImageYUVToRGB(image, &rgb) == AVIF_RESULT_OK;
-    }
-
-    const int rowsPerBand = (((h + bands - 1) / bands) + 1) & ~1;  // even, for 4:2:0
-    std::atomic<bool> ok{true};
-    std::vector<std::thread> workers;
-    for (int y0 = 0; y0 < h; y0 += rowsPerBand) {
-        const int y1 = qMin(h, y0 + rowsPerBand);
-        workers.emplace_back([=, &ok]() {
-            const int a = qMax(0, y0 - 2);
-            const int b = qMin(h, y1 + 2);
-            avifImage *view = avifImageCreateEmpty();
-            const avifCropRect rect{0, uint32_t(a), image->width, uint32_t(b - a)};
-            if (!view || avifImageSetViewRect(view, image, &rect) != AVIF_RESULT_OK) {
-                ok = false;
-                if (view)
-                    avifImageDestroy(view);
-                return;
+    struct Shared {
+        std::atomic<bool> ok{true};
+        QSemaphore done;
+    };
+    // Each job holds the shared state until it has returned, past its release of the semaphore.
+    auto shared = std::make_shared<Shared>();
+    for (const auto &job : jobs) {
+        bandPool()->start([job, shared] {
+            try {
+                if (!job())
+                    shared->ok = false;
+            } catch (...) {
+                shared->ok = false;
             }
-            view->yuvRange = image->yuvRange;
-            view->yuvChromaSamplePosition = image->yuvChromaSamplePosition;
-            view->colorPrimaries = image->colorPrimaries;
-            view->transferCharacteristics = image->transferCharacteristics;
-            view->matrixCoefficients = image->matrixCoefficients;
-            view->alphaPremultiplied = image->alphaPremultiplied;
-
-            QByteArray band(bpl * (b - a), Qt::Uninitialized);
-            avifRGBImage part = rgb;
-            part.height = uint32_t(b - a);
-            part.pixels = reinterpret_cast<uint8_t *>(band.data());
-            part.rowBytes = uint32_t(bpl);
-            if (avifImageYUVToRGB(view, &part) == AVIF_RESULT_OK)
-                memcpy(out->bits() + y0 * bpl, band.constData() + (y0 - a) * bpl, size_t(bpl) * (y1 - y0));
-            else
-                ok = false;
-            avifImageDestroy(view);
+            shared->done.release();
         });
     }
-    for (std::thread &t : workers)
-        t.join();
+    shared->done.acquire(int(jobs.size()));
+    return shared->ok;
+}
+
+// Converts rows [y0, y1) of the YUV image into dst, rows of bpl bytes.
+bool convertRows(const avifImage *image, const avifRGBImage &rgb, int y0, int y1, uchar *dst, qsizetype bpl)
+{
+    avifImage *view = avifImageCreateEmpty();
+    const avifCropRect rect{0, uint32_t(y0), image->width, uint32_t(y1 - y0)};
+    bool ok = view && avifImageSetViewRect(view, image, &rect) == AVIF_RESULT_OK;
+    if (ok) {
+        avifRGBImage part = rgb;
+        part.height = uint32_t(y1 - y0);
+        part.pixels = dst;
+        part.rowBytes = uint32_t(bpl);
+        ok = avifImageYUVToRGB(view, &part) == AVIF_RESULT_OK;
+    }
+    if (view)
+        avifImageDestroy(view);
     return ok;
+}
+
+// YUV to RGB into the picture at base. Deep images have no fast converter in libavif, so they
+// are converted in bands on the band pool, each straight into the picture. In 4:2:0 a band's
+// first and last rows lack the chroma row beyond the band for the bilinear upsampling; a second
+// pass converts four rows around each seam and puts back the two in the middle, so the result is
+// the same as a conversion in one piece.
+bool yuvToRgb(const avifImage *image, const avifRGBImage &rgb, uchar *base, qsizetype bpl)
+{
+    const int h = int(image->height);
+    const int bands = image->depth > 8 ? qMin(avifMaxThreads(), h / 64) : 1;
+    if (bands <= 1)
+        return convertRows(image, rgb, 0, h, base, bpl);
+
+    const int rowsPerBand = (((h + bands - 1) / bands) + 1) & ~1;  // even, for 4:2:0
+    std::vector<std::function<bool()>> jobs;
+    for (int y0 = 0; y0 < h; y0 += rowsPerBand) {
+        const int y1 = qMin(h, y0 + rowsPerBand);
+        jobs.push_back([=] { return convertRows(image, rgb, y0, y1, base + y0 * bpl, bpl); });
+    }
+    if (!runOnBandPool(jobs))
+        return false;
+    if (image->yuvFormat != AVIF_PIXEL_FORMAT_YUV420)
+        return true;
+
+    jobs.clear();
+    for (int seam = rowsPerBand; seam < h; seam += rowsPerBand) {
+        jobs.push_back([=] {
+            const int a = seam - 2;
+            const int b = qMin(h, seam + 2);
+            QByteArray rows(bpl * (b - a), Qt::Uninitialized);
+            uchar *scratch = reinterpret_cast<uchar *>(rows.data());
+            if (!convertRows(image, rgb, a, b, scratch, bpl))
+                return false;
+            memcpy(base + (seam - 1) * bpl, scratch + bpl, size_t(bpl) * 2);
+            return true;
+        });
+    }
+    return runOnBandPool(jobs);
+}
+
+// The nearest matrix that libavif can convert, for one it cannot.
+avifMatrixCoefficients nearestConvertibleMatrix(avifMatrixCoefficients mc)
+{
+    switch (mc) {
+    case AVIF_MATRIX_COEFFICIENTS_BT2020_CL:
+    case AVIF_MATRIX_COEFFICIENTS_ICTCP:
+        // Constant luminance and ICtCp come with BT.2020 primaries: the usual approximation.
+        return AVIF_MATRIX_COEFFICIENTS_BT2020_NCL;
+    case AVIF_MATRIX_COEFFICIENTS_CHROMA_DERIVED_CL:
+        return AVIF_MATRIX_COEFFICIENTS_CHROMA_DERIVED_NCL;
+    default:
+        // What libavif itself assumes for an unspecified matrix.
+        return AVIF_MATRIX_COEFFICIENTS_BT601;
+    }
+}
+
+// The conversion as the file asks, else the nearest one libavif supports: a picture that
+// decoded is shown, never dropped for its matrix.
+bool yuvToRgbOrNearest(const avifImage *image, const avifRGBImage &rgb, uchar *base, qsizetype bpl)
+{
+    if (yuvToRgb(image, rgb, base, bpl))
+        return true;
+    // A shallow copy: it shares the decoder's planes and is never destroyed.
+    avifImage patched = *image;
+    const avifMatrixCoefficients fallbacks[] = {nearestConvertibleMatrix(image->matrixCoefficients),
+                                                AVIF_MATRIX_COEFFICIENTS_BT601};
+    for (avifMatrixCoefficients mc : fallbacks) {
+        if (mc == patched.matrixCoefficients)
+            continue;
+        patched.matrixCoefficients = mc;
+        if (yuvToRgb(&patched, rgb, base, bpl))
+            return true;
+    }
+    return false;
+}
+
+// Bytes a decode holds at its peak: libavif's planes (the codec's and, for grids and scaled
+// items, the output's) and our picture with one transformed or scaled copy.
+qint64 decodeBytes(const avifDecoder *decoder)
+{
+    const avifImage *image = decoder->image;
+    const qint64 pixels = qint64(image->width) * qint64(image->height);
+    const qint64 sample = image->depth > 8 ? 2 : 1;
+    qint64 quarters = 4;  // luma
+    switch (image->yuvFormat) {
+    case AVIF_PIXEL_FORMAT_YUV444: quarters += 8; break;
+    case AVIF_PIXEL_FORMAT_YUV422: quarters += 4; break;
+    case AVIF_PIXEL_FORMAT_YUV420: quarters += 2; break;
+    default: break;
+    }
+    if (decoder->alphaPresent)
+        quarters += 4;
+    const qint64 yuv = pixels * sample * quarters / 4;
+    const qint64 rgb = pixels * (image->depth > 8 ? 8 : 4);
+    return 2 * yuv + 2 * rgb;
+}
+
+qint64 decodeBudget()
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    return limit > 0 ? limit : QAVIFLimits::maxDecodeBytes;
+}
+
+// libavif gives every grid tile its own AV1 decoder with maxThreads threads: share one
+// machine's worth among the tiles.
+int decoderThreads(int tiles)
+{
+    return tiles > 1 ? qMax(1, avifMaxThreads() / tiles) : avifMaxThreads();
 }
 
 } // namespace
@@ -251,9 +301,49 @@ bool QAVIFHandler::canRead() const
 
 bool QAVIFHandler::ensureParsed() const
 {
-    if (m_state == State::NotParsed)
-        const_cast<QAVIFHandler *>(this)->parse();
+    if (m_state == State::NotParsed) {
+        try {
+            const_cast<QAVIFHandler *>(this)->parse();
+        } catch (...) {
+            const_cast<QAVIFHandler *>(this)->m_state = State::Failed;
+        }
+    }
     return m_state == State::Parsed;
+}
+
+bool QAVIFHandler::openDecoder(int tiles)
+{
+    if (m_decoder)
+        avifDecoderDestroy(m_decoder);
+    m_decoder = avifDecoderCreate();
+    if (!m_decoder)
+        return false;
+    m_decoder->maxThreads = decoderThreads(tiles);
+    // A viewer shows what it can: odd crop offsets, missing pixi or ispe boxes are accepted.
+    m_decoder->strictFlags = AVIF_STRICT_DISABLED;
+    m_decoder->ignoreExif = AVIF_TRUE;
+    m_decoder->ignoreXMP = AVIF_TRUE;
+    return avifDecoderSetIOMemory(m_decoder, reinterpret_cast<const uint8_t *>(m_data.constData()),
+                                  size_t(m_data.size())) == AVIF_RESULT_OK
+        && avifDecoderParse(m_decoder) == AVIF_RESULT_OK;
+}
+
+// libavif scales the decoded picture to the size the header claims, whatever size the AV1
+// stream codes: a 64 x 64 picture claiming 16384 x 16384 would cost gigabytes. The first
+// sample's sequence header gives the coded size (per tile for a grid).
+bool QAVIFHandler::claimsFarMoreThanCoded(int tiles) const
+{
+    avifExtent extent{};
+    if (avifDecoderNthImageMaxExtent(m_decoder, 0, &extent) != AVIF_RESULT_OK || extent.size == 0
+        || extent.offset >= quint64(m_data.size()))
+        return false;
+    const qint64 available = qMin<qint64>(qint64(qMin<quint64>(extent.size, 1 << 16)), m_data.size() - qint64(extent.offset));
+    const QSize coded = QAVIFBoxes::av1CodedSize(reinterpret_cast<const uchar *>(m_data.constData()) + extent.offset, available);
+    if (!coded.isValid())
+        return false;
+    const qint64 claimed = qint64(m_decoder->image->width) * qint64(m_decoder->image->height);
+    const qint64 codedArea = qint64(coded.width()) * coded.height() * qMax(1, tiles);
+    return claimed > codedArea * QAVIFLimits::maxClaimedToCodedArea;
 }
 
 bool QAVIFHandler::parse()
@@ -283,21 +373,19 @@ bool QAVIFHandler::parse()
     if (m_data.isEmpty())
         return false;
 
-    m_decoder = avifDecoderCreate();
-    if (!m_decoder)
-        return false;
-    m_decoder->maxThreads = avifMaxThreads();
-    // A viewer shows what it can: odd crop offsets, missing pixi or ispe boxes are accepted.
-    m_decoder->strictFlags = AVIF_STRICT_DISABLED;
-    m_decoder->ignoreExif = AVIF_TRUE;
-    m_decoder->ignoreXMP = AVIF_TRUE;
-
-    if (avifDecoderSetIOMemory(m_decoder, reinterpret_cast<const uint8_t *>(m_data.constData()),
-                               size_t(m_data.size())) != AVIF_RESULT_OK)
-        return false;
-    if (avifDecoderParse(m_decoder) != AVIF_RESULT_OK)
-        return false;
+    const int tiles = QAVIFBoxes::gridTileCount(m_data);
+    if (!openDecoder(tiles)) {
+        // Costs nothing on files libavif takes; only a refused one is looked at again.
+        QByteArray merged;
+        if (!QAVIFBoxes::mergeIpmaBoxes(m_data, &merged))
+            return false;
+        m_data = merged;
+        if (!openDecoder(tiles))
+            return false;
+    }
     if (m_decoder->imageCount < 1 || m_decoder->image->width == 0 || m_decoder->image->height == 0)
+        return false;
+    if (claimsFarMoreThanCoded(tiles))
         return false;
 
     m_state = State::Parsed;
@@ -383,7 +471,8 @@ QImage QAVIFHandler::toQImage(const avifImage *image)
 #endif
     }
     rgb.alphaPremultiplied = image->alphaPremultiplied;
-    if (!yuvToRgb(image, rgb, &result))
+    // The pointer is taken once, here: bits() on every band thread would race on the detach check.
+    if (!yuvToRgbOrNearest(image, rgb, result.bits(), result.bytesPerLine()))
         return QImage();
 
     QColorSpace cs;
@@ -422,15 +511,9 @@ QImage QAVIFHandler::applyTransforms(const avifImage *image, QImage img) const
 
 bool QAVIFHandler::decodeFrame(int index, QImage *out)
 {
-    // Refuse before decoding when the picture would pass the allocation limit.
-    {
-        const avifImage *image = m_decoder->image;
-        const qint64 bytesPerPixel = image->depth > 8 ? 8 : 4;
-        const qint64 bytes = qint64(image->width) * qint64(image->height) * bytesPerPixel;
-        const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
-        if (limit > 0 && bytes > limit)
-            return false;
-    }
+    // Refuse before decoding when the decode would pass the memory budget.
+    if (decodeBytes(m_decoder) > decodeBudget())
+        return false;
 
     avifResult r;
     if (index == m_decoder->imageIndex)
@@ -460,128 +543,53 @@ bool QAVIFHandler::decodeFrame(int index, QImage *out)
 
 bool QAVIFHandler::read(QImage *image)
 {
-    if (!ensureParsed())
+    // Nothing thrown below (a failed allocation in Qt or in our own buffers) leaves the plugin:
+    // the frame is refused.
+    try {
+        if (!ensureParsed())
+            return false;
+        const int index = m_pending ? m_current : m_current + 1;
+        if (index >= m_decoder->imageCount)
+            return false;
+        m_current = index;
+        m_pending = false;
+        // A frame that fails is passed over: the next read goes on with the frame after it.
+        QImage img;
+        if (!decodeFrame(index, &img))
+            return false;
+        *image = std::move(img);
+        return true;
+    } catch (...) {
         return false;
-    const int index = m_pending ? m_current : m_current + 1;
-    if (index >= m_decoder->imageCount)
-        return false;
-    m_current = index;
-    m_pending = false;
-    // A frame that fails is passed over: the next read goes on with the frame after it.
-    QImage img;
-    if (!decodeFrame(index, &img))
-        return false;
-    *image = std::move(img);
-    return true;
+    }
 }
 
 bool QAVIFHandler::write(const QImage &source)
 {
     if (source.isNull() || !device() || !device()->isWritable())
         return false;
-    const int w = source.width();
-    const int h = source.height();
-    if (w <= 0 || h <= 0 || w > QAVIFLimits::maxWriteSide || h > QAVIFLimits::maxWriteSide
-        || qint64(w) * h > QAVIFLimits::maxWritePixels)
+    try {
+        // Where the still differs from a sequence frame: a quality of 90 when none is set, and
+        // one avifEncoderWrite instead of per-frame adds with durations.
+        const int quality = m_quality < 0 ? 90 : m_quality;
+        avifImage *raw = nullptr;
+        if (!QAVIFEncoder::toAvifImage(source, quality, &raw))
+            return false;
+        std::unique_ptr<avifImage, ImageDeleter> avif(raw);
+        std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
+        if (!encoder)
+            return false;
+        applyAvifQuality(encoder.get(), avifQualitySettings(quality));
+        avifRWData output = AVIF_DATA_EMPTY;
+        const avifResult r = avifEncoderWrite(encoder.get(), avif.get(), &output);
+        bool ok = false;
+        if (r == AVIF_RESULT_OK && output.size > 0)
+            ok = device()->write(reinterpret_cast<const char *>(output.data), qint64(output.size)) == qint64(output.size);
+        avifRWDataFree(&output);
+        return ok;
+    } catch (...) {
         return false;
-    if (!avifCodecName(AVIF_CODEC_CHOICE_AUTO, AVIF_CODEC_FLAG_CAN_ENCODE))
-        return false;
-
-    const QAVIFQuality settings = avifQualitySettings(m_quality < 0 ? 90 : m_quality);
-    const bool deep = isDeepFormat(source);
-    const uint32_t depth = deep ? 10 : 8;
-    const bool alpha = source.hasAlphaChannel();
-    std::unique_ptr<avifImage, ImageDeleter> avif;
-
-    if (isGreyFormat(source) && !alpha) {
-        const QImage grey = source.convertToFormat(deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
-        avif.reset(avifImageCreate(uint32_t(w), uint32_t(h), depth, AVIF_PIXEL_FORMAT_YUV400));
-        if (!avif || avifImageAllocatePlanes(avif.get(), AVIF_PLANES_YUV) != AVIF_RESULT_OK)
-            return false;
-        avif->yuvRange = AVIF_RANGE_FULL;
-        avif->colorPrimaries = AVIF_COLOR_PRIMARIES_BT709;
-        avif->transferCharacteristics = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
-        avif->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_BT601;
-        if (grey.colorSpace().isValid()
-            && grey.colorSpace().transferFunction() == QColorSpace::TransferFunction::Linear)
-            avif->transferCharacteristics = AVIF_TRANSFER_CHARACTERISTICS_LINEAR;
-        uint8_t *plane = avif->yuvPlanes[AVIF_CHAN_Y];
-        const uint32_t stride = avif->yuvRowBytes[AVIF_CHAN_Y];
-        for (int y = 0; y < h; ++y) {
-            if (!deep) {
-                memcpy(plane + size_t(y) * stride, grey.constScanLine(y), size_t(w));
-            } else {
-                const auto *src = reinterpret_cast<const quint16 *>(grey.constScanLine(y));
-                auto *dst = reinterpret_cast<uint16_t *>(plane + size_t(y) * stride);
-                for (int x = 0; x < w; ++x)
-                    dst[x] = uint16_t(qBound(0, int(src[x] / 65535.0f * 1023.0f + 0.5f), 1023));
-            }
-        }
-    } else {
-        QImage work = source.convertToFormat(
-            deep ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
-                 : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888));
-        if (work.isNull())
-            return false;
-
-        // CICP where it can name the colour space, else the ICC profile; untagged images are sRGB.
-        int primaries = AVIF_COLOR_PRIMARIES_BT709;
-        int transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
-        QByteArray icc;
-        const QColorSpace cs = work.colorSpace();
-        if (cs.isValid()) {
-            cicpFromColorSpace(cs, &primaries, &transfer);
-            if (primaries == AVIF_COLOR_PRIMARIES_UNSPECIFIED || transfer == AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED) {
-                icc = cs.iccProfile();
-                if (icc.isEmpty()) {
-                    work.convertToColorSpace(QColorSpace::SRgb);
-                    primaries = AVIF_COLOR_PRIMARIES_BT709;
-                    transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
-                }
-            }
-        }
-        int matrix = primaries == AVIF_COLOR_PRIMARIES_UNSPECIFIED ? int(AVIF_MATRIX_COEFFICIENTS_BT601) : primaries;
-        if (!icc.isEmpty()) {
-            primaries = AVIF_COLOR_PRIMARIES_UNSPECIFIED;
-            transfer = AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED;
-            matrix = AVIF_MATRIX_COEFFICIENTS_BT601;
-        }
-        if (settings.lossless)
-            matrix = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
-
-        const avifPixelFormat yuv = settings.lossless ? AVIF_PIXEL_FORMAT_YUV444 : settings.yuvFormat;
-        avif.reset(avifImageCreate(uint32_t(w), uint32_t(h), depth, yuv));
-        if (!avif)
-            return false;
-        avif->yuvRange = AVIF_RANGE_FULL;
-        avif->colorPrimaries = avifColorPrimaries(primaries);
-        avif->transferCharacteristics = avifTransferCharacteristics(transfer);
-        avif->matrixCoefficients = avifMatrixCoefficients(matrix);
-        if (!icc.isEmpty())
-            avifImageSetProfileICC(avif.get(), reinterpret_cast<const uint8_t *>(icc.constData()), size_t(icc.size()));
-
-        avifRGBImage rgb;
-        avifRGBImageSetDefaults(&rgb, avif.get());
-        rgb.depth = deep ? 16 : 8;
-        rgb.format = AVIF_RGB_FORMAT_RGBA;
-        rgb.ignoreAlpha = alpha ? AVIF_FALSE : AVIF_TRUE;
-        rgb.pixels = work.bits();
-        rgb.rowBytes = uint32_t(work.bytesPerLine());
-        if (avifImageRGBToYUV(avif.get(), &rgb) != AVIF_RESULT_OK)
-            return false;
     }
-
-    std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
-    if (!encoder)
-        return false;
-    applyAvifQuality(encoder.get(), settings);
-    avifRWData output = AVIF_DATA_EMPTY;
-    const avifResult r = avifEncoderWrite(encoder.get(), avif.get(), &output);
-    bool ok = false;
-    if (r == AVIF_RESULT_OK && output.size > 0)
-        ok = device()->write(reinterpret_cast<const char *>(output.data), qint64(output.size)) == qint64(output.size);
-    avifRWDataFree(&output);
-    return ok;
 }
 
 QVariant QAVIFHandler::option(ImageOption option) const

@@ -9,19 +9,11 @@
 struct avifDecoder;
 struct avifImage;
 
-// Limits on what a file may make us hold, beyond libavif's own (16384 x 16384 pixels, 32768 per side).
-namespace QAVIFLimits {
-// Bytes read from a device: the decoder needs the whole file in memory.
-constexpr qint64 maxFileBytes = qint64(1) << 30;
-// Largest side of an image we write (the encoder's own limit is 65535).
-constexpr int maxWriteSide = 65535;
-// Largest pixel count we write.
-constexpr qint64 maxWritePixels = qint64(1) << 28;
-}
-
-// Stills and sequences over libavif. Decodes leniently (strict checks off), applies the
+// Stills and sequences over libavif. Decodes leniently (strict checks off), reads files that
+// libavif alone refuses (split ipma boxes, matrices it cannot convert), applies the
 // clean-aperture, rotation and mirror boxes, and writes stills at a quality of 0..100 (90 when
-// none is set).
+// none is set). A file whose header claims far more than it codes, or whose decode would pass
+// the memory budget, is refused before decoding.
 //
 // Frames: read() returns frame 0 first, then each following one, and false after the last.
 // jumpToImage(n) makes the next read() return frame n. currentImageNumber() and nextImageDelay()
@@ -57,6 +49,8 @@ private:
 
     bool ensureParsed() const;
     bool parse();
+    bool openDecoder(int tiles);
+    bool claimsFarMoreThanCoded(int tiles) const;
     QSize displaySize() const;
     QImage::Format outputFormat() const;
     bool decodeFrame(int index, QImage *out);

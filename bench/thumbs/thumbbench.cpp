@@ -1,0 +1,237 @@
+// Fills the browser page with generated 12 MP JPEGs and times the thumbnail list; see README.md.
+#include "browse/IQImageBrowserFrame.h"
+#include "browse/IQThumbnailItem.h"
+#include "browse/IQThumbsViewer.h"
+#include "edit/FileInfoFrame.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStandardItem>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A photo-like picture: gradients and noise, so the JPEG carries real detail to decode.
+void writePhoto(const QString &path, int seed)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 4000, 3000);
+    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 160, 220));
+    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 200, 60));
+    painter.fillRect(image.rect(), gradient);
+    QRandomGenerator rng(quint32(seed) + 1);
+    for (int i = 0; i < 400; ++i) {
+        painter.setBrush(QColor::fromRgb(rng.generate() | 0xff000000u));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(rng.bounded(4000), rng.bounded(3000)), rng.bounded(20, 300), rng.bounded(20, 300));
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(rng.bounded(24u)) - 12;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
+        }
+    }
+    image.save(path, "JPEG", 90);
+}
+
+QStringList ensurePhotos(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    QList<int> missing;
+    for (int i = 0; i < count; ++i) {
+        paths << QDir(folder).filePath(QStringLiteral("photo_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(paths.last()))
+            missing << i;
+    }
+    if (!missing.isEmpty()) {
+        std::printf("generating %d photos of 4000 x 3000 in %s ...\n", int(missing.size()), qPrintable(folder));
+        std::fflush(stdout);
+        QThreadPool pool;
+        pool.setMaxThreadCount(4);
+        for (int i : missing)
+            pool.start([&paths, i] { writePhoto(paths.at(i), i); });
+        pool.waitForDone();
+    }
+    return paths;
+}
+
+bool rowsLoaded(IQThumbsViewer *list, int first, int last)
+{
+    if (first < 0 || last < first)
+        return false;
+    for (int row = first; row <= last; ++row) {
+        if (!list->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool())
+            return false;
+    }
+    return true;
+}
+
+// Runs the event loop until done() holds; returns the elapsed milliseconds, -1 on timeout.
+double waitUntil(const std::function<bool()> &done, QElapsedTimer &clock, qint64 startNs, int timeoutMs)
+{
+    while (!done()) {
+        if ((clock.nsecsElapsed() - startNs) / 1e6 > timeoutMs)
+            return -1;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return (clock.nsecsElapsed() - startNs) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"count", "Number of photos.", "n", "1000"});
+    parser.addOption({"dir", "Folder of generated photos to reuse or fill.", "folder"});
+    parser.addOption({"keep", "Keep a generated folder."});
+    parser.process(app);
+    const int count = parser.value("count").toInt();
+
+    QTemporaryDir temp;
+    temp.setAutoRemove(!parser.isSet("keep"));
+    const QString folder = parser.isSet("dir") ? parser.value("dir") : temp.path();
+    const QStringList photos = ensurePhotos(folder, count);
+
+    IQImageBrowserFrame page;
+    page.resize(1280, 800);
+    page.show();
+    auto *list = page.findChild<IQThumbsViewer *>(QStringLiteral("listView"));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents();
+
+    // The heartbeat: a zero timer fires on every pass of event handling, so the longest gap
+    // between two beats is the longest stretch without handling events.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastBeat = clock.nsecsElapsed();
+    qint64 longestGap = 0;
+    const char *phase = "adding";
+    const char *longestPhase = "";
+    QTimer beat;
+    beat.setInterval(0);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (now - lastBeat > longestGap) {
+            longestGap = now - lastBeat;
+            longestPhase = phase;
+        }
+        lastBeat = now;
+    });
+
+    // First screen: from handing the files over until every visible tile holds its picture.
+    int firstScreenFirst = -1;
+    int firstScreenLast = -1;
+    double firstScreen = -1;
+    const qint64 start = clock.nsecsElapsed();
+    lastBeat = start;
+    beat.start();
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (firstScreen >= 0)
+            return;
+        const int f = list->firstVisibleRow();
+        const int l = list->lastVisibleRow();
+        if (rowsLoaded(list, f, l)) {
+            firstScreen = (clock.nsecsElapsed() - start) / 1e6;
+            phase = "look-ahead";
+            firstScreenFirst = f;
+            firstScreenLast = l;
+        }
+    });
+    probe.start();
+    QObject::connect(list, &IQThumbsViewer::countChanged, [&] { phase = "first screen"; });
+    page.addFiles(photos); // loads the first screen and the look-ahead, handling events between tiles
+    if (firstScreen < 0)
+        waitUntil([&] { return firstScreen >= 0; }, clock, start, 60000);
+    probe.stop();
+    // Let the look-ahead finish so the jump measures the end of the list alone.
+    waitUntil([&] { return false; }, clock, clock.nsecsElapsed(), 300);
+
+    // Jump to the end.
+    phase = "jump";
+    const qint64 jump = clock.nsecsElapsed();
+    list->scrollToBottom();
+    double endScreen = -1;
+    endScreen = waitUntil([&] { return rowsLoaded(list, list->firstVisibleRow(), list->lastVisibleRow()); }, clock,
+                          jump, 60000);
+    const int endFirst = list->firstVisibleRow();
+    const int endLast = list->lastVisibleRow();
+    waitUntil([&] { return false; }, clock, clock.nsecsElapsed(), 300);
+    beat.stop();
+
+    // One tile's decode, as the list makes it, for the first screen's files.
+    const int tiles = firstScreenLast - firstScreenFirst + 1;
+    QList<QString> screenFiles = photos.mid(firstScreenFirst, tiles);
+    QElapsedTimer decode;
+    decode.start();
+    for (const QString &path : screenFiles) {
+        IQImageFileItem item(path);
+        const QImage thumb = item.thumbnail(QSize(IQThumbsViewer::thumbnailSize, IQThumbsViewer::thumbnailSize));
+        if (thumb.isNull())
+            std::printf("decode failed: %s\n", qPrintable(path));
+    }
+    const double oursPerFile = decode.nsecsElapsed() / 1e6 / tiles;
+
+    // The information panel shows the first selected file on the GUI thread as well.
+    auto *info = page.findChild<FileInfoFrame *>();
+    QElapsedTimer panel;
+    panel.start();
+    for (int i = 0; i < 5; ++i)
+        info->setFile(photos.at(i));
+    const double panelPerFile = panel.nsecsElapsed() / 1e6 / 5;
+
+    double vipsPerFile = -1;
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (!vips.isEmpty()) {
+        QTemporaryDir out;
+        QElapsedTimer v;
+        v.start();
+        for (const QString &path : screenFiles) {
+            QProcess p;
+            p.start(vips, {path, "-s", "120", "-o", out.filePath("%s.jpg")});
+            p.waitForFinished(-1);
+        }
+        vipsPerFile = v.nsecsElapsed() / 1e6 / tiles;
+    }
+
+    auto verdict = [](bool ok) { return ok ? "met" : "MISSED"; };
+    std::printf("photos: %d of 4000 x 3000, first screen rows %d-%d (%d tiles), end rows %d-%d\n", count,
+                firstScreenFirst, firstScreenLast, tiles, endFirst, endLast);
+    std::printf("first screen filled:        %8.1f ms  (target < 500: %s)\n", firstScreen,
+                verdict(firstScreen >= 0 && firstScreen < 500));
+    std::printf("end filled after the jump:  %8.1f ms  (target < 500: %s)\n", endScreen,
+                verdict(endScreen >= 0 && endScreen < 500));
+    std::printf("longest stretch w/o events: %8.1f ms  (target <= 50: %s), while: %s\n", longestGap / 1e6,
+                verdict(longestGap / 1e6 <= 50), longestPhase);
+    std::printf("tile decode per file:       %8.1f ms\n", oursPerFile);
+    std::printf("information panel per file: %8.1f ms\n", panelPerFile);
+    if (vipsPerFile >= 0)
+        std::printf("vipsthumbnail per file:     %8.1f ms  (target: ours no slower: %s)\n", vipsPerFile,
+                    verdict(oursPerFile <= vipsPerFile));
+    else
+        std::printf("vipsthumbnail: not installed (apt-get install libvips-tools)\n");
+    return 0;
+}

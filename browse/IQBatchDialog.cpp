@@ -1,0 +1,213 @@
+#include "browse/IQBatchDialog.h"
+
+#include "ui_IQBatchDialog.h"
+
+#include "core/IQDocumentInfo.h"
+#include "core/IQSupportedFiles.h"
+#include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputFormat.h"
+#include "core/convert/IQOutputNaming.h"
+#include "core/convert/IQOutputOptions.h"
+#include "core/store/IQAppSettings.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QStandardItemModel>
+
+IQBatchDialog::IQBatchDialog(IQConvertSettings *s, IQOutputOptions *o, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::IQBatchDialog)
+    , settings(s)
+    , options(o)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(tr("Batch Convert"));
+
+    ui->outputLabel->setText(tr("IDS_OUTPUT"));
+    ui->selectButton->setText(tr("IDS_SELECT"));
+    ui->formatLabel->setText(tr("IDS_FORMAT"));
+    ui->qualityDescLabel->setText(tr("IDS_QUALITY"));
+    ui->durationLabel->setText(tr("IDS_DURATION"));
+    ui->overwriteCheck->setText(tr("IDS_OVERWRITE"));
+    ui->cancelButton->setText(tr("IDS_CANCEL"));
+    ui->convertButton->setText(tr("IDS_CONVERT"));
+
+    ui->overwriteCheck->setCheckState(options->overwrite ? Qt::Checked : Qt::Unchecked);
+    ui->compressionChck->setCheckState(options->tiffCompression != 0 ? Qt::Checked : Qt::Unchecked);
+    ui->durationSpinBox->setRange(50, 1000);
+    ui->durationSpinBox->setValue(100);
+    ui->durationFrame->hide();
+    // The format names are not translated. Filling the empty combo makes JPG current, which runs
+    // the format change before the table model exists.
+    ui->formatComboBox->addItems({QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("BMP"),
+                                  QStringLiteral("TIF"), QStringLiteral("GIF"), QStringLiteral("AVIF")});
+
+    const QString folder = IQAppSettings::instance()->lastBatchDir();
+    ui->outputEdit->setText(folder);
+    ui->outputEdit->setToolTip(folder);
+
+    model = new QStandardItemModel(0, 3, this);
+    ui->tableView->setModel(model);
+    model->setHorizontalHeaderLabels({tr("File"), tr("Image Type"), tr("Image Size")});
+    ui->tableView->setColumnWidth(0, 240);
+    ui->tableView->setColumnWidth(1, 120);
+    ui->tableView->setColumnWidth(2, 180);
+
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+IQBatchDialog::~IQBatchDialog()
+{
+    delete ui;
+}
+
+QString IQBatchDialog::outputExtension(const QString &inputSuffix) const
+{
+    // Only the name tells a sequence here; the conversion itself counts the images.
+    if (options->format == IQOutputFormat::Avif && inputSuffix.toUpper() == QLatin1String("AVIFS"))
+        return QStringLiteral("avifs");
+    return outputFormatSuffix(options->format);
+}
+
+QString IQBatchDialog::outputFileName(const QString &completeBaseName, const QString &extension, int row) const
+{
+    const bool newName = settings->renameEnabled && !settings->renameNewName.isEmpty();
+    const QString base = newName ? settings->renameNewName : completeBaseName;
+    return batchOutputName(base, !newName, row + settings->renameStart, settings) + QLatin1Char('.') + extension;
+}
+
+void IQBatchDialog::setFiles(const QStringList &list)
+{
+    files = list;
+    model->removeRows(0, model->rowCount());
+    for (int i = 0; i < files.size(); ++i) {
+        const IQDocumentInfo info(files.at(i));
+        const QString ext = outputExtension(info.suffix());
+        const QString name = outputFileName(info.completeBaseName(), ext, i);
+        const QSize in = info.imageSize();
+        const QSize out = IQConvertEngine::outputSize(in.width(), in.height(), settings);
+        model->setItem(i, 0, new QStandardItem(QStringLiteral("%1 -> %2").arg(info.fileName(), name)));
+        model->setItem(i, 1, new QStandardItem(QStringLiteral("%1 -> %2").arg(info.suffix().toUpper(), ext.toUpper())));
+        model->setItem(i, 2,
+                       new QStandardItem(QStringLiteral("%1 x %2 -> %3 x %4")
+                                             .arg(QString::number(in.width()), QString::number(in.height()),
+                                                  QString::number(out.width()), QString::number(out.height()))));
+    }
+}
+
+void IQBatchDialog::refreshRows()
+{
+    // The format combo reports its first item while the constructor fills it, before the model.
+    if (!model)
+        return;
+    for (int i = 0; i < files.size() && i < model->rowCount(); ++i) {
+        const QFileInfo info(files.at(i));
+        const QString ext = outputExtension(info.suffix());
+        const QString name = outputFileName(info.completeBaseName(), ext, i);
+        if (QStandardItem *item = model->item(i, 0))
+            item->setText(QStringLiteral("%1 -> %2").arg(info.fileName(), name));
+        if (QStandardItem *item = model->item(i, 1))
+            item->setText(QStringLiteral("%1 -> %2").arg(info.suffix().toUpper(), ext.toUpper()));
+    }
+}
+
+int *IQBatchDialog::currentQualityField() const
+{
+    switch (options->format) {
+    case IQOutputFormat::Jpg:
+        return &options->jpegQuality;
+    case IQOutputFormat::Gif:
+        return &options->gifQuality;
+    case IQOutputFormat::Avif:
+        return &options->avifQuality;
+    default:
+        return nullptr;
+    }
+}
+
+void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString &text)
+{
+    const int index = outputFormatFromSuffix(text);
+    if (index < 0)
+        return;
+    options->format = index;
+    const bool quality = index == IQOutputFormat::Jpg || index == IQOutputFormat::Gif || index == IQOutputFormat::Avif;
+    const bool duration = index == IQOutputFormat::Gif || index == IQOutputFormat::Avif;
+    const bool tiff = index == IQOutputFormat::Tif;
+    ui->formatOptionFrame->setVisible(quality || tiff);
+    ui->qualityFrame->setVisible(quality);
+    ui->durationFrame->setVisible(duration);
+    ui->tiffFrame->setVisible(tiff);
+    if (int *field = currentQualityField()) {
+        // A value outside the slider's range is clamped, and the change slot stores the clamped one.
+        ui->qualitySlider->setValue(*field);
+        ui->qualityLabel->setText(QString::number(*field));
+    }
+    refreshRows();
+}
+
+void IQBatchDialog::on_qualitySlider_valueChanged(int value)
+{
+    if (int *field = currentQualityField())
+        *field = value;
+    ui->qualityLabel->setText(QString::number(value));
+}
+
+void IQBatchDialog::on_durationSpinBox_valueChanged(int value)
+{
+    options->frameDelay = value;
+}
+
+void IQBatchDialog::on_compressionChck_stateChanged(int state)
+{
+    options->tiffCompression = state == Qt::Checked ? 1 : 0;
+}
+
+void IQBatchDialog::on_overwriteCheck_stateChanged(int state)
+{
+    options->overwrite = state == Qt::Checked;
+    IQAppSettings::instance()->setOverwrite(options->overwrite ? 1 : 0);
+}
+
+void IQBatchDialog::on_selectButton_clicked()
+{
+    QString folder;
+    if (selectFolderDialog(this, &folder, IQAppSettings::instance()->lastBatchDir()) != QDialog::Accepted)
+        return;
+    ui->outputEdit->setText(folder);
+    options->outputFolder = folder;
+    ui->outputEdit->setToolTip(folder);
+    IQAppSettings::instance()->setLastBatchDir(folder);
+}
+
+void IQBatchDialog::on_convertButton_clicked()
+{
+    const QString folder = options->outputFolder;
+    const QString title = QApplication::applicationDisplayName();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        QMessageBox::warning(this, title, tr("IDS_DIRECTORY_NOT_EXIST"), QMessageBox::Ok);
+        return;
+    }
+    // Tried, not read from the permission bits: root passes those on any folder, and a read-only
+    // mount shows none of it.
+    if (!folderAcceptsNewFiles(folder)) {
+        QMessageBox::warning(this, title, tr("IDS_DIRECTORY_NOT_WRITEABLE"), QMessageBox::Ok);
+        return;
+    }
+    IQAppSettings *store = IQAppSettings::instance();
+    store->setJpegQuality(options->jpegQuality);
+    store->setWebpQuality(options->webpQuality);
+    store->setGifQuality(options->gifQuality);
+    store->setAvifQuality(options->avifQuality);
+    store->setTiffCompression(options->tiffCompression);
+    accept();
+}
+
+void IQBatchDialog::on_cancelButton_clicked()
+{
+    reject();
+}

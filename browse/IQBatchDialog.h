@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+#include <QStringList>
+
+class IQConvertSettings;
+class IQOutputOptions;
+class QStandardItemModel;
+
+namespace Ui {
+class IQBatchDialog;
+}
+
+// The "Batch Convert" dialog: one row per file with its output name, type and size, the output
+// format and its options, the output folder and overwrite. Edits the options record in place;
+// the conversion settings are only read.
+class IQBatchDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    IQBatchDialog(IQConvertSettings *settings, IQOutputOptions *options, QWidget *parent = nullptr);
+    ~IQBatchDialog() override;
+
+    void setFiles(const QStringList &files);
+
+private slots:
+    void on_convertButton_clicked();
+    void on_cancelButton_clicked();
+    void on_overwriteCheck_stateChanged(int state);
+    void on_selectButton_clicked();
+    void on_formatComboBox_currentTextChanged(const QString &text);
+    void on_qualitySlider_valueChanged(int value);
+    void on_durationSpinBox_valueChanged(int value);
+    void on_compressionChck_stateChanged(int state);
+
+private:
+    void refreshRows();
+    // Output file name and extension of a row, by the rename settings and the chosen format.
+    QString outputExtension(const QString &inputSuffix) const;
+    QString outputFileName(const QString &completeBaseName, const QString &extension, int row) const;
+    int *currentQualityField() const;
+
+    Ui::IQBatchDialog *ui;
+    QStandardItemModel *model = nullptr;
+    QStringList files;
+    IQConvertSettings *settings;
+    IQOutputOptions *options;
+};

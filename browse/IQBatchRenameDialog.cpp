@@ -1,0 +1,179 @@
+#include "browse/IQBatchRenameDialog.h"
+
+#include "core/IQDocumentInfo.h"
+#include "core/IQSupportedFiles.h"
+#include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputNaming.h"
+#include "core/store/IQAppSettings.h"
+#include "ui_IQBatchRenameDialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+
+IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *settings, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::IQBatchRenameDialog)
+    , model(new QStandardItemModel(0, 2, this))
+    , settings(settings)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(tr("Batch Rename"));
+
+    ui->prefixDescLabel->setText(tr("IDS_BASIC_PREFIX"));
+    ui->suffixDescLabel->setText(tr("IDS_BASIC_SUFFIX"));
+    ui->newNameDescLabel->setText(tr("IDS_BASIC_NEWNAME"));
+    ui->newNameEdit->setPlaceholderText(tr("Original name"));
+    ui->startLabel->setText(tr("IDS_BASIC_START_WITH"));
+    ui->optionLabel->setText(tr("Option:"));
+    ui->radioButton->setText(tr("Rename files directly."));
+    ui->radioButton_2->setText(tr("Rename and copy files to folder."));
+    ui->selectButton->setText(tr("IDS_SELECT"));
+    ui->cancelButton->setText(tr("IDS_CANCEL"));
+    ui->convertButton->setText(tr("Rename"));
+
+    // Characters no file name here may hold, nor one of the platforms the files may travel to.
+    auto *validator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\/:*?\"<>|]*")), this);
+    ui->prefixEdit->setValidator(validator);
+    ui->suffixEdit->setValidator(validator);
+    ui->newNameEdit->setValidator(validator);
+
+    if (settings) {
+        ui->prefixEdit->setText(settings->renamePrefix);
+        ui->suffixEdit->setText(settings->renameSuffix);
+        ui->newNameEdit->setText(settings->renameNewName);
+        ui->startSpinBox->setValue(settings->renameStart);
+    }
+
+    m_outputFolder = IQAppSettings::instance()->lastBatchRenameDir();
+    ui->outputEdit->setText(m_outputFolder);
+    ui->outputEdit->setToolTip(m_outputFolder);
+
+    modeGroup = new QButtonGroup(this);
+    modeGroup->setExclusive(true);
+    modeGroup->addButton(ui->radioButton, 0);
+    modeGroup->addButton(ui->radioButton_2, 1);
+    connect(modeGroup, &QButtonGroup::idToggled, this, &IQBatchRenameDialog::onModeToggled);
+    ui->radioButton->setChecked(true);
+
+    ui->tableView->setModel(model);
+    model->setHorizontalHeaderLabels({tr("Name"), tr("New name")});
+    ui->tableView->setColumnWidth(0, 240);
+    ui->tableView->setColumnWidth(1, 240);
+
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+IQBatchRenameDialog::~IQBatchRenameDialog()
+{
+    delete ui;
+}
+
+QString IQBatchRenameDialog::newFileName(const QString &path, int index, const IQConvertSettings &settings)
+{
+    const QFileInfo info(path);
+    const QString base = settings.renameNewName.isEmpty() ? info.completeBaseName() : settings.renameNewName;
+    return renameFileName(base, settings.renamePrefix, settings.renameSuffix, info.suffix(),
+                          index + settings.renameStart);
+}
+
+void IQBatchRenameDialog::setFiles(const QStringList &files)
+{
+    this->files = files;
+    model->setRowCount(0);
+    const IQConvertSettings defaults;
+    const IQConvertSettings &s = settings ? *settings : defaults;
+    for (int i = 0; i < files.size(); ++i) {
+        const IQDocumentInfo document(files.at(i));
+        model->setItem(i, 0, new QStandardItem(document.fileName()));
+        model->setItem(i, 1, new QStandardItem(newFileName(files.at(i), i, s)));
+    }
+}
+
+void IQBatchRenameDialog::refreshNames()
+{
+    if (!settings)
+        return;
+    for (int i = 0; i < files.size(); ++i) {
+        if (QStandardItem *item = model->item(i, 1))
+            item->setData(newFileName(files.at(i), i, *settings), Qt::DisplayRole);
+    }
+}
+
+void IQBatchRenameDialog::on_convertButton_clicked()
+{
+    if (m_mode != 1) {
+        accept();
+        return;
+    }
+    const QFileInfo folder(m_outputFolder);
+    if (m_outputFolder.isEmpty() || !folder.exists() || !folder.isDir()) {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_EXIST"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!folder.isWritable()) {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_WRITEABLE"),
+                             QMessageBox::Ok);
+        return;
+    }
+    accept();
+}
+
+void IQBatchRenameDialog::on_cancelButton_clicked()
+{
+    reject();
+}
+
+void IQBatchRenameDialog::on_selectButton_clicked()
+{
+    QString folder;
+    if (selectFolderDialog(this, &folder, IQAppSettings::instance()->lastBatchRenameDir()) != QDialog::Accepted)
+        return;
+    ui->outputEdit->setText(folder);
+    m_outputFolder = folder;
+    ui->outputEdit->setToolTip(folder);
+    IQAppSettings::instance()->setLastBatchRenameDir(folder);
+}
+
+void IQBatchRenameDialog::on_prefixEdit_textChanged(const QString &text)
+{
+    if (settings)
+        settings->renamePrefix = text;
+    refreshNames();
+}
+
+void IQBatchRenameDialog::on_suffixEdit_textChanged(const QString &text)
+{
+    if (settings)
+        settings->renameSuffix = text;
+    refreshNames();
+}
+
+void IQBatchRenameDialog::on_newNameEdit_textChanged(const QString &text)
+{
+    if (settings)
+        settings->renameNewName = text;
+    refreshNames();
+}
+
+void IQBatchRenameDialog::on_startSpinBox_valueChanged(int value)
+{
+    if (settings)
+        settings->renameStart = value;
+    refreshNames();
+}
+
+void IQBatchRenameDialog::onModeToggled(int id, bool status)
+{
+    if (!status)
+        return;
+    ui->outputWidget->setVisible(id == 1);
+    m_mode = id;
+}

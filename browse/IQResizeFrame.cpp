@@ -1,0 +1,145 @@
+#include "browse/IQResizeFrame.h"
+
+#include "ui_IQResizeFrame.h"
+
+#include <QIntValidator>
+
+IQResizeFrame::IQResizeFrame(QWidget *parent)
+    : IQBatchModuleFrame(parent)
+    , ui(new Ui::IQResizeFrame)
+{
+    ui->setupUi(this);
+    blockChildSignals(true);
+    ui->modeDescLabel->setText(tr("IDS_MODE"));
+    ui->widthDescLabel->setText(tr("IDS_WIDTH"));
+    ui->widthPixelLabel->setText(tr("IDS_PIXEL"));
+    ui->heightDescLabel->setText(tr("IDS_HEIGHT"));
+    ui->heightPixelLabel->setText(tr("IDS_PIXEL"));
+    ui->resolutionDescLabel->setText(tr("IDS_RESOLUTION"));
+    ui->dpiLabel->setText(tr("IDS_RESOLUTION_DPI"));
+    ui->enlargeCheck->setText(tr("IDS_ENLARGE_SMALL"));
+    ui->modeComboBox->addItem(tr("IDS_BY_WIDTH"));
+    ui->modeComboBox->addItem(tr("IDS_BY_HEIGHT"));
+    ui->modeComboBox->addItem(tr("IDS_BY_PERCENTAGE"));
+    ui->modeComboBox->addItem(tr("IDS_FREE"));
+    ui->widthEdit->setValidator(new QIntValidator(10, 1000, this));
+    ui->heightEdit->setValidator(new QIntValidator(10, 1000, this));
+    ui->resolutionEdit->setValidator(new QIntValidator(10, 100, this));
+    blockChildSignals(false);
+}
+
+IQResizeFrame::~IQResizeFrame()
+{
+    delete ui;
+}
+
+void IQResizeFrame::setSettings(IQConvertSettings *s)
+{
+    storeSettings(s);
+    blockChildSignals(true);
+    ui->modeComboBox->setCurrentIndex(s->resizeMode);
+    ui->resolutionEdit->setText(QString::number(s->resizeDpi));
+    ui->enlargeCheck->setCheckState(s->enlargeSmall ? Qt::Checked : Qt::Unchecked);
+    updateModeWidgets(s->resizeMode);
+    blockChildSignals(false);
+    setModuleEnabled(s->resizeEnabled);
+}
+
+void IQResizeFrame::setModuleEnabled(bool enabled)
+{
+    ui->widthEdit->setEnabled(enabled);
+    ui->heightEdit->setEnabled(enabled);
+    ui->resolutionEdit->setEnabled(enabled);
+    ui->modeComboBox->setEnabled(enabled);
+    ui->enlargeCheck->setEnabled(enabled);
+}
+
+void IQResizeFrame::updateModeWidgets(int mode)
+{
+    QString first, unit;
+    switch (mode) {
+    case 0:
+    case 3:
+        first = tr("IDS_WIDTH");
+        unit = tr("IDS_PIXEL");
+        break;
+    case 1:
+        first = tr("IDS_HEIGHT");
+        unit = tr("IDS_PIXEL");
+        break;
+    case 2:
+        first = tr("IDS_PERCENTAGE");
+        unit = tr("%");
+        break;
+    default:
+        return;
+    }
+    const bool heightRow = mode == 3;
+    ui->heightDescLabel->setVisible(heightRow);
+    ui->heightEdit->setVisible(heightRow);
+    ui->heightPixelLabel->setVisible(heightRow);
+    ui->widthDescLabel->setText(first);
+    ui->widthPixelLabel->setText(unit);
+    ui->enlargeCheck->setVisible(mode != 2);
+    // Unless signals are blocked, clearing a filled edit resets the new mode's field and announces it.
+    ui->widthEdit->setText(QString());
+}
+
+void IQResizeFrame::onModuleCheckStateChanged(int state)
+{
+    if (settings)
+        settings->resizeEnabled = state == Qt::Checked;
+    setModuleEnabled(state == Qt::Checked);
+}
+
+void IQResizeFrame::on_modeComboBox_currentIndexChanged(int index)
+{
+    if (!settings)
+        return;
+    settings->resizeMode = index;
+    updateModeWidgets(index);
+}
+
+void IQResizeFrame::on_widthEdit_textChanged(const QString &text)
+{
+    if (!settings)
+        return;
+    const int value = text.toInt(nullptr, 10);
+    switch (settings->resizeMode) {
+    case 0:
+    case 3:
+        settings->resizeWidth = value;
+        break;
+    case 1:
+        settings->resizeHeight = value;
+        break;
+    case 2:
+        settings->resizePercentage = value;
+        break;
+    default:
+        break;
+    }
+    emit settingsChanged(ConvertModule::Resize);
+}
+
+void IQResizeFrame::on_heightEdit_textChanged(const QString &text)
+{
+    if (!settings)
+        return;
+    settings->resizeHeight = text.toInt(nullptr, 10);
+    emit settingsChanged(ConvertModule::Resize);
+}
+
+void IQResizeFrame::on_resolutionEdit_textChanged(const QString &text)
+{
+    if (settings)
+        settings->resizeDpi = text.toInt(nullptr, 10);
+}
+
+void IQResizeFrame::on_enlargeCheck_stateChanged(int state)
+{
+    if (!settings)
+        return;
+    settings->enlargeSmall = state == Qt::Checked;
+    emit settingsChanged(ConvertModule::Resize);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QFrame>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+class IQDocumentInfo;
+class ImageViewerWidget;
+class QGridLayout;
+class QHistogramWidget;
+class QLabel;
+
+namespace Ui {
+class FileInfoFrame;
+}
+
+// The browser page's side panel for the selected file: preview, luminance histogram and the
+// file's properties with its camera data. It only shows; it edits nothing and emits nothing.
+class FileInfoFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit FileInfoFrame(QWidget *parent = nullptr);
+    ~FileInfoFrame() override;
+
+    void clear();
+    void setFile(QString path);
+
+    // The labels of the property rows, translated, in display order.
+    static const QStringList &propertyLabels();
+    // The largest size a still picture is decoded at for the preview of the given pixel ratio.
+    static QSize previewDecodeSize(const QSize &imageSize, const QSize &viewerSize, qreal ratio);
+
+public slots:
+    void frameChanged(int frame, QImage image);
+
+private:
+    void buildPropertyRows(QGridLayout *layout);
+    void updateProperties(IQDocumentInfo *document);
+    void showPreview(QImage image);
+    void setElided(QLabel *label, const QString &text);
+
+    QString path;
+    QMap<QString, QLabel *> valueLabels;
+    Ui::FileInfoFrame *ui;
+    ImageViewerWidget *preview = nullptr;
+    QHistogramWidget *histogram = nullptr;
+};

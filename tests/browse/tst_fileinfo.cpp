@@ -1,0 +1,307 @@
+// The file information panel over files made here: the thirteen property rows per fixture, the
+// preview's decode size, animations feeding the histogram, clearing, and the reader guard.
+#include "core/IQImageLimits.h"
+#include "edit/FileInfoFrame.h"
+#include "edit/QHistogramWidget.h"
+#include "viewer/ImageViewerWidget.h"
+
+#include "tests/model/exiffixture.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage solid(int w, int h, QColor color)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+bool runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+struct Panel {
+    Panel()
+    {
+        frame.resize(300, 900);
+        frame.show();
+        grid = frame.findChild<QGridLayout *>();
+        preview = frame.findChild<ImageViewerWidget *>();
+        histogram = frame.findChild<QHistogramWidget *>();
+    }
+    // Shown and laid out, so that the value column has its real width.
+    bool settle()
+    {
+        if (!QTest::qWaitForWindowExposed(&frame))
+            return false;
+        // The scroll area settles in more than one layout pass.
+        int last = -1;
+        return QTest::qWaitFor([&]() {
+            const int now = value(0)->width();
+            const bool same = now == last && now > 0;
+            last = now;
+            QTest::qWait(30);
+            return same;
+        });
+    }
+    QLabel *value(int row) const { return qobject_cast<QLabel *>(grid->itemAtPosition(row, 1)->widget()); }
+    QStringList values() const
+    {
+        QStringList out;
+        for (int row = 0; row < 13; ++row)
+            out << value(row)->text();
+        return out;
+    }
+    FileInfoFrame frame;
+    QGridLayout *grid = nullptr;
+    ImageViewerWidget *preview = nullptr;
+    QHistogramWidget *histogram = nullptr;
+};
+
+const QStringList kNoValues(13, QStringLiteral("---"));
+
+} // namespace
+
+class TestFileInfo : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(solid(64, 48, QColor(90, 90, 90)).save(path("exif.jpg"), "JPEG"));
+        QVERIFY(writeExif(path("exif.jpg"), [](Exiv2::ExifData &e) {
+            e["Exif.Image.Make"] = "Canon";
+            e["Exif.Image.Model"] = "5D";
+            e["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 250);
+            e["Exif.Photo.FNumber"] = Exiv2::URational(28, 10);
+            e["Exif.Photo.ISOSpeedRatings"] = uint16_t(400);
+            e["Exif.Photo.Flash"] = uint16_t(16);
+            e["Exif.Photo.FocalLength"] = Exiv2::URational(50, 1);
+        }));
+        QVERIFY(solid(200, 100, QColor(20, 200, 20)).save(path("plain.png")));
+        QVERIFY(solid(1000, 100, QColor(200, 20, 20)).save(path("panorama.png")));
+        QVERIFY(solid(4000, 3000, QColor(30, 30, 200)).save(path("big.jpg"), "JPEG", 50));
+        QFile empty(path("empty.jpg"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QStringList frames;
+        const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+        for (int i = 0; i < 4; ++i) {
+            frames << path(QStringLiteral("f%1.png").arg(i));
+            QVERIFY(solid(32, 24, colors[i]).save(frames.last()));
+        }
+        QVERIFY(runTool(QStringLiteral("/usr/bin/convert"),
+                        QStringList{"-delay", "5"} + frames + QStringList{"-loop", "0", path("anim.gif")}));
+        QVERIFY(QFile::copy(path("plain.png"),
+                            path("a_rather_long_file_name_that_cannot_fit_in_the_value_column_of_the_panel.png")));
+    }
+
+    void startsEmpty()
+    {
+        Panel p;
+        QCOMPARE(p.values(), kNoValues);
+        QVERIFY(!p.preview->hasImage());
+        QVERIFY(p.histogram->histogram().isEmpty());
+        const QStringList labels{"File name", "Document Type", "File size", "File creation", "File modification",
+                                 "Image size", "Maker", "Model", "Exposure Time", "F Number", "ISO", "Flash",
+                                 "Focal Length"};
+        QCOMPARE(FileInfoFrame::propertyLabels(), labels);
+        for (int row = 0; row < 13; ++row)
+            QCOMPARE(qobject_cast<QLabel *>(p.grid->itemAtPosition(row, 0)->widget())->text(), labels.at(row));
+    }
+
+    void propertyRows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("expected"); // every row but the two dates
+
+        QTest::newRow("jpeg-with-exif")
+            << "exif.jpg"
+            << QStringList{"exif.jpg", "JPG  ", "", "64 x 48 Pix", "Canon", "5D", "1/250 sec", "F/2.8",
+                           "400", "16", "50 mm"};
+        QTest::newRow("png-without-exif") << "plain.png"
+                                          << QStringList{"plain.png", "PNG  ", "", "200 x 100 Pix", "---", "---",
+                                                         "---", "---", "---", "---", "---"};
+        QTest::newRow("gif-4-frames") << "anim.gif"
+                                      << QStringList{"anim.gif", "GIF  (Animation)", "", "32 x 24 Pix", "---",
+                                                     "---", "---", "---", "---", "---", "---"};
+        QTest::newRow("zero-bytes") << "empty.jpg"
+                                    << QStringList{"empty.jpg", "JPG  ", "0 bytes", "0 x 0 Pix", "---", "---",
+                                                   "---", "---", "---", "---", "---"};
+        QTest::newRow("4000x3000") << "big.jpg"
+                                   << QStringList{"big.jpg", "JPG  ", "", "4000 x 3000 Pix", "---", "---", "---",
+                                                  "---", "---", "---", "---"};
+    }
+    void propertyRows()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, expected);
+        Panel p;
+        QVERIFY(p.settle());
+        const QFileInfo info(path(file));
+        if (expected.at(2).isEmpty())
+            expected[2] = p.frame.locale().formattedDataSize(info.size(), 2, QLocale::DataSizeIecFormat);
+        p.frame.setFile(path(file));
+
+        const QStringList shown = p.values();
+        // The name is elided to the column at this font size when it must be, with the full name as tip.
+        QCOMPARE(p.value(0)->toolTip().isEmpty(), shown.at(0) == expected.at(0));
+        if (shown.at(0) != expected.at(0)) {
+            QCOMPARE(p.value(0)->toolTip(), expected.at(0));
+            QVERIFY(shown.at(0).contains(QChar(0x2026)));
+        }
+        QCOMPARE(shown.mid(1, 2), expected.mid(1, 2));
+        QCOMPARE(shown.mid(5), expected.mid(3));
+        QCOMPARE(shown.at(4), p.frame.locale().toString(info.lastModified(), QLocale::ShortFormat));
+        QVERIFY(shown.at(4) != "---" && !shown.at(4).isEmpty());
+        QVERIFY(shown.at(3) != "---");
+        QVERIFY(p.value(7)->toolTip().isEmpty());
+
+        // A 0-byte file shows nothing in the preview and histogram; readable stills both.
+        const bool readable = file != QLatin1String("empty.jpg");
+        QCOMPARE(p.histogram->histogram().isEmpty(), !readable);
+        QTRY_COMPARE(p.preview->hasImage(), readable);
+    }
+
+    void megabytesInIecUnits()
+    {
+        QCOMPARE(QLocale(QLocale::English).formattedDataSize(1572864, 2, QLocale::DataSizeIecFormat),
+                 QStringLiteral("1.50 MiB"));
+    }
+
+    void decodeSize_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("photo-1x") << QSize(4000, 3000) << 1.0 << QSize(213, 160);
+        QTest::newRow("photo-2x") << QSize(4000, 3000) << 2.0 << QSize(426, 320);
+        QTest::newRow("panorama-not-taller") << QSize(1000, 100) << 1.0 << QSize(1000, 100);
+        QTest::newRow("small") << QSize(200, 100) << 1.0 << QSize(200, 100);
+        QTest::newRow("portrait") << QSize(3000, 4000) << 1.0 << QSize(120, 160);
+    }
+    void decodeSize()
+    {
+        QFETCH(QSize, image);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, decoded);
+        QCOMPARE(FileInfoFrame::previewDecodeSize(image, QSize(260, 160), ratio), decoded);
+    }
+
+    void previewShowsTheDecodedPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("source");
+        QTest::newRow("large-photo-reduced") << "big.jpg" << QSize(213, 160);
+        QTest::newRow("panorama-full-size") << "panorama.png" << QSize(1000, 100);
+        QTest::newRow("small-kept") << "plain.png" << QSize(200, 100);
+    }
+    void previewShowsTheDecodedPicture()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, source);
+        Panel p;
+        QVERIFY(p.settle());
+        p.frame.setFile(path(file));
+        QCOMPARE(p.preview->sourceSize(), source);
+        // A picture smaller than the viewer is shown at its own size, not enlarged.
+        if (source == QSize(200, 100)) {
+            QTRY_VERIFY(qAbs(p.preview->imageViewRect().width() - 200) <= 1);
+            QVERIFY(qAbs(p.preview->imageViewRect().height() - 100) <= 1);
+            QVERIFY(p.preview->imageViewRect().center().x() > 100 && p.preview->imageViewRect().center().x() < 160);
+        }
+    }
+
+    void readerGuardStays()
+    {
+        // Selecting a file must leave the one shared guard in force, never switch it off.
+        QImageReader::setAllocationLimit(64);
+        Panel p;
+        p.frame.setFile(path("big.jpg"));
+        QCOMPARE(QImageReader::allocationLimit(), IQImageLimits::readerAllocationLimitMb);
+        QVERIFY(QImageReader::allocationLimit() != 0);
+    }
+
+    void animationFeedsTheHistogramUntilAStillIsShown()
+    {
+        Panel p;
+        QVERIFY(p.settle());
+        // Select three animations in a row; frames still arrive, and each changes the histogram.
+        p.frame.setFile(path("anim.gif"));
+        p.frame.setFile(path("anim.gif"));
+        p.frame.setFile(path("anim.gif"));
+        QSet<int> fullest;
+        QElapsedTimer clock;
+        clock.start();
+        while (fullest.size() < 4 && clock.elapsed() < 5000) {
+            const QList<double> bins = p.histogram->histogram();
+            if (bins.size() == 256)
+                fullest.insert(int(std::max_element(bins.cbegin(), bins.cend()) - bins.cbegin()));
+            QTest::qWait(5);
+        }
+        QCOMPARE(fullest, (QSet<int>{87, 127, 39, 255}));
+
+        p.frame.setFile(path("plain.png"));
+        const QList<double> still = p.histogram->histogram();
+        QCOMPARE(still.at((11 * 20 + 16 * 200 + 5 * 20) >> 5), 1.0);
+        QTest::qWait(200);
+        QCOMPARE(p.histogram->histogram(), still);
+
+        p.frame.setFile(path("anim.gif"));
+        QTRY_VERIFY(p.histogram->histogram() != still);
+        p.frame.clear();
+        QCOMPARE(p.values(), kNoValues);
+        QVERIFY(!p.preview->hasImage());
+        QVERIFY(p.histogram->histogram().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(p.histogram->histogram().isEmpty());
+        const QImage shot = p.histogram->grab().toImage();
+        QCOMPARE(shot.pixelColor(10, 10), QColor(34, 34, 34));
+        QCOMPARE(shot.pixelColor(128, 99), QColor(34, 34, 34));
+    }
+
+    void longNamesAreElidedWithATip()
+    {
+        Panel p;
+        QVERIFY(p.settle());
+        const QString name = "a_rather_long_file_name_that_cannot_fit_in_the_value_column_of_the_panel.png";
+        p.frame.setFile(path(name));
+        QLabel *shown = p.value(0);
+        QVERIFY(shown->text() != name);
+        QVERIFY(shown->text().contains(QChar(0x2026)));
+        QVERIFY(shown->text().startsWith(name.left(2)));
+        QVERIFY(shown->text().endsWith(QLatin1Char('g')));
+        QCOMPARE(shown->toolTip(), name);
+        // The model is elided the same way.
+        QVERIFY(QFile::copy(path("exif.jpg"), path("m.jpg")));
+        QVERIFY(writeExif(path("m.jpg"), [](Exiv2::ExifData &e) { e["Exif.Image.Model"] = "Canon EOS 5D Mark IV"; }));
+        p.frame.setFile(path("m.jpg"));
+        QVERIFY(p.value(7)->text().contains(QChar(0x2026)));
+        QCOMPARE(p.value(7)->toolTip(), QStringLiteral("Canon EOS 5D Mark IV"));
+        QVERIFY(QFile::copy(path("plain.png"), path("p.png")));
+        p.frame.setFile(path("p.png"));
+        QCOMPARE(shown->text(), QStringLiteral("p.png"));
+        QVERIFY(shown->toolTip().isEmpty());
+        QCOMPARE(p.value(7)->text(), QStringLiteral("---"));
+        QVERIFY(p.value(7)->toolTip().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFileInfo)
+#include "tst_fileinfo.moc"
