@@ -1,5 +1,6 @@
 // Camera RAW input through the RAW handler: once asking for a small size (the thumbnail path)
 // and once for the full decode, with Qt's allocation limit off as the program runs it.
+// Seed and regression files: fuzz/corpus/raw (tests/raw reads them too).
 #include "core/codecs/raw/RawIOHandler.h"
 
 #include <QBuffer>

@@ -24,6 +24,8 @@ for exe in "$build"/fuzz/fuzz_*; do
     corpus="$work/$name"
     mkdir -p "$corpus"
     [ -d "$seeds/$name" ] && cp -r "$seeds/$name/." "$corpus/"
+    # Files that once cost a target dear stay in the repository as seeds.
+    [ -d "fuzz/corpus/${name#fuzz_}" ] && cp -r "fuzz/corpus/${name#fuzz_}/." "$corpus/"
     echo "== $name for ${secs}s ($(ls "$corpus" | wc -l) seeds)"
     "$exe" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
     test "${PIPESTATUS[0]}" -eq 0

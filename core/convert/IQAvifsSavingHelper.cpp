@@ -2,6 +2,7 @@
 
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFQuality.h"
+#include "core/convert/IQSaveFile.h"
 
 #include <QSaveFile>
 
@@ -56,7 +57,7 @@ bool IQAvifsSavingHelper::finish()
         avifRWData output = AVIF_DATA_EMPTY;
         if (avifEncoderFinish(m_encoder, &output) == AVIF_RESULT_OK) {
             const qint64 written = m_file->write(reinterpret_cast<const char *>(output.data), qint64(output.size));
-            ok = written == qint64(output.size) && m_file->commit();
+            ok = written == qint64(output.size) && IQSaveFile::commitChecked(*m_file);
         }
         avifRWDataFree(&output);
     }
