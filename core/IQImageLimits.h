@@ -12,6 +12,11 @@ constexpr int readerAllocationLimitMb = 2048;
 // Frames above this many pixels are skipped before decoding.
 constexpr qint64 maxFramePixels = qint64(16384) * 16384;
 
+// Canvas pixels times frames that one animated file may ask for: each frame is composited and
+// encoded at full canvas size, so a few KB of one-pixel frames on a huge screen would take
+// minutes. About a thousand full-HD frames.
+constexpr qint64 maxAnimationPixels = qint64(1) << 31;
+
 // Sets the process-wide reader guard. Runs once before main in every program
 // (IQImageLimitsStartup.cpp); loaders do not set it again.
 void applyReaderAllocationLimit();

@@ -1,10 +1,37 @@
 #include "edit/IQEditingFrame.h"
 
+#include "browse/IQBatchDialog.h"
+#include "browse/IQBatchOptionFrame.h"
 #include "core/IQImageFile.h"
+#include "core/IQImageReadThread.h"
+#include "core/IQImageThumbThread.h"
+#include "core/IQSupportedFiles.h"
+#include "core/QMovieProxy.h"
+#include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQConvertThread.h"
+#include "core/convert/IQExportOptions.h"
+#include "core/convert/IQExportThread.h"
+#include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQPreviewStage.h"
+#include "core/store/IQAppSettings.h"
+#include "edit/IQCropDialog.h"
+#include "edit/IQExportDialog.h"
+#include "edit/IQPrintIconCommands.h"
+#include "viewer/ImageViewerWidget.h"
+#include "viewer/widgets/QToast.h"
+#include "viewer/widgets/QWaitingDialog.h"
+
 
 #include "ui_IQEditingFrame.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressDialog>
 #include <QSet>
 
 namespace {
@@ -14,11 +41,76 @@ const int kMaxThumbnailThreads = 5;
 const QString kToolButtonStyle = QStringLiteral(
     "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
     "QToolButton:hover {background-color:#333333;}");
+const QString kPlaybackButtonStyle = QStringLiteral(
+    "QPushButton {background-color:#222222; border:none;border-radius:3px;}"
+    "QPushButton:hover {background-color:#333333;}");
+const QString kViewButtonStyle = QStringLiteral(
+    "QToolButton {background-color:transparent; border:none; border-radius:2px;}"
+    "QToolButton:hover {background-color:#333333;}");
 const QString kStripStyle = QStringLiteral(
     "QListWidget::Item{padding-top:0px; padding-bottom:0px; }"
     "QListWidget::Item:hover{background:rgb(79,79,79); }"
     "QListWidget::Item:selected{background:rgb(79,79,79); }"
     "QListWidget::item:selected:!active{border-width:2px; background:rgb(49,49,49); }");
+
+// Asked once per run unless the user ticks "Do not show again"; never stored.
+bool confirmRemove = true;
+
+// A dialog that only its worker's end may close: a worker reads the page's records while it is
+// up, so Escape, a close request or a progress value at the maximum must not end exec() early.
+template <class Dialog>
+class WorkerBoundDialog : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+    void release()
+    {
+        released = true;
+        Dialog::done(QDialog::Accepted);
+    }
+    // exec() unless the worker already ended.
+    void runUntilReleased()
+    {
+        if (!released)
+            Dialog::exec();
+    }
+
+protected:
+    void reject() override
+    {
+        if (released)
+            Dialog::reject();
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (released)
+            Dialog::closeEvent(event);
+        else
+            event->ignore();
+    }
+
+private:
+    bool released = false;
+};
+
+void prepareProgressDialog(QProgressDialog *dialog, const QString &label, int maximum)
+{
+    dialog->setLabelText(label);
+    dialog->setRange(0, maximum);
+    dialog->reset();
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(5);
+    dialog->setMinimumWidth(320);
+    dialog->setMaximumWidth(480);
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowCloseButtonHint
+                           & ~Qt::MSWindowsFixedSizeDialogHint);
+}
+
+QString pixText(int width, int height)
+{
+    return QStringLiteral("%1 x %2 %3").arg(width).arg(height).arg(IQEditingFrame::tr("IDS_PIX"));
+}
 
 } // namespace
 
@@ -29,6 +121,8 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
     previewEngine = new IQRTConvertEngine(&settings);
+    throttleTimer.setSingleShot(true);
+    connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
 
     ui->workspaceLine->setStyleSheet(QStringLiteral("background-color: black;"));
     ui->fileListWidget->setMovement(QListView::Static);
@@ -37,25 +131,80 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->fileListWidget->setMaximumHeight(80);
     ui->fileListWidget->setStyleSheet(kStripStyle);
 
-    for (QToolButton *button : {ui->backButton, ui->addButton}) {
-        button->setStyleSheet(kToolButtonStyle);
+    for (QPushButton *button : {ui->pauseButton, ui->prevFrameButton, ui->nextFrameButton})
+        button->setStyleSheet(kPlaybackButtonStyle);
+    ui->nextFrameButton->setIcon(QIcon(QStringLiteral(":/rx/icon/skip-forward24.png")));
+    ui->prevFrameButton->setIcon(QIcon(QStringLiteral(":/rx/icon/skip-backwards24.png")));
+    for (QPushButton *button : {ui->prevFrameButton, ui->nextFrameButton}) {
+        button->setIconSize(QSize(12, 12));
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+    }
+    ui->pauseButton->setIcon(QIcon(QStringLiteral(":/rx/icon/play24.png")));
+    ui->pauseButton->setIconSize(QSize(16, 16));
+
+    const QList<QPair<QToolButton *, QString>> tools = {
+        {ui->backButton, tr("IDS_BACK")},          {ui->addButton, tr("Import")},
+        {ui->removeButton, tr("Remove")},          {ui->exportButton, tr("Export")},
+        {ui->pdfButton, tr("Export PDF")},         {ui->iconButton, tr("Icon Composer")},
+        {ui->superresButton, tr("AI Super Resolution")}, {ui->cropButton, tr("Crop")},
+    };
+    for (const auto &tool : tools) {
+        tool.first->setStyleSheet(kToolButtonStyle);
+        tool.first->setFocusPolicy(Qt::NoFocus);
+        tool.first->setToolTip(tool.second);
     }
     ui->backButton->setIconSize(QSize(16, 16));
-    ui->backButton->setToolTip(tr("IDS_BACK"));
-    ui->addButton->setToolTip(tr("Import"));
     connect(ui->addButton, SIGNAL(clicked()), this, SIGNAL(importFiles()));
+    connect(ui->removeButton, SIGNAL(clicked()), this, SLOT(remove()));
+    IQPrintIconCommands::setupIconButton(ui->iconButton, [this] { return image(); }, this);
+    ui->pdfButton->setHidden(true);
+    ui->superresButton->setHidden(true);
+    ui->iconButton->setHidden(true);
 
+    optionsPanel = new IQBatchOptionFrame();
+    ui->convertFrame->addWidget(optionsPanel);
+    optionsPanel->setSettings(&settings);
+    connect(optionsPanel, SIGNAL(settingsChanged(ConvertModule::ModuleType)), this,
+            SLOT(onSettingsChanged(ConvertModule::ModuleType)));
+    connect(optionsPanel, SIGNAL(settingSelected(IQConvertSettings)), this,
+            SLOT(onSettingsSelected(IQConvertSettings)));
+
+    ui->baButn->setToolTip(tr("Press to show original image."));
+    for (QToolButton *button : {ui->baButn, ui->fitButton, ui->actualButton})
+        button->setStyleSheet(kViewButtonStyle);
+    ui->batchButn->setToolTip(tr("Batch Convert"));
+    connect(ui->fitButton, &QToolButton::clicked, this, &IQImageFrame::zoomFit);
+    connect(ui->actualButton, &QToolButton::clicked, this, &IQImageFrame::zoomActual);
+
+    updateAnimationBar(nullptr);
     createViewer(ui->graphicsLayout);
+    setZoomSlider(ui->zoomSlider);
+    viewer->setExpandImage(false);
 }
 
 IQEditingFrame::~IQEditingFrame()
 {
+    stopBatches();
     thumbnailPool.clear();
     thumbnailPool.waitForDone();
     qDeleteAll(files);
     delete previewEngine;
     delete ui;
+}
+
+void IQEditingFrame::stopBatches()
+{
+    // A batch cancelled from its dialog may still be finishing a file; it must not outlive the
+    // page or the program.
+    for (const QPointer<IQConvertThread> &batch : qAsConst(batches)) {
+        if (!batch)
+            continue;
+        batch->stop();
+        batch->wait();
+        delete batch.data();
+    }
+    batches.clear();
 }
 
 void IQEditingFrame::loadFiles(const QStringList &paths, int index)
@@ -80,23 +229,211 @@ void IQEditingFrame::loadFiles(const QStringList &paths, int index)
         item->setSizeHint(QSize(80, 80));
         item->setToolTip(name);
         item->setText(name);
-        item->setData(kPathRole, absolute);
         ui->fileListWidget->insertItem(ui->fileListWidget->count(), item);
+
+        auto *thumb = new IQImageThumbThread(absolute, files.size() - 1, QSize(240, 240));
+        thumb->setAutoDelete(true);
+        connect(thumb, &IQFileThumbThread::readFinished, this, &IQEditingFrame::onImageIconLoad,
+                Qt::QueuedConnection);
+        thumbnailPool.start(thumb, 0);
+
+        item->setData(kPathRole, absolute);
     }
 
     if (wasEmpty && !files.isEmpty())
         ui->fileListWidget->setCurrentRow(index);
 }
 
+void IQEditingFrame::onImageIconLoad(QIcon icon, QSize imageOriginalSize, QString file)
+{
+    for (int row = 0; row < ui->fileListWidget->count(); ++row) {
+        QListWidgetItem *item = ui->fileListWidget->item(row);
+        if (item->data(kPathRole).toString() != file)
+            continue;
+        item->setIcon(icon);
+        item->setText(QString());
+        item->setToolTip(QStringLiteral("%1\r\n%2 x %3 Pix")
+                             .arg(QFileInfo(file).fileName())
+                             .arg(imageOriginalSize.width())
+                             .arg(imageOriginalSize.height()));
+    }
+}
+
 void IQEditingFrame::showImage(IQImageFile *file, bool update)
 {
-    Q_UNUSED(update)
     emit imageFileChanged(file->absoluteFilePath());
+    auto *waiting = new WorkerBoundDialog<QWaitingDialog>(this);
+    auto *reader = new IQImageReadThread(file, &settings, update, previewEnabled);
+    // Results must arrive before the thread's end closes the dialog. A movie is handed over on
+    // the GUI thread, so a queued hop there would land after finished().
+    connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
+    connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater, Qt::QueuedConnection);
+    connect(reader, &QThread::finished, waiting, [waiting] { waiting->release(); }, Qt::QueuedConnection);
+    reader->start(QThread::InheritPriority);
+    waiting->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    waiting->runUntilReleased();
+    delete waiting;
+}
+
+void IQEditingFrame::setImageCommandsEnabled(bool enabled)
+{
+    ui->exportButton->setEnabled(enabled);
+    ui->cropButton->setEnabled(enabled);
+    ui->iconButton->setEnabled(enabled);
+}
+
+void IQEditingFrame::showUnreadable()
+{
+    ui->sizeLabel->clear();
+    setImageCommandsEnabled(false);
+    QToast::showText(tr("The current file cannot be opened. It is either damaged or unsupported."), 1000, 0.5,
+                     0.5, this);
+}
+
+void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update)
+{
+    Q_UNUSED(update)
+    playing = false;
+    throttleTimer.stop();
+    disconnect(viewer, &ImageViewerWidget::durationChanged, this, &IQEditingFrame::durationChanged);
+    disconnect(viewer, &ImageViewerWidget::frameChanged, this, &IQEditingFrame::frameChanged);
+    disconnect(viewer, &ImageViewerWidget::animationPaused, this, &IQEditingFrame::animationPaused);
+    viewer->setFrameFilter(nullptr, nullptr);
+    rawFrame = QImage();
+
+    sourceImage = image;
+    lastRenderTime = QDateTime::currentMSecsSinceEpoch();
+    previewEngine->setImage(image);
+    const QImage shown = convertedImage.isNull() ? image : convertedImage;
+    IQImageFrame::showImage(shown);
+    if (!image.isNull()) {
+        ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
+        setImageCommandsEnabled(true);
+    }
+    updateAnimationBar(file);
+    if (image.isNull())
+        showUnreadable();
+    emit imageChanged(this->image());
+}
+
+void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie)
+{
+    throttleTimer.stop();
+    const auto unique = Qt::UniqueConnection;
+    connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
+    connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)), unique);
+    connect(viewer, SIGNAL(animationPaused(bool)), this, SLOT(animationPaused(bool)), unique);
+    viewer->setFrameFilter(&IQEditingFrame::previewFrameFilter, this);
+
+    const QRect frameRect = movie ? movie->frameRect() : QRect();
+    if (!IQImageFrame::showAnimation(movie)) {
+        // A refused movie must not leave the previous file's picture as the source of Export
+        // and Crop.
+        playing = false;
+        viewer->setFrameFilter(nullptr, nullptr);
+        closeImage();
+        sourceImage = QImage();
+        rawFrame = QImage();
+        previewEngine->setImage(QImage());
+        updateAnimationBar(file);
+        showUnreadable();
+        emit imageChanged(image());
+        return;
+    }
+    setImageCommandsEnabled(true);
+    if (frameRect.isValid())
+        ui->sizeLabel->setText(pixText(frameRect.width(), frameRect.height()));
+    else
+        ui->sizeLabel->clear();
+    updateAnimationBar(file);
+    emit imageChanged(image());
+}
+
+void IQEditingFrame::updateAnimationBar(IQImageFile *file)
+{
+    ui->pageFrame->hide();
+    if (file && file->type() == 2) {
+        ui->pageFrame->show();
+        const auto unique = Qt::UniqueConnection;
+        connect(ui->seekBar, SIGNAL(sliderMovedX(int)), viewer, SLOT(seek(int)), unique);
+        connect(ui->prevFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStepBack()), unique);
+        connect(ui->nextFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStep()), unique);
+        connect(ui->pauseButton, SIGNAL(clicked()), viewer, SLOT(pauseResumePlayback()), unique);
+        ui->iconButton->setEnabled(false);
+    } else {
+        if (viewer) {
+            disconnect(ui->seekBar, SIGNAL(sliderMovedX(int)), viewer, SLOT(seek(int)));
+            disconnect(ui->prevFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStepBack()));
+            disconnect(ui->nextFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStep()));
+            disconnect(ui->pauseButton, SIGNAL(clicked()), viewer, SLOT(pauseResumePlayback()));
+        }
+        ui->iconButton->setEnabled(true);
+    }
+}
+
+void IQEditingFrame::animationPaused(bool paused)
+{
+    ui->pauseButton->setIcon(
+        QIcon(paused ? QStringLiteral(":/rx/icon/play24.png") : QStringLiteral(":/rx/icon/pause24.png")));
+    playing = !paused;
+}
+
+void IQEditingFrame::frameChanged(int frame, QImage image)
+{
+    sourceImage = image;
+    m_image = image;
+    ui->positionLabel->setText(QString::number(frame + 1));
+    {
+        const QSignalBlocker blocker(ui->seekBar);
+        ui->seekBar->setValue(frame);
+    }
+    setSizeLabel(image);
+}
+
+void IQEditingFrame::durationChanged(int duration, int frames)
+{
+    ui->seekBar->setRange(0, frames - 1);
+    ui->durationLabel->setText(QString::number(frames));
+    ui->positionLabel->clear();
+    if (IQImageFile *file = currentFile()) {
+        file->frameDelay = duration;
+        file->frameCount = frames;
+    }
+}
+
+void IQEditingFrame::setSizeLabel(const QImage &image)
+{
+    if (image.isNull())
+        ui->sizeLabel->clear();
+    else
+        ui->sizeLabel->setText(pixText(image.width(), image.height()));
+}
+
+IQImageFile *IQEditingFrame::currentFile() const
+{
+    return currentRow >= 0 && currentRow < files.size() ? files.at(currentRow) : nullptr;
+}
+
+bool IQEditingFrame::currentIsAnimated() const
+{
+    const IQImageFile *file = currentFile();
+    return file && file->type() == 2;
+}
+
+void IQEditingFrame::pausePlayback()
+{
+    if (!playing)
+        return;
+    viewer->pauseResumePlayback();
+    playing = false;
 }
 
 void IQEditingFrame::finish()
 {
+    throttleTimer.stop();
     closeImage();
+    updateAnimationBar(nullptr);
     thumbnailPool.clear();
     thumbnailPool.waitForDone();
     {
@@ -105,6 +442,7 @@ void IQEditingFrame::finish()
     }
     qDeleteAll(files);
     files.clear();
+    playing = false;
 }
 
 void IQEditingFrame::on_fileListWidget_currentRowChanged(int row)
@@ -118,4 +456,335 @@ void IQEditingFrame::on_backButton_clicked()
 {
     finish();
     emit editFinished();
+}
+
+// Live preview
+
+void IQEditingFrame::displayPreview(const QImage &image)
+{
+    if (image.size() == this->image().size() && !image.isNull()) {
+        replaceImage(image);
+        return;
+    }
+    IQImageFrame::showImage(image);
+    setSizeLabel(image);
+}
+
+void IQEditingFrame::renderPreview(int stage)
+{
+    lastRenderTime = QDateTime::currentMSecsSinceEpoch();
+    const QImage rendered = previewEngine->preview(stage);
+    if (!currentIsAnimated()) {
+        displayPreview(rendered);
+        return;
+    }
+    const QSize before = viewer->currentImage().size();
+    reloadImage(rendered);
+    if (rendered.size() != before)
+        setSizeLabel(rendered);
+}
+
+void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
+{
+    if (!currentFile())
+        return;
+    const IQPreviewStage change = previewStageForModule(module);
+    if (!change.renders)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 elapsed = now - lastRenderTime;
+    if (change.throttled && elapsed < throttleMs) {
+        // Rendered when the window ends, so the view never disagrees with the settings. A
+        // geometry stage also repaints the decorations, so it wins over a decoration one.
+        if (pendingStage != IQRTConvertEngine::RotateChanged)
+            pendingStage = change.stage;
+        throttleTimer.start(int(throttleMs - elapsed));
+        return;
+    }
+    if (currentIsAnimated() && playing)
+        return;
+    renderPreview(change.stage);
+}
+
+void IQEditingFrame::onThrottleWindowEnded()
+{
+    const int stage = pendingStage;
+    pendingStage = 0;
+    if (!stage || !currentFile() || (currentIsAnimated() && playing))
+        return;
+    renderPreview(stage);
+}
+
+void IQEditingFrame::onSettingsSelected(IQConvertSettings preset)
+{
+    settings = preset;
+    optionsPanel->setSettings(&settings);
+    displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+}
+
+bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
+{
+    auto *page = static_cast<IQEditingFrame *>(context);
+    if (!page || !frame)
+        return true;
+    page->rawFrame = frame->toImage();
+    if (page->previewEnabled) {
+        page->previewEngine->setImage(page->rawFrame);
+        *frame = QPixmap::fromImage(page->previewEngine->preview(IQRTConvertEngine::Everything));
+    }
+    return true;
+}
+
+void IQEditingFrame::on_baButn_pressed()
+{
+    previewEnabled = false;
+    ui->baButn->installEventFilter(this);
+    ui->baButn->setIcon(QIcon(QStringLiteral(":/rx/icon/icon_viewN.png")));
+    const IQImageFile *file = currentFile();
+    if (file && file->type() == 1)
+        displayPreview(sourceImage);
+}
+
+bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->baButn || event->type() != QEvent::MouseButtonRelease)
+        return IQImageFrame::eventFilter(watched, event);
+    previewEnabled = true;
+    const IQImageFile *file = currentFile();
+    if (file && file->type() == 1)
+        displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+    ui->baButn->removeEventFilter(this);
+    ui->baButn->setDown(false);
+    ui->baButn->setIcon(QIcon(QStringLiteral(":/rx/icon/icon_view.png")));
+    return true;
+}
+
+void IQEditingFrame::on_baButn_released()
+{
+    previewEnabled = true;
+    const IQImageFile *file = currentFile();
+    if (file && file->type() == 1)
+        displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+}
+
+// Commands
+
+void IQEditingFrame::on_batchButn_clicked()
+{
+    pausePlayback();
+    QStringList paths;
+    for (const IQImageFile *file : qAsConst(files))
+        paths.append(file->absoluteFilePath());
+    batchConvert(paths);
+}
+
+void IQEditingFrame::batchConvert(const QStringList &paths)
+{
+    IQOutputOptions *shared = IQOutputOptions::instance();
+    auto *dialog = new IQBatchDialog(&settings, shared, nullptr);
+    dialog->setFiles(paths);
+    if (dialog->exec() != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+
+    auto *progress = new QProgressDialog(this);
+    prepareProgressDialog(progress, tr("Convert"), paths.size());
+    progress->setCancelButtonText(tr("Cancel"));
+    batchProgress = progress;
+
+    // The worker converts on copies taken now; Cancel hides the dialog while it finishes the
+    // file in hand, and the panel may edit the page's records meanwhile.
+    auto *worker = new IQConvertThread();
+    worker->files = paths;
+    worker->setSettings(settings);
+    worker->setOptions(*shared);
+    worker->engine = new IQConvertEngine(worker->settings);
+    worker->stopFlag = false;
+    batches.removeAll(QPointer<IQConvertThread>());
+    batches.append(worker);
+
+    connect(progress, &QProgressDialog::canceled, worker, &IQConvertThread::stop, Qt::DirectConnection);
+    // Escape closes the dialog like Cancel; the batch must not run on unseen.
+    connect(progress, &QDialog::rejected, worker, &IQConvertThread::stop, Qt::DirectConnection);
+    connect(worker, &QThread::finished, progress, &QObject::deleteLater);
+    connect(worker, &QThread::finished, progress, &QWidget::close);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &IQConvertThread::converting, this, &IQEditingFrame::onConverting);
+    worker->start(QThread::InheritPriority);
+    progress->exec();
+    delete dialog;
+}
+
+void IQEditingFrame::onConverting(int index, QString file)
+{
+    if (!batchProgress || batchProgress->wasCanceled())
+        return;
+    batchProgress->setLabelText(file);
+    batchProgress->setValue(index);
+}
+
+bool IQEditingFrame::save()
+{
+    IQImageFile *file = currentFile();
+    if (!file || image().isNull())
+        return false;
+    pausePlayback();
+
+    IQAppSettings *store = IQAppSettings::instance();
+    IQExportOptions options;
+    options.format = 0;
+    options.jpegQuality = store->jpegQuality();
+    options.gifQuality = store->gifQuality();
+    options.webpQuality = store->webpQuality();
+    options.avifQuality = store->avifQuality();
+    options.frameDelay = file->frameDelay;
+    options.tiffCompression = store->tiffCompression();
+    options.outputFolder = store->lastSaveDir();
+    if (options.outputFolder.isEmpty())
+        options.outputFolder = file->absolutePath();
+    options.mode = 0;
+    options.name = QFileInfo(file->absoluteFilePath()).baseName();
+    options.applySettings = true;
+
+    {
+        IQExportDialog dialog(file, &options, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        options = dialog.exportOptions();
+    }
+    store->setJpegQuality(options.jpegQuality);
+    store->setWebpQuality(options.webpQuality);
+    store->setGifQuality(options.gifQuality);
+    store->setAvifQuality(options.avifQuality);
+    store->setTiffCompression(options.tiffCompression);
+
+    runExport(file, options, &IQEditingFrame::onExportFinished);
+    return true;
+}
+
+void IQEditingFrame::runExport(IQImageFile *file, const IQExportOptions &options,
+                               void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool))
+{
+    WorkerBoundDialog<QProgressDialog> progress(this);
+    prepareProgressDialog(&progress, tr("Export"), file->type() == 2 ? file->frameCount : 0);
+    progress.setCancelButtonText(QString());
+    progress.setCancelButton(nullptr);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+
+    // The frame on screen of an animation already carries the preview; the worker applies the
+    // settings itself, so it gets the raw frame.
+    const QImage frame = currentIsAnimated() && !rawFrame.isNull() ? rawFrame : sourceImage;
+    auto *worker = new IQExportThread(file, &settings, frame, options);
+    connect(worker, &IQExportThread::saveFinished, this, onFinished);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, &progress, [&progress] { progress.release(); });
+    connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
+    worker->start(QThread::InheritPriority);
+    progress.runUntilReleased();
+}
+
+void IQEditingFrame::on_exportButton_clicked()
+{
+    save();
+}
+
+void IQEditingFrame::onExportFinished(IQImageFile *imageFile, QString file, bool successed)
+{
+    Q_UNUSED(imageFile)
+    Q_UNUSED(file)
+    if (successed)
+        return;
+    QTimer::singleShot(10, this, [this] {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("Failed to export file."),
+                             QMessageBox::Ok);
+    });
+}
+
+void IQEditingFrame::on_cropButton_clicked()
+{
+    pausePlayback();
+    IQCropDialog dialog(image().copy(), this);
+    dialog.exec();
+}
+
+void IQEditingFrame::remove()
+{
+    const int row = ui->fileListWidget->currentRow();
+    if (row < 0)
+        return;
+    if (confirmRemove) {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                        tr("Are you sure you want to remove it? (The original file will be retained.)"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        auto *check = new QCheckBox(tr("Do not show again"));
+        box.setCheckBox(check);
+        connect(check, &QCheckBox::stateChanged, &box,
+                [](int state) { confirmRemove = state != Qt::Checked; });
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+
+    QListWidgetItem *item = nullptr;
+    {
+        const QSignalBlocker blocker(ui->fileListWidget);
+        item = ui->fileListWidget->takeItem(row);
+    }
+    const QString path = item ? item->data(kPathRole).toString() : QString();
+    delete item;
+    for (int i = 0; i < files.size(); ++i) {
+        if (files.at(i)->absoluteFilePath() == path) {
+            delete files.takeAt(i);
+            break;
+        }
+    }
+
+    if (files.isEmpty()) {
+        finish();
+        emit editFinished();
+        return;
+    }
+    const QSignalBlocker blocker(ui->fileListWidget);
+    const int next = qMax(0, qMin(row, ui->fileListWidget->count() - 1));
+    ui->fileListWidget->setCurrentRow(next);
+    currentRow = next;
+    showImage(files.at(next), false);
+}
+
+void IQEditingFrame::print()
+{
+    pausePlayback();
+    IQPrintIconCommands::print(image(), this);
+}
+
+void IQEditingFrame::saveAsPdf()
+{
+}
+
+void IQEditingFrame::on_pdfButton_clicked()
+{
+    IQImageFile *file = currentFile();
+    if (!file)
+        return;
+    IQAppSettings *store = IQAppSettings::instance();
+    QString path;
+    if (savePdfDialog(this, tr("Export PDF"), &path, store->lastPdfDir()) != 1)
+        return;
+    const QFileInfo chosen(path);
+    store->setLastPdfDir(chosen.absolutePath());
+
+    IQExportOptions options;
+    options.format = 8;
+    options.mode = 2;
+    options.outputFolder = chosen.absolutePath();
+    options.name = chosen.baseName();
+    options.applySettings = true;
+    runExport(file, options, &IQEditingFrame::onPdfExportFinished);
+}
+
+void IQEditingFrame::onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed)
+{
+    onExportFinished(imageFile, file, successed);
 }

@@ -3,18 +3,27 @@
 #include "core/convert/IQRTConvertEngine.h"
 #include "edit/IQImageFrame.h"
 
+#include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
+class IQBatchOptionFrame;
+class IQConvertThread;
+struct IQExportOptions;
 class IQImageFile;
+class QMovieProxy;
+class QProgressDialog;
 
 namespace Ui {
 class IQEditingFrame;
 }
 
 // The editing page: a strip of the listed files along the bottom and the shown file in the viewer
-// of its base. The page owns its file records and the conversion settings its panels edit.
+// of its base, with the live preview of the module settings its panel edits. The page owns its
+// file records and those settings.
 class IQEditingFrame : public IQImageFrame
 {
     Q_OBJECT
@@ -24,29 +33,93 @@ public:
 
     // Appends the paths not listed yet; on an empty strip the row index becomes current (-1: none).
     void loadFiles(const QStringList &files, int index);
+    using IQImageFrame::showImage;
     void showImage(IQImageFile *file, bool update);
+    void updateAnimationBar(IQImageFile *file);
+    void batchConvert(const QStringList &files);
 
     int fileCount() const { return files.size(); }
+    IQConvertSettings *convertSettings() { return &settings; }
+    IQBatchOptionFrame *optionsFrame() const { return optionsPanel; }
+
+    // Changes of these modules within this many milliseconds of the last render wait for the
+    // window's end.
+    static constexpr int throttleMs = 300;
 
 signals:
     void editFinished();
     void importFiles();
     void imageChanged(QImage image);
     void imageFileChanged(QString file);
+    void imageCountChanged(int count);
 
 public slots:
     void finish();
+    bool save();
+    void print();
+    void remove();
+    void saveAsPdf();
 
 private slots:
     void on_fileListWidget_currentRowChanged(int currentRow);
     void on_backButton_clicked();
+    void animationPaused(bool paused);
+    void frameChanged(int frame, QImage image);
+    void durationChanged(int duration, int frames);
+    void onImageIconLoad(QIcon icon, QSize imageOriginalSize, QString file);
+    void on_exportButton_clicked();
+    void on_baButn_pressed();
+    void on_baButn_released();
+    void on_batchButn_clicked();
+    void onSettingsChanged(ConvertModule::ModuleType module);
+    void onSettingsSelected(IQConvertSettings settings);
+    void on_cropButton_clicked();
+    void onConverting(int index, QString file);
+    void onExportFinished(IQImageFile *imageFile, QString file, bool successed);
+    void on_pdfButton_clicked();
+    void onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update);
+    void onAnimationRead(IQImageFile *file, QMovieProxy *movie);
+    void showUnreadable();
+    void setImageCommandsEnabled(bool enabled);
+    void displayPreview(const QImage &image);
+    void renderPreview(int stage);
+    void onThrottleWindowEnded();
+    static bool previewFrameFilter(QPixmap *frame, void *context);
+    IQImageFile *currentFile() const;
+    bool currentIsAnimated() const;
+    void pausePlayback();
+    // Runs the export worker on the shown file behind a progress dialog that only its end closes.
+    void runExport(IQImageFile *file, const IQExportOptions &options,
+                   void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool));
+    void setSizeLabel(const QImage &image);
+    void stopBatches();
+
     Ui::IQEditingFrame *ui;
     int currentRow = 0;
+    bool playing = false;
+    QImage sourceImage;
+    bool previewEnabled = true;
     QList<IQImageFile *> files;
     QThreadPool thumbnailPool;
-    IQConvertSettings settings;
     // Renders the live preview from `settings`; owned.
     IQRTConvertEngine *previewEngine = nullptr;
+    qint64 lastRenderTime = 0;
+    IQConvertSettings settings;
+    IQBatchOptionFrame *optionsPanel = nullptr;
+
+    // The raw animation frame on screen: the export takes it, since the frame shown already
+    // carries the preview's conversion.
+    QImage rawFrame;
+    // A throttled change is rendered at the end of its window rather than dropped.
+    QTimer throttleTimer;
+    int pendingStage = 0;
+    QPointer<QProgressDialog> batchProgress;
+    // Batches still running after Cancel; stopped and waited for when the page goes.
+    QList<QPointer<IQConvertThread>> batches;
 };

@@ -1,9 +1,15 @@
 #include "edit/IQImageFrame.h"
 
+#include "core/QMovieProxy.h"
 #include "viewer/ImageViewerWidget.h"
+#include "viewer/widgets/QDoubleSlider.h"
 
 #include <QAction>
 #include <QLayout>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include <memory>
 
 #include <cmath>
 
@@ -23,6 +29,44 @@ void IQImageFrame::createViewer(QLayout *layout)
     layout->addWidget(viewer);
     connect(viewer, &ImageViewerWidget::scaleChanged, this, &IQImageFrame::onViewerScaleChanged);
     connect(viewer, &ImageViewerWidget::scaleRangeChanged, this, &IQImageFrame::onViewerScaleRangeChanged);
+}
+
+void IQImageFrame::setZoomSlider(QDoubleSlider *slider)
+{
+    zoomSlider = slider;
+    if (slider) {
+        connect(slider, qOverload<double>(&QDoubleSlider::valueChanged), this,
+                &IQImageFrame::onZoomSliderValueChanged);
+    }
+}
+
+void IQImageFrame::showImage(const QImage &image)
+{
+    m_image = image;
+    if (viewer)
+        viewer->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+    updateZoomAction();
+}
+
+void IQImageFrame::replaceImage(const QImage &image)
+{
+    m_image = image;
+    if (viewer)
+        viewer->replaceImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+}
+
+void IQImageFrame::reloadImage(const QImage &image)
+{
+    m_image = image;
+    if (viewer)
+        viewer->reloadImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+}
+
+bool IQImageFrame::showAnimation(QMovieProxy *movie)
+{
+    const bool shown = viewer->showAnimation(movie);
+    updateZoomAction();
+    return shown;
 }
 
 void IQImageFrame::closeImage()
@@ -107,16 +151,31 @@ void IQImageFrame::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void IQImageFrame::onViewerScaleChanged(double)
+void IQImageFrame::onViewerScaleChanged(double scale)
 {
     if (m_image.isNull())
         return;
+    // Moved without a signal, so the viewer's own change never comes back as a slider zoom.
+    if (zoomSlider)
+        zoomSlider->setValue(scale, true);
     updateZoomAction();
 }
 
-void IQImageFrame::onViewerScaleRangeChanged(double, double)
+void IQImageFrame::onViewerScaleRangeChanged(double min, double max)
 {
     if (m_image.isNull())
         return;
+    if (zoomSlider) {
+        const QSignalBlocker blocker(zoomSlider);
+        zoomSlider->setRange(min, max);
+        zoomSlider->setValue(viewScale(), true);
+    }
     updateZoomAction();
+}
+
+void IQImageFrame::onZoomSliderValueChanged(double scale)
+{
+    if (m_image.isNull() || !viewer)
+        return;
+    viewer->slotZoom(scale);
 }

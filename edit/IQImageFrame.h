@@ -4,6 +4,8 @@
 
 class QAction;
 class QLayout;
+class QDoubleSlider;
+class QMovieProxy;
 class ImageViewerWidget;
 
 // Base of the editing page: owns the page's viewer, remembers the image shown and offers the zoom
@@ -22,6 +24,16 @@ public:
 
     // Creates the viewer once, in the given layout.
     void createViewer(QLayout *layout);
+    // Keeps the slider and the viewer's scale in step both ways.
+    void setZoomSlider(QDoubleSlider *slider);
+
+    // Show with a new layout, replace in place (same scale and position), or lay out again
+    // without dropping a loaded movie.
+    void showImage(const QImage &image);
+    void replaceImage(const QImage &image);
+    void reloadImage(const QImage &image);
+    // The viewer takes the movie; false when it refused it.
+    bool showAnimation(QMovieProxy *movie);
     void closeImage();
     QImage image() const { return m_image; }
     double viewScale() const;
@@ -42,9 +54,11 @@ protected:
 
     ImageViewerWidget *viewer = nullptr;
     QLayout *viewerLayout = nullptr;
+    QDoubleSlider *zoomSlider = nullptr;
     QImage m_image;
 
 private:
     void onViewerScaleChanged(double scale);
     void onViewerScaleRangeChanged(double min, double max);
+    void onZoomSliderValueChanged(double scale);
 };

@@ -1,5 +1,6 @@
 // Camera RAW input through the RAW handler: once asking for a small size (the thumbnail path)
 // and once for the full decode, under the program's own reader guard.
+// Seed and regression files: fuzz/corpus/raw (tests/raw reads them too).
 #include "core/codecs/raw/RawIOHandler.h"
 
 #include <QBuffer>

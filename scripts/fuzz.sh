@@ -26,6 +26,8 @@ for exe in "$build"/fuzz/fuzz_*; do
     corpus="$work/$name"
     mkdir -p "$corpus"
     [ -d "$seeds/$name" ] && cp -r "$seeds/$name/." "$corpus/"
+    # Files that once cost a target dear stay in the repository as seeds.
+    [ -d "fuzz/corpus/${name#fuzz_}" ] && cp -r "fuzz/corpus/${name#fuzz_}/." "$corpus/"
     artifacts="$build/fuzz-artifacts/$name"
     log="$build/fuzz-logs/$name.log"
     mkdir -p "$artifacts" "$(dirname "$log")"

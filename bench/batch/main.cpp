@@ -177,7 +177,11 @@ int main(int argc, char **argv)
     const double seconds = timer.elapsed() / 1000.0;
 
     const int written = int(thread.writtenFiles().size());
-    std::printf("files written: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n", written, seconds,
-                peakKiB() / 1024.0);
-    return 0;
+    const QStringList failed = thread.failedFiles();
+    for (const QString &file : failed)
+        std::fprintf(stderr, "failed %s\n", qPrintable(file));
+    std::printf("files written: %d\nfiles failed: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n", written,
+                int(failed.size()), seconds, peakKiB() / 1024.0);
+    // Scripts tell a batch that lost a file by the exit code.
+    return failed.isEmpty() ? 0 : 1;
 }

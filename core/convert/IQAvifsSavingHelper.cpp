@@ -2,8 +2,8 @@
 
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFQuality.h"
+#include "core/convert/IQSaveFile.h"
 
-#include <QSaveFile>
 
 #include <avif/avif.h>
 
@@ -26,7 +26,7 @@ void IQAvifsSavingHelper::release()
 bool IQAvifsSavingHelper::open(const QString &path, int quality)
 {
     release();
-    m_file = new QSaveFile(path);
+    m_file = new IQSaveFile(path);
     if (!m_file->open(QIODevice::WriteOnly))
         return false;
     m_encoder = avifEncoderCreate();
@@ -56,7 +56,7 @@ bool IQAvifsSavingHelper::finish()
         avifRWData output = AVIF_DATA_EMPTY;
         if (avifEncoderFinish(m_encoder, &output) == AVIF_RESULT_OK) {
             const qint64 written = m_file->write(reinterpret_cast<const char *>(output.data), qint64(output.size));
-            ok = written == qint64(output.size) && m_file->commit();
+            ok = written == qint64(output.size) && m_file->commitChecked();
         }
         avifRWDataFree(&output);
     }

@@ -3,7 +3,7 @@
 
 struct avifEncoder;
 struct avifImage;
-class QSaveFile;
+class IQSaveFile;
 
 // Animated AVIF ("avifs"): open, addFrame per frame with its duration, finish. The encoded file
 // is written in one go at finish, into a temporary file that then replaces the target.
@@ -27,5 +27,5 @@ private:
     void release();
 
     avifEncoder *m_encoder = nullptr;
-    QSaveFile *m_file = nullptr;
+    IQSaveFile *m_file = nullptr;
 };

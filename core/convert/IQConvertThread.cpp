@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQConvertEngine.h"
@@ -13,9 +14,11 @@
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQSavingHeler.h"
 
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcConvert, "tarvelo.convert")
+
 namespace {
-// Decoded frames above this many pixels are refused before any pixel memory is taken, so a file
-// that only claims a huge size cannot exhaust memory (the reader's own limit is off for batches).
 
 QString safeName(QString name)
 {
@@ -56,14 +59,14 @@ QString IQConvertThread::outputPath(const QString &base, const QString &ext, boo
                                     const IQConvertSettings *s) const
 {
     return batchOutputPath(options->outputFolder, safeName(batchOutputName(base, keepName, counter, s)), ext,
-                           options->overwrite, m_written);
+                           options->overwrite, m_blocked);
 }
 
 QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                          int frame, const IQConvertSettings *s) const
 {
     return batchFrameOutputPath(options->outputFolder, safeName(batchOutputName(base, keepName, counter, s)), ext,
-                                frame, options->overwrite, m_written);
+                                frame, options->overwrite, m_blocked);
 }
 
 QStringList IQConvertThread::writtenFiles() const
@@ -73,8 +76,47 @@ QStringList IQConvertThread::writtenFiles() const
 
 void IQConvertThread::remember(const QString &path, bool written)
 {
-    if (written)
+    if (written) {
         m_written.insert(path);
+        m_blocked.insert(path);
+    } else {
+        m_fileFailed = true;
+    }
+}
+
+QString IQConvertThread::inputKey(const QString &file) const
+{
+    const QFileInfo info(file);
+    if (m_outputFolderCanonical.isEmpty()
+        || QFileInfo(info.absolutePath()).canonicalFilePath() != m_outputFolderCanonical)
+        return QString();
+    return options->outputFolder + QLatin1Char('/') + info.fileName();
+}
+
+void IQConvertThread::reserveInputs()
+{
+    m_pending.clear();
+    m_blocked.clear();
+    m_outputFolderCanonical = QFileInfo(options->outputFolder).canonicalFilePath();
+    for (const QString &file : std::as_const(files)) {
+        const QString key = inputKey(file);
+        if (!key.isEmpty() && m_pending[key]++ == 0)
+            m_blocked.insert(key);
+    }
+}
+
+void IQConvertThread::releaseInput(const QString &file)
+{
+    // The file in hand may be replaced by its own result: it is read before the result commits.
+    const QString key = inputKey(file);
+    auto it = m_pending.find(key);
+    if (key.isEmpty() || it == m_pending.end())
+        return;
+    if (--it.value() == 0) {
+        m_pending.erase(it);
+        if (!m_written.contains(key))
+            m_blocked.remove(key);
+    }
 }
 
 QImage IQConvertThread::readFrame(QImageReader &reader, int k)
@@ -152,8 +194,69 @@ void IQConvertThread::convertStill(QImageReader &reader, const QImage &first, in
     }
 }
 
+bool IQConvertThread::convertFile(const QString &file, int counter, const QString &ext, bool *read)
+{
+    QString base;
+    bool keepName = true;
+    if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
+        base = settings->renameNewName;
+        keepName = false;
+    } else {
+        base = QFileInfo(file).completeBaseName();
+    }
+
+    // A FIFO or device would block open() for ever; links to regular files are followed.
+    if (!QFileInfo(file).isFile()) {
+        qCWarning(lcConvert) << "missing or not a regular file:" << file;
+        return false;
+    }
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    // Counted before anything else is asked: the TIFF reader counts a single page once it has
+    // read one, or even told its size.
+    int frames = reader.imageCount();
+    if (frames <= 0)
+        frames = 1;
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
+        return false;
+    const QImage first = reader.read();
+    if (first.isNull())
+        return false;
+    // The GIF reader reports the first frame's size, not its screen's; the frame read shows it.
+    if (frames > 1 && qint64(first.width()) * first.height() > IQImageLimits::maxAnimationPixels / frames) {
+        qCWarning(lcConvert) << "too many frames of this size:" << file << first.size() << frames;
+        return false;
+    }
+    *read = true;
+    if (stopped())
+        return true;
+    // An empty folder would turn "%1/%2" into a path at the file-system root.
+    if (options->outputFolder.isEmpty())
+        return false;
+
+    m_fileFailed = false;
+    switch (options->format) {
+    case IQOutputFormat::Gif:
+        convertGif(reader, first, frames, base, keepName, counter);
+        break;
+    case IQOutputFormat::Avif:
+        convertAvif(reader, first, frames, base, keepName, counter);
+        break;
+    case IQOutputFormat::Webp:
+    case IQOutputFormat::Pdf:
+        break; // the batch writes nothing for these
+    default:
+        convertStill(reader, first, frames, ext, base, keepName, counter);
+        break;
+    }
+    return !m_fileFailed;
+}
+
 void IQConvertThread::run()
 {
+    m_written.clear();
+    m_failed.clear();
     if (!settings || !options) {
         emit convertFinished(files);
         return;
@@ -162,59 +265,32 @@ void IQConvertThread::run()
         engine = new IQConvertEngine(settings);
     else
         engine->setSettings(settings);
-    m_written.clear();
+    reserveInputs();
 
     int counter = settings->renameEnabled ? settings->renameStart : 1;
     const QString ext = outputFormatSuffix(options->format);
-    // An empty folder would turn "%1/%2" into a path at the file-system root.
-    const bool canWrite = !options->outputFolder.isEmpty();
 
     for (int i = 0; i < files.size(); ++i) {
         if (stopped())
             break;
         const QString file = files.at(i);
         emit converting(i, file);
-
-        QString base;
-        bool keepName = true;
-        if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
-            base = settings->renameNewName;
-            keepName = false;
-        } else {
-            base = QFileInfo(file).completeBaseName();
+        releaseInput(file);
+        bool ok = false;
+        bool read = false;
+        // Nothing thrown for one file (an allocation that fails, say) may end the batch.
+        try {
+            ok = convertFile(file, counter, ext, &read);
+        } catch (const std::exception &e) {
+            qCWarning(lcConvert) << "conversion failed:" << file << e.what();
+        } catch (...) {
+            qCWarning(lcConvert) << "conversion failed:" << file;
         }
-
-        QImageReader reader(file);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
-            continue;
-        const QImage first = reader.read();
-        if (first.isNull())
-            continue;
-        if (stopped())
-            break;
-        int frames = reader.imageCount();
-        if (frames <= 0)
-            frames = 1;
-
-        if (canWrite) {
-            switch (options->format) {
-            case IQOutputFormat::Gif:
-                convertGif(reader, first, frames, base, keepName, counter);
-                break;
-            case IQOutputFormat::Avif:
-                convertAvif(reader, first, frames, base, keepName, counter);
-                break;
-            case IQOutputFormat::Webp:
-            case IQOutputFormat::Pdf:
-                break; // the batch writes nothing for these
-            default:
-                convertStill(reader, first, frames, ext, base, keepName, counter);
-                break;
-            }
-        }
-        ++counter;
+        if (!ok)
+            m_failed << file;
+        // An unreadable file takes no number.
+        if (read)
+            ++counter;
         if (stopped())
             break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QRunnable>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -36,8 +37,10 @@ public:
     QString frameOutputPath(const QString &baseName, const QString &extension, bool keepName, int counter,
                             int frame, const IQConvertSettings *settings) const;
 
-    // Every file the run wrote; read it once the thread has finished.
+    // Every file the run wrote, and every input it could not convert (skipped, refused, or a
+    // write that failed); read them once the thread has finished.
     QStringList writtenFiles() const;
+    QStringList failedFiles() const { return m_failed; }
 
     QStringList files;
     IQConvertSettings *settings = nullptr;
@@ -57,6 +60,12 @@ private:
     // Reads frame k (k > 0) after frame k - 1; readers that cannot jump give the next frame.
     static QImage readFrame(QImageReader &reader, int k);
     void remember(const QString &path, bool written);
+    // Converts one input; false when it was not converted.
+    bool convertFile(const QString &file, int counter, const QString &ext, bool *read);
+    // Inputs still to be read, in the form the output paths take, so no output replaces one.
+    void reserveInputs();
+    void releaseInput(const QString &file);
+    QString inputKey(const QString &file) const;
 
     void convertGif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                     int counter);
@@ -69,4 +78,9 @@ private:
     std::unique_ptr<IQConvertSettings> m_settingsCopy;
     std::unique_ptr<IQOutputOptions> m_optionsCopy;
     QSet<QString> m_written;
+    QSet<QString> m_blocked; // m_written and the inputs not yet read: never a write target
+    QHash<QString, int> m_pending;
+    QString m_outputFolderCanonical;
+    QStringList m_failed;
+    bool m_fileFailed = false;
 };

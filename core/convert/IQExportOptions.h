@@ -15,6 +15,7 @@ struct IQExportOptions {
     int mode = 0;            // 0 current frame, 1 all frames, 2 animation
     QString name;            // base name of the output, without suffix
     bool applySettings = true;
+    bool overwrite = false;  // the user agreed to replace the files already there
 };
 
 Q_DECLARE_METATYPE(IQExportOptions)

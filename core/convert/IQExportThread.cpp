@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <exception>
 
 #include "core/IQImageFile.h"
 #include "core/convert/IQAvifsSavingHelper.h"
@@ -14,11 +16,12 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
+#include "core/convert/IQSaveFile.h"
 #include "core/convert/IQSavingHeler.h"
 
+Q_LOGGING_CATEGORY(lcExport, "tarvelo.export")
+
 namespace {
-// Frames above this many pixels are refused before any pixel memory is taken, as in the batch:
-// the reader's own allocation limit is off for exports.
 
 QImage readFrame(QImageReader &reader, int k)
 {
@@ -42,8 +45,9 @@ public:
     {
         const QFileInfo info(target);
         for (int attempt = 0; attempt < 16 && m_path.isEmpty(); ++attempt) {
-            const QString candidate = QStringLiteral("%1/.%2.%3.part")
-                                          .arg(info.absolutePath(), info.fileName(),
+            // Short, whatever the target's length: a long name plus a suffix would pass the limit.
+            const QString candidate = QStringLiteral("%1/.tq-%2.part")
+                                          .arg(info.absolutePath(),
                                                QString::number(QRandomGenerator::global()->generate(), 36));
             QFile file(candidate);
             // Created exclusively, with the permissions a new file gets here.
@@ -65,8 +69,8 @@ public:
 
     bool commit()
     {
-        // rename() replaces the target in one step.
-        if (m_path.isEmpty()
+        // rename() replaces the target in one step; a link or folder there is left alone.
+        if (m_path.isEmpty() || !IQSaveFile::isReplaceableTarget(m_target)
             || std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) != 0)
             return false;
         m_committed = true;
@@ -127,7 +131,8 @@ bool IQExportThread::saveStill(const QImage &frame, const QString &path) const
 
 bool IQExportThread::openReader(QImageReader &reader) const
 {
-    if (!file)
+    // A FIFO or device would block open() for ever.
+    if (!file || !QFileInfo(file->absoluteFilePath()).isFile())
         return false;
     reader.setFileName(file->absoluteFilePath());
     reader.setFormat(file->format().toLatin1());
@@ -160,10 +165,13 @@ bool IQExportThread::exportAllFrames(QString *path)
     bool all = true;
     for (int k = 0; k < count; ++k) {
         const int n = k + 1;
-        // The dialog asked only about name.ext; a frame file already there is kept and the
-        // frame gets the next free number instead.
-        *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, false);
-        const QImage frame = convert(readFrame(reader, k));
+        // A frame file already there is replaced only when the user agreed; otherwise it is kept
+        // and the frame gets the next free number.
+        *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, options.overwrite);
+        const QImage read = readFrame(reader, k);
+        if (k == 0 && !withinAnimationBudget(read.size(), count))
+            return false;
+        const QImage frame = convert(read);
         if (!saveStill(frame, *path))
             all = false;
         emit saving(n);
@@ -183,7 +191,10 @@ bool IQExportThread::exportAnimation(QString *path)
         return false;
     // Counted before the first read: the TIFF reader counts a single page once it has read one.
     const int count = reader.imageCount();
-    const QImage first = convert(readFrame(reader, 0));
+    const QImage firstRead = readFrame(reader, 0);
+    if (!withinAnimationBudget(firstRead.size(), count))
+        return false;
+    const QImage first = convert(firstRead);
     if (first.isNull())
         return false;
     if (options.format == IQOutputFormat::Gif)
@@ -220,6 +231,9 @@ bool IQExportThread::exportGif(QImageReader &reader, const QImage &first, int co
 
 bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int count, const QString &path)
 {
+    // The sequence file would be staged beside a link's target, outside the folder.
+    if (!IQSaveFile::isReplaceableTarget(path))
+        return false;
     IQAvifsSavingHelper avifs;
     if (!avifs.open(path, options.avifQuality)
         || !avifs.addFrame(first, options.frameDelay, options.avifQuality))
@@ -235,6 +249,19 @@ bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int 
     return avifs.finish();
 }
 
+bool IQExportThread::withinAnimationBudget(const QSize &canvas, int count)
+{
+    // The canvas is the size of a frame read: a GIF reader reports its first frame's, not its screen's.
+    if (count <= 1)
+        return true;
+    const qint64 pixels = qint64(qMax(0, canvas.width())) * qMax(0, canvas.height());
+    if (pixels > IQImageLimits::maxAnimationPixels / count) {
+        qCWarning(lcExport) << "too many frames of this size:" << canvas << count;
+        return false;
+    }
+    return true;
+}
+
 void IQExportThread::run()
 {
     QString path;
@@ -244,18 +271,27 @@ void IQExportThread::run()
         emit saveFinished(file, path, ok);
         return;
     }
-    switch (options.mode) {
-    case CurrentFrame:
-        ok = exportCurrentFrame(&path);
-        break;
-    case AllFrames:
-        ok = exportAllFrames(&path);
-        break;
-    case Animation:
-        ok = exportAnimation(&path);
-        break;
-    default:
-        break;
+    // Nothing thrown (an allocation that fails, say) may leave the thread: the export fails.
+    try {
+        switch (options.mode) {
+        case CurrentFrame:
+            ok = exportCurrentFrame(&path);
+            break;
+        case AllFrames:
+            ok = exportAllFrames(&path);
+            break;
+        case Animation:
+            ok = exportAnimation(&path);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcExport) << "export failed:" << e.what();
+        ok = false;
+    } catch (...) {
+        qCWarning(lcExport) << "export failed";
+        ok = false;
     }
     emit saveFinished(file, path, ok);
 }

@@ -39,6 +39,7 @@ private:
     QImage convert(const QImage &frame) const;
     bool saveStill(const QImage &frame, const QString &path) const;
     bool openReader(QImageReader &reader) const;
+    static bool withinAnimationBudget(const QSize &canvas, int count);
 
     bool exportCurrentFrame(QString *path);
     bool exportAllFrames(QString *path);

@@ -11,19 +11,26 @@ constexpr int kMinGifSide = 16;
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
 {
-    // Callers finish every helper they open; one dropped while open is finished here so that the
-    // encoder is not leaked.
+    // A helper dropped without finish writes nothing.
+    abort();
+}
+
+void IQGifSkiSavingHelper::abort()
+{
     if (m_handle)
-        gifski_finish(m_handle);
+        gifski_abort(m_handle);
+    m_handle = nullptr;
+    frameCount = 0;
+    m_nextNumber = 0;
 }
 
 bool IQGifSkiSavingHelper::open(int w, int h, const QString &path, int quality)
 {
+    abort();
     if (w < kMinGifSide || h < kMinGifSide)
         return false;
     width = w;
     height = h;
-    frameCount = 0;
 
     GifskiSettings settings{};
     settings.width = uint32_t(w);
@@ -56,12 +63,15 @@ bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
     if (frame.format() != QImage::Format_RGBA8888)
         frame = frame.convertToFormat(QImage::Format_RGBA8888);
     const double timestamp = double(qint64(delay) * frameCount) / 1000.0;
-    const int rc = gifski_add_frame_rgba_stride(m_handle, uint32_t(frameCount), uint32_t(frame.width()),
+    const int rc = gifski_add_frame_rgba_stride(m_handle, uint32_t(m_nextNumber), uint32_t(frame.width()),
                                                 uint32_t(frame.height()), uint32_t(frame.bytesPerLine()),
                                                 frame.constBits(), timestamp);
-    // A failed frame keeps its time slot.
+    // A failed frame keeps its time slot, so the frame before it lasts until the next one.
     ++frameCount;
-    return rc == GIFSKI_OK;
+    if (rc != GIFSKI_OK)
+        return false;
+    ++m_nextNumber;
+    return true;
 }
 
 bool IQGifSkiSavingHelper::finish()
@@ -71,6 +81,7 @@ bool IQGifSkiSavingHelper::finish()
     const int rc = gifski_finish(m_handle);
     m_handle = nullptr;
     frameCount = 0;
+    m_nextNumber = 0;
     return rc == GIFSKI_OK;
 }
 

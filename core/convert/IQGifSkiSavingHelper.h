@@ -11,6 +11,7 @@ public:
     IQGifSkiSavingHelper() = default;
     ~IQGifSkiSavingHelper() override;
 
+    // Opening again drops the file in hand unwritten, as does destroying the helper unfinished.
     bool open(int width, int height, const QString &path, int quality);
     // Frames of another size are scaled to the canvas width and letterboxed; frame k is shown
     // at k x delay milliseconds.
@@ -26,5 +27,9 @@ public:
 private:
     QImage fitToCanvas(const QImage &image);
 
+    void abort();
+
     gifski *m_handle = nullptr;
+    // Numbers handed to the encoder; a failed frame takes none, so no gap holds the later ones.
+    int m_nextNumber = 0;
 };

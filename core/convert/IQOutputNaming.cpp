@@ -9,12 +9,49 @@
 
 namespace {
 
+// QFileInfo::exists follows links and is false for a dangling one; isSymLink sees the link.
+bool entryExists(const QFileInfo &info)
+{
+    return info.isSymLink() || info.exists();
+}
+
 bool taken(const QString &path, bool overwrite, const QSet<QString> &written)
 {
-    return written.contains(path) || (!overwrite && QFile::exists(path));
+    if (written.contains(path))
+        return true;
+    const QFileInfo info(path);
+    if (!entryExists(info))
+        return false;
+    return !overwrite || info.isSymLink() || !info.isFile();
+}
+
+// folder/name + frameText + [_n] + .extension; only the name gives way to the length limit.
+QString numberedPath(const QString &folder, const QString &name, const QString &frameText, const QString &extension,
+                     bool overwrite, const QSet<QString> &written)
+{
+    auto candidate = [&](int n) {
+        const QString tail = frameText + (n > 0 ? QLatin1Char('_') + QString::number(n) : QString())
+            + QLatin1Char('.') + extension;
+        return QStringLiteral("%1/%2%3").arg(folder, fitOutputName(name, tail), tail);
+    };
+    QString path = candidate(0);
+    for (int n = 1; taken(path, overwrite, written); ++n)
+        path = candidate(n);
+    return path;
 }
 
 } // namespace
+
+QString fitOutputName(const QString &name, const QString &tail)
+{
+    QString fitted = name;
+    while (!fitted.isEmpty() && QFile::encodeName(fitted + tail).size() > kMaxOutputNameBytes) {
+        fitted.chop(1);
+        if (!fitted.isEmpty() && fitted.back().isHighSurrogate())
+            fitted.chop(1);
+    }
+    return fitted.isEmpty() ? name : fitted;
+}
 
 QString renameFileName(const QString &name, const QString &prefix, const QString &suffix,
                        const QString &extension, int number)
@@ -28,7 +65,7 @@ QString uniqueFilePath(const QString &folder, const QString &fileName)
     const QFileInfo info(path);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix();
-    for (int n = 1; QFile::exists(path); ++n)
+    for (int n = 1; entryExists(QFileInfo(path)); ++n)
         path = QStringLiteral("%1/%2_%3.%4").arg(folder, base, QString::number(n), suffix);
     return path;
 }
@@ -46,20 +83,13 @@ QString batchOutputName(const QString &base, bool keepName, int counter, const I
 QString batchOutputPath(const QString &folder, const QString &name, const QString &extension, bool overwrite,
                         const QSet<QString> &written)
 {
-    QString path = QStringLiteral("%1/%2.%3").arg(folder, name, extension);
-    for (int n = 1; taken(path, overwrite, written); ++n)
-        path = QStringLiteral("%1/%2_%3.%4").arg(folder, name, QString::number(n), extension);
-    return path;
+    return numberedPath(folder, name, QString(), extension, overwrite, written);
 }
 
 QString batchFrameOutputPath(const QString &folder, const QString &name, const QString &extension, int frame,
                              bool overwrite, const QSet<QString> &written)
 {
-    const QString frameText = QString::number(frame);
-    QString path = QStringLiteral("%1/%2_%3.%4").arg(folder, name, frameText, extension);
-    for (int n = 1; taken(path, overwrite, written); ++n)
-        path = QStringLiteral("%1/%2_%3_%4.%5").arg(folder, name, frameText, QString::number(n), extension);
-    return path;
+    return numberedPath(folder, name, QLatin1Char('_') + QString::number(frame), extension, overwrite, written);
 }
 
 bool folderAcceptsNewFiles(const QString &folder)

@@ -4,7 +4,16 @@
 
 class IQConvertSettings;
 
-// Output file names as pure rules; existence is tested with QFile::exists, paths compare exactly.
+// Output file names as pure rules; paths compare exactly. A name is taken by a directory entry of
+// any kind: a file, a directory, a link (even a dangling one) or a special file. Only a regular
+// file may be replaced, and only with overwrite on.
+
+// The longest file name, in bytes, a batch output gets: the file system's 255 less the
+// ".XXXXXX" that the temporary file beside the target adds.
+constexpr int kMaxOutputNameBytes = 248;
+
+// name, shortened at its end (whole characters) so that name + tail fits kMaxOutputNameBytes.
+QString fitOutputName(const QString &name, const QString &tail);
 
 // "%1%2%3_%4.%5" with prefix, name, suffix, number and extension, in one substitution.
 QString renameFileName(const QString &name, const QString &prefix, const QString &suffix,
@@ -17,9 +26,11 @@ QString uniqueFilePath(const QString &folder, const QString &fileName);
 // while renaming is on), then "_" and the counter unless the file keeps its own name.
 QString batchOutputName(const QString &base, bool keepName, int counter, const IQConvertSettings *settings);
 
-// folder/name.extension. A path in `written` (the paths this batch already produced) is never
-// returned again, even with overwrite on; an existing file is passed over unless overwrite is on.
-// Passed over names are numbered folder/name_n.extension.
+// folder/name.extension. A path in `written` (the paths this batch already produced, and the
+// inputs it has still to read) is never returned, even with overwrite on; an existing file is
+// passed over unless overwrite is on, anything else that stands there always. Passed over names
+// are numbered folder/name_n.extension; the name is shortened where the number or the extension
+// would not fit.
 QString batchOutputPath(const QString &folder, const QString &name, const QString &extension, bool overwrite,
                         const QSet<QString> &written = {});
 

@@ -2,9 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <exception>
 
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
+
+Q_LOGGING_CATEGORY(lcRename, "tarvelo.rename")
 
 IQRenameThread::IQRenameThread(const QStringList &files, IQConvertSettings *settings,
                                const QString &outputFolder, int mode)
@@ -59,6 +64,9 @@ RenameResult IQRenameThread::renameOne(const QString &source, int index) const
         result.success = QFileInfo::exists(result.target);
         return result;
     }
+    // Copying a FIFO or device would block for ever; only regular files (or links to one) are renamed.
+    if (!info.isFile())
+        return result;
     // Neither call replaces an existing file.
     result.success = m_mode != 0 ? QFile::copy(source, result.target) : QFile::rename(source, result.target);
     return result;
@@ -73,7 +81,16 @@ void IQRenameThread::run()
             break;
         const QString &source = m_files.at(i);
         emit renaming(i, source);
-        results.append(renameOne(source, i));
+        // Nothing thrown for one file may end the run: that file fails, the others go on.
+        try {
+            results.append(renameOne(source, i));
+        } catch (const std::exception &e) {
+            qCWarning(lcRename) << "rename failed:" << source << e.what();
+            results.append(RenameResult{source, QString(), m_mode, false});
+        } catch (...) {
+            qCWarning(lcRename) << "rename failed:" << source;
+            results.append(RenameResult{source, QString(), m_mode, false});
+        }
         if (stopped())
             break;
     }

@@ -1,9 +1,10 @@
 #include "core/convert/IQSavingHeler.h"
 
+#include "core/convert/IQSaveFile.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -15,7 +16,7 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
 {
     if (image.isNull() || format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return false;
-    QSaveFile file(path);
+    IQSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format);
@@ -24,7 +25,7 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitChecked();
 }
 
 } // namespace
@@ -53,7 +54,13 @@ bool IQImageSavingHelper::save(const QImage &image, const QString &path)
 
 bool IQTiffSavingHelper::save(const QImage &image, const QString &path)
 {
-    return writeAtomically(image, path, QByteArrayLiteral("tiff"), [this](QImageWriter &writer) {
+    // Qt's TIFF writer drops the colours of a 1-bit colour picture and the transparency of an
+    // 8-bit palette: such pictures go to it as 32-bit.
+    QImage flat = image;
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8)
+        flat = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return writeAtomically(flat, path, QByteArrayLiteral("tiff"), [this](QImageWriter &writer) {
         if (writer.supportsOption(QImageIOHandler::CompressionRatio))
             writer.setCompression(compression);
     });

@@ -1,11 +1,12 @@
 #include "core/store/IQPresetMgr.h"
 
+#include "core/convert/IQSaveFile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -21,7 +22,7 @@ IQPresetMgr *g_instance = nullptr;
 // Written beside the target and moved into place, so a failed write keeps the old picture.
 bool savePng(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
+    IQSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, QByteArrayLiteral("png"));
@@ -29,7 +30,7 @@ bool savePng(const QImage &image, const QString &path)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commitChecked();
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,14 +138,15 @@ void TestAvifModel::readThreadPlaysEveryFrame()
                      && qAbs(c.blue() - kFrameColours[i].blue()) < 12,
                  qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(c.name())));
         // QMovie takes the time it spent decoding off the delay, so a loaded machine sees less;
-        // the best of a few decodes of the frame is close to what the file says.
-        int delay = movie->nextFrameDelay();
-        for (int again = 0; again < 3 && delay < kDelays[i] - 200; ++again) {
-            QVERIFY(movie->jumpToFrame(i));
-            delay = qMax(delay, movie->nextFrameDelay());
-        }
-        QVERIFY2(delay <= kDelays[i] && delay >= kDelays[i] - 200,
-                 qPrintable(QStringLiteral("frame %1: %2 ms").arg(i).arg(delay)));
+        // the exact delays are checked through the reader below.
+        const int delay = movie->nextFrameDelay();
+        QVERIFY2(delay > 0 && delay <= kDelays[i], qPrintable(QStringLiteral("frame %1: %2 ms").arg(i).arg(delay)));
+    }
+
+    QImageReader reader(file.absoluteFilePath());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!reader.read().isNull());
+        QCOMPARE(reader.nextImageDelay(), kDelays[i]);
     }
 }
 

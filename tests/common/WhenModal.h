@@ -1,11 +1,12 @@
 #pragma once
-// Answers the next modal dialog of the given type from a timer, as a user would.
+// Answers the next modal dialog of the given type from a timer, as a user would. The poll is
+// returned so that a test whose dialog may never show can stop it.
 #include <QApplication>
 #include <QTimer>
 #include <functional>
 
 template <typename Dialog>
-void whenModal(std::function<void(Dialog *)> handler)
+QTimer *whenModal(std::function<void(Dialog *)> handler, int everyMs = 20)
 {
     auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
@@ -15,5 +16,6 @@ void whenModal(std::function<void(Dialog *)> handler)
             handler(dialog);
         }
     });
-    poll->start(20);
+    poll->start(everyMs);
+    return poll;
 }

@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStorageInfo>
+
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <new>
 
 #include <exiv2/exiv2.hpp>
 
@@ -20,12 +25,20 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
+#include "tests/common/HugeScreenGif.h"
+#include "tests/common/TestFiles.h"
+#include "tests/common/TinyDisk.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
 #include "tests/common/PlainSettings.h"
 
 namespace {
+
+using tqtest::entries;
+using tqtest::noise;
+using tqtest::readAll;
+using tqtest::writeBytes;
 QColor frameColor(int i)
 {
     static const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::white};
@@ -99,6 +112,17 @@ QStringList listing(const QString &folder)
     return names;
 }
 
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+}
+
+QColor centre(const QString &path)
+{
+    const QImage img(path);
+    return img.isNull() ? QColor() : img.pixelColor(img.width() / 2, img.height() / 2);
+}
+
 using tqtest::plainSettings;
 
 IQOutputOptions optionsFor(int format, const QString &folder, bool overwrite = false)
@@ -120,6 +144,7 @@ struct BatchResult {
     QStringList convertingFiles;
     int finishedCount = 0;
     QStringList finishedFiles;
+    QStringList failed;
 };
 
 BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings, const IQOutputOptions &options,
@@ -148,6 +173,7 @@ BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings
     thread.start();
     if (!thread.wait(120000))
         qFatal("batch did not end");
+    result.failed = thread.failedFiles();
     return result;
 }
 } // namespace
@@ -175,6 +201,17 @@ private slots:
     void unusableFolder();
     void orientationApplied();
     void framesTimedByOneDelay();
+    void fullDiskKeepsFiles_data();
+    void fullDiskKeepsFiles();
+    void entryNamedLikeOutput_data();
+    void entryNamedLikeOutput();
+    void laterInputNeverReplaced();
+    void multiPageTiff();
+    void onlyRegularFiles();
+    void longNames_data();
+    void longNames();
+    void hugeAnimationRefused();
+    void thrownErrorSkipsFile();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -627,6 +664,224 @@ void TstConvertThread::framesTimedByOneDelay()
         QVERIFY(!reader.read().isNull());
         QCOMPARE(reader.nextImageDelay(), 120);
     }
+}
+
+void TstConvertThread::fullDiskKeepsFiles_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("png-over-its-source") << 1 << "noise.png";
+    QTest::newRow("bmp-over-old") << 2 << "noise.bmp";
+    QTest::newRow("tif-over-old") << 3 << "noise.tif";
+    QTest::newRow("gif-over-old") << 4 << "noise.gif";
+}
+
+void TstConvertThread::fullDiskKeepsFiles()
+{
+    // The disk fills up while the result is written: the batch counts the file as failed, and
+    // the file the result was to replace (the source itself in the first row) stays byte for byte.
+    QFETCH(int, format);
+    QFETCH(QString, target);
+    tqtest::TinyDisk disk(256);
+    if (!disk.isMounted())
+        QSKIP("mounting a small file system needs root");
+    const QString source = disk.filePath("noise.png");
+    // Small enough to sit in the write buffer until the end, large enough not to fit the disk.
+    QVERIFY(writeImage(noise(64, 64), source));
+    const QString targetPath = disk.filePath(target);
+    if (targetPath != source)
+        QVERIFY(writeBytes(targetPath, QByteArray(3000, 'o')));
+    // Fill the disk up to one page.
+    const qint64 room = QStorageInfo(disk.path()).bytesAvailable();
+    QVERIFY(writeBytes(disk.filePath("filler"), QByteArray(int(room - 4096), 'f')));
+    const QByteArray sourceBytes = readAll(source), targetBytes = readAll(targetPath);
+    const QStringList before = entries(disk.path());
+
+    IQConvertSettings s = plainSettings();
+    s.borderEnabled = true;
+    s.borderWidth = 2;
+    s.borderColor = QColor(Qt::black);
+    const BatchResult r = runBatch({source}, s, optionsFor(format, disk.path(), true));
+    QCOMPARE(r.failed, QStringList{source});
+    QCOMPARE(entries(disk.path()), before);
+    QCOMPARE(readAll(source), sourceBytes);
+    QCOMPARE(readAll(targetPath), targetBytes);
+}
+
+void TstConvertThread::entryNamedLikeOutput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("overwrite");
+    for (bool overwrite : {false, true})
+        for (const char *kind : {"dir", "link", "dangling", "fifo"})
+            QTest::addRow("%s-%s", kind, overwrite ? "overwrite" : "keep") << QString(kind) << overwrite;
+}
+
+void TstConvertThread::entryNamedLikeOutput()
+{
+    // Whatever stands under the output's name that is not a regular file (a folder, a link to a
+    // file outside, a dangling link, a pipe) takes the name: the result is numbered, nothing is
+    // written through the link and nothing outside the folder changes.
+    QFETCH(QString, kind);
+    QFETCH(bool, overwrite);
+    QTemporaryDir out, outside;
+    const QString entry = QDir(out.path()).filePath("pic.jpg");
+    const QString pointee = QDir(outside.path()).filePath("notes.txt");
+    QVERIFY(writeBytes(pointee, "outside"));
+    if (kind == "dir")
+        QVERIFY(QDir().mkdir(entry));
+    else if (kind == "link")
+        QVERIFY(QFile::link(pointee, entry));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(QDir(outside.path()).filePath("missing.jpg"), entry));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+
+    const BatchResult r = runBatch({in("pic.png")}, plainSettings(), optionsFor(0, out.path(), overwrite));
+    QVERIFY(r.failed.isEmpty());
+    QCOMPARE(entries(out.path()), (QStringList{"pic.jpg", "pic_1.jpg"}));
+    QCOMPARE(QImage(QDir(out.path()).filePath("pic_1.jpg")).size(), QSize(40, 30));
+    QCOMPARE(entries(outside.path()), QStringList{"notes.txt"});
+    QCOMPARE(readAll(pointee), QByteArray("outside"));
+    const QFileInfo info(entry);
+    QCOMPARE(info.isSymLink(), kind == "link" || kind == "dangling");
+    if (kind == "dir")
+        QVERIFY(info.isDir() && entries(entry).isEmpty());
+}
+
+void TstConvertThread::laterInputNeverReplaced()
+{
+    // With overwrite on, into the inputs' own folder: an input not yet read is never a result's
+    // target; the result is numbered and the input is converted in its turn.
+    QTemporaryDir dir;
+    const QString a = QDir(dir.path()).filePath("a.png"), aJpg = QDir(dir.path()).filePath("a.jpg");
+    QImage red(40, 30, QImage::Format_RGB32), blue(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    QVERIFY(writeImage(red, a));
+    QVERIFY(writeImage(blue, aJpg));
+    BatchResult r = runBatch({a, aJpg}, plainSettings(), optionsFor(0, dir.path(), true));
+    QVERIFY(r.failed.isEmpty());
+    QCOMPARE(listing(dir.path()), (QStringList{"a.jpg", "a.png", "a_1.jpg"}));
+    QVERIFY(near(centre(QDir(dir.path()).filePath("a_1.jpg")), Qt::red));
+    QVERIFY2(near(centre(aJpg), Qt::blue), qPrintable(centre(aJpg).name()));
+
+    // A frame result named like a later input.
+    QTemporaryDir frames;
+    const QString b = QDir(frames.path()).filePath("b.gif"), b2 = QDir(frames.path()).filePath("b_2.png");
+    QVERIFY(writeGif(b, 2));
+    QVERIFY(writeImage(blue, b2));
+    r = runBatch({b, b2}, plainSettings(), optionsFor(1, frames.path(), true));
+    QVERIFY(r.failed.isEmpty());
+    QCOMPARE(listing(frames.path()), (QStringList{"b.gif", "b_1.png", "b_2.png", "b_2_1.png"}));
+    QVERIFY(near(centre(QDir(frames.path()).filePath("b_2_1.png")), frameColor(1)));
+    QVERIFY(near(centre(b2), Qt::blue));
+}
+
+void TstConvertThread::multiPageTiff()
+{
+    // Every page of a multi-page TIFF is converted; in place with overwrite the source keeps
+    // its three pages.
+    QTemporaryDir dir;
+    const QString pages = QDir(dir.path()).filePath("pages.tif");
+    QProcess magick;
+    magick.start("/usr/bin/convert", {"-size", "40x30", "xc:red", "xc:lime", "xc:blue", pages});
+    if (!magick.waitForFinished(60000) || magick.exitCode() != 0)
+        QSKIP("ImageMagick is needed to make a multi-page TIFF");
+    QCOMPARE(QImageReader(pages).imageCount(), 3);
+    const QByteArray before = readAll(pages);
+    for (int format : {1, 3}) {
+        const BatchResult r = runBatch({pages}, plainSettings(), optionsFor(format, dir.path(), true));
+        QVERIFY(r.failed.isEmpty());
+        const QString ext = format == 1 ? "png" : "tif";
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(near(centre(QDir(dir.path()).filePath(QStringLiteral("pages_%1.%2").arg(k + 1).arg(ext))),
+                          colours[k]),
+                     qPrintable(QString::number(k)));
+    }
+    QCOMPARE(readAll(pages), before);
+}
+
+void TstConvertThread::onlyRegularFiles()
+{
+    // A pipe would block open() for ever and a folder is no picture: both fail, the batch goes on;
+    // a link to a picture is followed.
+    QTemporaryDir dir, out;
+    const QString fifo = QDir(dir.path()).filePath("pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = QDir(dir.path()).filePath("folder.png");
+    QVERIFY(QDir().mkdir(folder));
+    const QString link = QDir(dir.path()).filePath("linked.png");
+    QVERIFY(QFile::link(in("pic.png"), link));
+    const BatchResult r = runBatch({fifo, folder, link, in("photo.jpg")}, plainSettings(), optionsFor(1, out.path()));
+    QCOMPARE(r.failed, (QStringList{fifo, folder}));
+    QCOMPARE(listing(out.path()), (QStringList{"linked.png", "photo.png"}));
+}
+
+void TstConvertThread::longNames_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("expected");
+    const QString n246(246, 'n');
+    // 250 bytes as a PNG: shortened so the temporary file beside it keeps within the limit.
+    QTest::newRow("still") << n246 + ".png" << 1 << QString(244, 'n') + ".png";
+    QTest::newRow("sequence-suffix") << n246 + ".gif" << 6 << QString(242, 'n') + ".avifs";
+    QTest::newRow("frame-number") << n246 + ".gif" << 1 << QString(242, 'n') + "_1.png";
+}
+
+void TstConvertThread::longNames()
+{
+    // A long name is shortened where its number, extension or temporary file would pass the file
+    // system's limit, and overwrite then replaces the shortened result.
+    QFETCH(QString, input);
+    QFETCH(int, format);
+    QFETCH(QString, expected);
+    QTemporaryDir dir, out;
+    const QString path = QDir(dir.path()).filePath(input);
+    QVERIFY(input.endsWith(".gif") ? writeGif(path, 2) : writeImage(picture(40, 30), path));
+    for (int run = 0; run < 2; ++run) {
+        const BatchResult r = runBatch({path}, plainSettings(), optionsFor(format, out.path(), true));
+        QVERIFY(r.failed.isEmpty());
+        QVERIFY2(listing(out.path()).contains(expected), qPrintable(listing(out.path()).join('\n')));
+        QCOMPARE(listing(out.path()).size(), format == 1 && input.endsWith(".gif") ? 2 : 1);
+    }
+}
+
+void TstConvertThread::hugeAnimationRefused()
+{
+    // A few KB of one-pixel frames on a huge screen would be composited and encoded frame by
+    // frame at full size: the file is refused and the batch goes on.
+    QTemporaryDir dir, out;
+    const QString huge = QDir(dir.path()).filePath("screen.gif");
+    QVERIFY(tqtest::writeHugeScreenGif(huge, 5792, 200));
+    QVERIFY(QFileInfo(huge).size() < 8192);
+    QCOMPARE(QImageReader(huge).read().size(), QSize(5792, 5792));
+    for (int format : {1, 4, 6}) {
+        const BatchResult r = runBatch({huge, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
+        QCOMPARE(r.failed, QStringList{huge});
+    }
+    QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
+}
+
+void TstConvertThread::thrownErrorSkipsFile()
+{
+    // Something thrown while one file converts (an allocation that fails) skips that file only.
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("unwinding through Qt's image reader leaks what its frames hold");
+#endif
+    QTemporaryDir dir, out;
+    const QString steps = QDir(dir.path()).filePath("steps.framestep");
+    QVERIFY(writeBytes(steps, "FRAMESTEP 4\n"));
+    FrameStepHandler::onFrameRead = [](int frame) {
+        if (frame == 2)
+            throw std::bad_alloc();
+    };
+    const BatchResult r = runBatch({steps, in("pic.png")}, plainSettings(), optionsFor(1, out.path()));
+    FrameStepHandler::onFrameRead = nullptr;
+    QCOMPARE(r.failed, QStringList{steps});
+    QVERIFY(listing(out.path()).contains("pic.png"));
 }
 
 QTEST_MAIN(TstConvertThread)

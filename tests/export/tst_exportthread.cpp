@@ -9,12 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "core/IQImageFile.h"
 #include "core/codecs/gif/gifski.h"
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQExportThread.h"
 #include "core/convert/IQSavingHeler.h"
+#include "tests/common/HugeScreenGif.h"
 #include "tests/common/PlainSettings.h"
 
 namespace {
@@ -251,6 +254,8 @@ private slots:
     void applySettings_data();
     void applySettings();
     void finishedQueuedToGuiThread();
+    void refusesUnsafe_data();
+    void refusesUnsafe();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -647,6 +652,59 @@ void TstExportThread::finishedQueuedToGuiThread()
     QVERIFY(ok);
     QVERIFY(onGuiThread);
     QCOMPARE(saving, (QList<int>{1, 2, 3}));
+}
+
+void TstExportThread::refusesUnsafe_data()
+{
+    QTest::addColumn<QString>("source"); // "screen": huge screen GIF, "pipe": a FIFO
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("link"); // a link named like the target, to a file outside
+    QTest::newRow("huge-screen-animation") << "screen" << 2 << 4 << "";
+    QTest::newRow("huge-screen-frames") << "screen" << 1 << 1 << "";
+    QTest::newRow("pipe-animation") << "pipe" << 2 << 4 << "";
+    QTest::newRow("pipe-frames") << "pipe" << 1 << 1 << "";
+    QTest::newRow("link-frame-png") << "anim.gif" << 0 << 1 << "out.png";
+    QTest::newRow("link-frame-gif") << "anim.gif" << 0 << 4 << "out.gif";
+    QTest::newRow("link-animation-gif") << "anim.gif" << 2 << 4 << "out.gif";
+    QTest::newRow("link-animation-avifs") << "anim.gif" << 2 << 7 << "out.avifs";
+}
+
+void TstExportThread::refusesUnsafe()
+{
+    // A source that would cost minutes or block for ever, or a target that is a link: the
+    // export fails, nothing is written and nothing outside the folder changes.
+    QFETCH(QString, source);
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(QString, link);
+    QTemporaryDir dir, out, outside;
+    QString path = in(source);
+    if (source == "screen") {
+        path = dir.filePath("screen.gif");
+        QVERIFY(tqtest::writeHugeScreenGif(path, 5792, 200));
+    } else if (source == "pipe") {
+        path = dir.filePath("pipe.gif");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const QString pointee = outside.filePath("notes.txt");
+    QFile note(pointee);
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("outside") == 7);
+    note.close();
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(pointee, out.filePath(link)));
+
+    IQImageFile file(path);
+    IQConvertSettings s = plainSettings();
+    const ExportRun r = runExport(&file, &s, picture(40, 30, Qt::blue), optionsFor(mode, format, out.path()));
+    QCOMPARE(r.finished, 1);
+    QVERIFY(!r.ok);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             link.isEmpty() ? QStringList() : QStringList{link});
+    if (!link.isEmpty())
+        QVERIFY(QFileInfo(out.filePath(link)).isSymLink());
+    QCOMPARE(listing(outside.path()), QStringList{"notes.txt"});
+    QCOMPARE(fileBytes(pointee), QByteArray("outside"));
 }
 
 QTEST_MAIN(TstExportThread)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQRenameThread.h"
 
@@ -96,6 +98,8 @@ private slots:
     void failuresKeepNumbering_data();
     void failuresKeepNumbering();
     void stopAfterFirst();
+    void unsafeEntries_data();
+    void unsafeEntries();
     void emptyList();
     void resultsQueuedToGuiThread();
 };
@@ -231,6 +235,59 @@ void TstRenameThread::failuresKeepNumbering()
     expected.sort();
     QCOMPARE(tree(dir.path()), expected);
     QVERIFY(!QFile::exists("/n_1.jpg"));
+}
+
+void TstRenameThread::unsafeEntries_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("entry"); // what stands under the first file's new name
+    for (int mode : {0, 1})
+        for (const char *entry : {"link", "dangling", "dir"})
+            QTest::addRow("%s-beside-%s", mode ? "copy" : "rename", entry) << mode << QString(entry);
+    QTest::newRow("copy-pipe-source") << 1 << "pipe";
+    QTest::newRow("rename-pipe-source") << 0 << "pipe";
+}
+
+void TstRenameThread::unsafeEntries()
+{
+    // A link (dangling or not) or a folder under the new name takes it: the file gets the next
+    // number and nothing is written through the link. A pipe among the sources fails at once.
+    QFETCH(int, mode);
+    QFETCH(QString, entry);
+    QTemporaryDir dir, outside;
+    QDir root(dir.path());
+    QVERIFY(root.mkdir("out"));
+    const QString pointee = QDir(outside.path()).filePath("notes.txt");
+    QVERIFY(writeFile(pointee, "outside"));
+    QString first = root.filePath("a.jpg");
+    QVERIFY(writeFile(first, "a"));
+    QVERIFY(writeFile(root.filePath("b.jpg"), "b"));
+    const QString taken = (mode ? root.filePath("out") : dir.path()) + "/n_1.jpg";
+    if (entry == "link")
+        QVERIFY(QFile::link(pointee, taken));
+    else if (entry == "dangling")
+        QVERIFY(QFile::link(QDir(outside.path()).filePath("missing"), taken));
+    else if (entry == "dir")
+        QVERIFY(QDir().mkdir(taken));
+    else {
+        QVERIFY(QFile::remove(first));
+        first = root.filePath("a.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(first).constData(), 0600), 0);
+    }
+    IQConvertSettings s = renameSettings("n", "", "", 1);
+    const RenameRun r = runRename({first, root.filePath("b.jpg")}, &s, root.filePath("out"), mode);
+    QCOMPARE(r.results.size(), 2);
+    QCOMPARE(r.results.at(0).success, entry != "pipe");
+    QVERIFY(r.results.at(1).success);
+    if (entry != "pipe") {
+        QVERIFY(r.results.at(0).target.endsWith("/n_1_1.jpg"));
+        QCOMPARE(QFileInfo(taken).isSymLink(), entry != "dir");
+    }
+    QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"notes.txt"});
+    QFile note(pointee);
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    QCOMPARE(note.readAll(), QByteArray("outside"));
 }
 
 void TstRenameThread::stopAfterFirst()

@@ -601,8 +601,14 @@ void tst_MainWindow::editingPageLoadFiles()
         const QListWidgetItem *item = strip->item(row);
         const QString path = item->data(Qt::UserRole + 1).toString();
         stripPaths << path;
-        QCOMPARE(item->text(), QFileInfo(path).fileName());
-        QCOMPARE(item->toolTip(), QFileInfo(path).fileName());
+        // The name shows until the thumbnail arrives (it may, while the shown file is read);
+        // then only the icon, with the name and size in the tool tip.
+        if (item->text().isEmpty())
+            QVERIFY(item->toolTip().startsWith(QFileInfo(path).fileName() + QStringLiteral("\r\n")));
+        else
+            QCOMPARE(item->text(), QFileInfo(path).fileName());
+        if (!item->text().isEmpty())
+            QCOMPARE(item->toolTip(), QFileInfo(path).fileName());
         QCOMPARE(item->sizeHint(), QSize(80, 80));
     }
     QCOMPARE(stripPaths, paths(listed));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <thread>
 #include <vector>
 
@@ -103,6 +105,8 @@ private slots:
     void brokenFiles_data();
     void brokenFiles();
     void sequentialDevice();
+    void lyingThumbnails_data();
+    void lyingThumbnails();
 };
 
 void TestRawPlugin::initTestCase()
@@ -379,6 +383,40 @@ void TestRawPlugin::sequentialDevice()
     QVERIFY(!(QRawPlugin().capabilities(&buf, QByteArray()) & QImageIOPlugin::CanRead));
     QImageReader reader(&buf, "dng");
     QVERIFY(reader.read().isNull());
+}
+
+// Files whose thumbnail claims far more pixels than the sensor (and the file) could give, kept
+// from fuzzing. The thumbnail is passed over and the raw image decoded, at no great cost.
+void TestRawPlugin::lyingThumbnails_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir corpus(qEnvironmentVariable("TQ_SOURCE_DIR") + "/fuzz/corpus/raw");
+    const QStringList names = corpus.entryList({"thumb-*.dng"}, QDir::Files, QDir::Name);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+}
+
+void TestRawPlugin::lyingThumbnails()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() < 4096);
+    for (const QSize &request : {QSize(16, 16), QSize()}) {
+        QSize size;
+        const QImage img = readDng(bytes, request, &size);
+        QVERIFY(!img.isNull());
+        QCOMPARE(img.size(), request.isValid() ? request : size);
+        QVERIFY(size.width() <= 64 && size.height() <= 64);
+        // The thumbnails are yellow, the raw scene grey.
+        const QRgb p = img.pixel(img.width() / 2, img.height() / 2);
+        QVERIFY2(qAbs(qRed(p) - qBlue(p)) < 40, qPrintable(QString::number(p, 16)));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    QVERIFY2(usage.ru_maxrss < 400 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
 }
 
 QTEST_GUILESS_MAIN(TestRawPlugin)

@@ -12,27 +12,52 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestNaming : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
 
-    void touch(const QString &name)
+    // "name" a file, "dir:name" a folder, "link:name" a link to a file outside, "dangling:name"
+    // a link to nothing, "fifo:name" a named pipe.
+    void touch(const QString &entry)
     {
-        QFile f(m_dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QString kind = entry.section(':', 0, -2);
+        const QString path = m_dir.filePath(entry.section(':', -1));
+        if (kind == "dir") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(m_outside.filePath("target.txt"), path));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(m_outside.filePath("nothing"), path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
     }
 
     void clearFolder()
     {
-        for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files))
-            QFile::remove(m_dir.filePath(name));
+        const QDir dir(m_dir.path());
+        for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (info.isDir() && !info.isSymLink())
+                QDir(info.filePath()).removeRecursively();
+            else
+                QFile::remove(info.filePath());
+        }
     }
+
+    QTemporaryDir m_outside;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        QFile target(m_outside.filePath("target.txt"));
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("outside") == 7);
         // A settings file of this run only: the data folder outlives the test.
         QCoreApplication::setApplicationName(QStringLiteral("tq-naming-%1").arg(QCoreApplication::applicationPid()));
     }
@@ -119,6 +144,8 @@ private slots:
         QTest::newRow("two-dots") << QStringList{"photo.tar.gz"} << "photo.tar.gz" << "photo.tar_1.gz";
         QTest::newRow("no-dot") << QStringList{"a"} << "a" << "a_1.";
         QTest::newRow("case-differs") << QStringList{"Photo.JPG"} << "photo.jpg" << "photo.jpg";
+        QTest::newRow("dangling-link") << QStringList{"dangling:photo.jpg"} << "photo.jpg" << "photo_1.jpg";
+        QTest::newRow("folder") << QStringList{"dir:photo.jpg"} << "photo.jpg" << "photo_1.jpg";
     }
 
     void uniquePath()
@@ -198,6 +225,28 @@ private slots:
                                                 << "anim_2.png";
         QTest::newRow("frame-written-overwrite") << QStringList{"anim_2.png"} << QStringList{"anim_2.png"} << "anim"
                                                  << "png" << 2 << true << "anim_2_1.png";
+        // Only a regular file is ever replaced; any other entry takes the name, overwrite or not.
+        for (bool overwrite : {false, true}) {
+            const char *mode = overwrite ? "overwrite" : "keep";
+            for (const char *kind : {"dir", "link", "dangling", "fifo"}) {
+                QTest::addRow("%s-%s", kind, mode) << QStringList{QString("%1:cat.jpg").arg(kind)} << none << "cat"
+                                                   << "jpg" << 0 << overwrite << "cat_1.jpg";
+                QTest::addRow("frame-%s-%s", kind, mode) << QStringList{QString("%1:anim_2.png").arg(kind)} << none
+                                                         << "anim" << "png" << 2 << overwrite << "anim_2_1.png";
+            }
+        }
+        QTest::newRow("dir-then-file-overwrite") << QStringList{"dir:cat.jpg", "cat_1.jpg"} << none << "cat" << "jpg"
+                                                 << 0 << true << "cat_1.jpg";
+        // A name too long for its number or extension is shortened, never the number or extension.
+        const QString long250(250, 'n');
+        QTest::newRow("long-name") << none << none << long250 << "avifs" << 0 << false
+                                   << QString(242, 'n') + ".avifs";
+        QTest::newRow("long-name-numbered") << QStringList{QString(242, 'n') + ".avifs"} << none << long250 << "avifs"
+                                            << 0 << false << QString(240, 'n') + "_1.avifs";
+        QTest::newRow("long-frame-name") << none << none << long250 << "png" << 12 << false
+                                         << QString(241, 'n') + "_12.png";
+        QTest::newRow("fits-exactly") << none << none << QString(244, 'n') << "png" << 0 << false
+                                      << QString(244, 'n') + ".png";
     }
 
     void outputPath()
@@ -218,6 +267,32 @@ private slots:
         const QString path = frame > 0 ? batchFrameOutputPath(folder, name, extension, frame, overwrite, done)
                                        : batchOutputPath(folder, name, extension, overwrite, done);
         QCOMPARE(path, folder + '/' + expected);
+    }
+
+    void fitName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("short") << "cat" << ".jpg" << "cat";
+        QTest::newRow("long") << QString(300, 'a') << "_3.jpg" << QString(242, 'a');
+        // Two bytes per character: whole characters go, never half of one.
+        QTest::newRow("two-byte") << QString(200, QChar(0xe9)) << ".png" << QString(122, QChar(0xe9));
+        // A character outside the BMP is one surrogate pair and four bytes.
+        const QString pair = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("surrogate-pair") << pair.repeated(70) << ".png" << pair.repeated(61);
+        QTest::newRow("tail-alone-too-long") << "cat" << QString(300, 't') << "cat";
+    }
+
+    void fitName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tail);
+        QFETCH(QString, expected);
+        const QString fitted = fitOutputName(name, tail);
+        QCOMPARE(fitted, expected);
+        if (fitted != name)
+            QVERIFY(QFile::encodeName(fitted + tail).size() <= kMaxOutputNameBytes);
     }
 
     // A folder that does not exist still gives a path; the writers fail later.

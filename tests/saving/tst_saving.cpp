@@ -1,6 +1,9 @@
 // The still, TIFF and GIF writers: files read back, letterboxing, and failures that keep the old file.
+#include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQSavingHeler.h"
+#include "tests/common/TestFiles.h"
+#include "tests/common/TinyDisk.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -12,6 +15,11 @@
 
 namespace {
 
+using tqtest::entries;
+using tqtest::noise;
+using tqtest::readAll;
+using tqtest::writeBytes;
+
 QImage picture(int w, int h, QImage::Format format = QImage::Format_RGB32)
 {
     QImage img(w, h, format);
@@ -19,23 +27,6 @@ QImage picture(int w, int h, QImage::Format format = QImage::Format_RGB32)
     QPainter p(&img);
     p.fillRect(0, 0, w / 2, h / 2, QColor(240, 200, 20));
     return img;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Mean absolute channel difference, for lossy formats.
@@ -49,6 +40,32 @@ double meanChannelDiff(const QImage &a, const QImage &b)
             sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// One of the writers, by name, on one target.
+bool writeWith(const QString &writer, const QImage &img, const QString &target)
+{
+    if (writer == "tiff")
+        return IQTiffSavingHelper::saveTiff(img, target, false);
+    if (writer == "tiff-lzw")
+        return IQTiffSavingHelper::saveTiff(img, target, true);
+    if (writer == "gif") {
+        IQGifSkiSavingHelper gif;
+        gif.open(img.width(), img.height(), target, 100);
+        gif.addFrame(img, 100);
+        gif.addFrame(img.mirrored(), 100);
+        return gif.finish();
+    }
+    if (writer == "avifs") {
+        IQAvifsSavingHelper avifs;
+        avifs.open(target, 100);
+        avifs.addFrame(img, 100, 100);
+        avifs.addFrame(img.mirrored(), 100, 100);
+        return avifs.finish();
+    }
+    IQImageSavingHelper helper;
+    helper.quality = 100;
+    return helper.save(img, target);
 }
 
 int maxChannelDiff(const QImage &a, const QImage &b)
@@ -181,6 +198,46 @@ private slots:
         QCOMPARE(identify("%C", target), expected);
     }
 
+    // Palette pictures keep their colours and transparency in a TIFF.
+    void tiffPalette_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QRgb>("first");
+        QTest::addColumn<QRgb>("second");
+        QTest::newRow("1-bit-colour") << int(QImage::Format_Mono) << qRgb(255, 0, 0) << qRgb(0, 0, 255);
+        QTest::newRow("1-bit-lsb-colour") << int(QImage::Format_MonoLSB) << qRgb(0, 200, 0) << qRgb(250, 250, 0);
+        QTest::newRow("8-bit-transparent") << int(QImage::Format_Indexed8) << qRgba(0, 0, 0, 0) << qRgb(0, 0, 255);
+        QTest::newRow("8-bit-half-alpha") << int(QImage::Format_Indexed8) << qRgba(200, 40, 40, 128) << qRgb(30, 30, 30);
+    }
+
+    void tiffPalette()
+    {
+        QFETCH(int, format);
+        QFETCH(QRgb, first);
+        QFETCH(QRgb, second);
+        QImage img(32, 32, QImage::Format(format));
+        img.setColorTable({first, second});
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                img.setPixel(x, y, x < 16 ? 0 : 1);
+        for (bool lzw : {false, true}) {
+            const QString target = path(QStringLiteral("palette-%1-%2.tif").arg(format).arg(lzw));
+            QVERIFY(IQTiffSavingHelper::saveTiff(img, target, lzw));
+            const QImage back = QImage(target).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(back.size(), img.size());
+            const QRgb left = back.pixel(3, 3), right = back.pixel(28, 3);
+            QCOMPARE(qAlpha(left), qAlpha(first));
+            if (qAlpha(first) == 255 || qAlpha(first) == 128) {
+                const QRgb want = qAlpha(first) == 255 ? first : qPremultiply(first);
+                const QRgb got = qAlpha(first) == 255 ? left : qPremultiply(left);
+                QVERIFY2(qAbs(qRed(got) - qRed(want)) <= 1 && qAbs(qGreen(got) - qGreen(want)) <= 1
+                             && qAbs(qBlue(got) - qBlue(want)) <= 1,
+                         qPrintable(QString::number(left, 16)));
+            }
+            QCOMPARE(right, second);
+        }
+    }
+
     // A write that fails leaves an existing target as it was, and no temporary file behind.
     void failureKeepsTarget_data()
     {
@@ -231,6 +288,88 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(readAll(target), old);
         QCOMPARE(entries(dir.path()), before);
+    }
+
+    void writers_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("png") << "image" << "png";
+        QTest::newRow("bmp") << "image" << "bmp";
+        QTest::newRow("jpg") << "image" << "jpg";
+        if (QImageWriter::supportedImageFormats().contains("avif"))
+            QTest::newRow("avif") << "image" << "avif";
+        QTest::newRow("tiff") << "tiff" << "tif";
+        QTest::newRow("tiff-lzw") << "tiff-lzw" << "tif";
+        QTest::newRow("gif") << "gif" << "gif";
+        QTest::newRow("avifs") << "avifs" << "avifs";
+    }
+
+    // The disk fills up part way through the file: the writer fails and the file it was to
+    // replace stays byte for byte, with no temporary file left beside it. A small picture fails
+    // only in the last flush, a large one on the way.
+    void fullDisk_data() { writers_data(); }
+    void fullDisk()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, suffix);
+        for (int side : {64, 400}) {
+            // Qt's PNG writer leaks its row table when a write fails part way (not at the end).
+            if (suffix == "png" && side > 64)
+                continue;
+            tqtest::TinyDisk disk(96);
+            if (!disk.isMounted())
+                QSKIP("mounting a small file system needs root");
+            const QString target = disk.filePath("full." + suffix);
+            // Leaves one page free.
+            QByteArray old;
+            for (int i = 0; i < 94000; ++i)
+                old.append(char(i * 31 % 251));
+            QVERIFY(writeBytes(target, old));
+            const QStringList before = entries(disk.path());
+
+            QVERIFY2(!writeWith(writer, noise(side, side), target), qPrintable(QString::number(side)));
+            QCOMPARE(readAll(target), old);
+            QCOMPARE(entries(disk.path()), before);
+            // With room for it a small file goes through: the failure came from the disk.
+            QVERIFY(writeWith(writer, picture(32, 32), target));
+        }
+    }
+
+    // A link named like the target is never written through, dangling or not, and whatever it
+    // points at stays as it was.
+    void linkTargets_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("dangling");
+        for (bool dangling : {false, true}) {
+            const char *kind = dangling ? "dangling" : "to-file";
+            QTest::addRow("png-%s", kind) << "image" << "png" << dangling;
+            QTest::addRow("tiff-%s", kind) << "tiff" << "tif" << dangling;
+            QTest::addRow("gif-%s", kind) << "gif" << "gif" << dangling;
+            QTest::addRow("avifs-%s", kind) << "avifs" << "avifs" << dangling;
+        }
+    }
+
+    void linkTargets()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, suffix);
+        QFETCH(bool, dangling);
+        QTemporaryDir folder, outside;
+        const QString pointee = outside.filePath("notes.txt");
+        if (!dangling)
+            QVERIFY(writeBytes(pointee, "keep me"));
+        const QString link = folder.filePath("out." + suffix);
+        QVERIFY(QFile::link(pointee, link));
+
+        QVERIFY(!writeWith(writer, picture(32, 32), link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(entries(outside.path()), dangling ? QStringList() : QStringList{"notes.txt"});
+        if (!dangling)
+            QCOMPARE(readAll(pointee), QByteArray("keep me"));
+        QCOMPARE(entries(folder.path()), QStringList{"out." + suffix});
     }
 
     void missingFolderWritesNothing()
@@ -362,6 +501,30 @@ private slots:
         QCOMPARE(result.imageCount(), 4);
         const QRgb corner = result.read().pixel(1, 1);
         QVERIFY(qRed(corner) > 220 && qGreen(corner) > 220 && qBlue(corner) > 220);
+    }
+
+    // A GIF helper opened again, or dropped before finish, writes nothing for the file it had.
+    void gifDroppedUnfinished()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.gif"), second = dir.filePath("second.gif");
+        const QString kept = dir.filePath("kept.gif");
+        QVERIFY(writeBytes(kept, "previous contents"));
+        {
+            IQGifSkiSavingHelper gif;
+            QVERIFY(gif.open(32, 32, first, 90));
+            QVERIFY(gif.addFrame(picture(32, 32), 100));
+            QVERIFY(gif.open(32, 32, second, 90));
+            QCOMPARE(gif.frameCount, 0);
+            QVERIFY(gif.addFrame(picture(32, 32), 100));
+            QVERIFY(gif.finish());
+
+            QVERIFY(gif.open(32, 32, kept, 90));
+            QVERIFY(gif.addFrame(picture(32, 32), 100));
+        }
+        QCOMPARE(entries(dir.path()), (QStringList{"kept.gif", "second.gif"}));
+        QCOMPARE(readAll(kept), QByteArray("previous contents"));
+        QCOMPARE(QImageReader(second).imageCount(), 1);
     }
 
     void gifStill()

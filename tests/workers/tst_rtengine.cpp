@@ -1,6 +1,7 @@
 // The live preview: equal to the batch conversion for the same settings, geometry recomputed only
 // for geometry changes, decorations repainted on the cached geometry without piling up.
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQPreviewStage.h"
 #include "core/convert/IQRTConvertEngine.h"
 
 #include <QPainter>
@@ -72,6 +73,8 @@ private slots:
     void textIsNotDrawnTwice();
     void nullSourceGivesNull();
     void textLandsBottomRightOfTurnedPicture();
+    void stageOfModule_data();
+    void stageOfModule();
 };
 
 void TestRTEngine::matchesBatchConversion_data()
@@ -236,6 +239,37 @@ void TestRTEngine::textLandsBottomRightOfTurnedPicture()
     QVERIFY(text.isValid());
     QVERIFY2(text.left() > 100 && text.top() > 250 && text.right() < 200 && text.bottom() < 300,
              qPrintable(QStringLiteral("text at %1,%2 %3x%4").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
+}
+
+void TestRTEngine::stageOfModule_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("renders");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("throttled");
+    QTest::newRow("resize-2") << int(ConvertModule::Resize) << true << 2 << false;
+    QTest::newRow("rename-4-no-render") << int(ConvertModule::Rename) << false << 0 << false;
+    QTest::newRow("rotate-8") << int(ConvertModule::Rotate) << true << 4 << true;
+    // The module value 16 is a flip, which turns the geometry; it is not the decoration stage 16.
+    QTest::newRow("flip-16-is-geometry") << int(ConvertModule::Flip) << true << 4 << true;
+    QTest::newRow("rotate-and-flip-24") << int(ConvertModule::RotateFlip) << true << 4 << true;
+    QTest::newRow("border-64") << int(ConvertModule::Border) << true << 16 << true;
+    QTest::newRow("text-128") << int(ConvertModule::Text) << true << 16 << false;
+    QTest::newRow("stamp-256") << int(ConvertModule::ImageStamp) << true << 16 << false;
+    QTest::newRow("unknown-30") << 30 << false << 0 << false;
+    QTest::newRow("unknown-0") << 0 << false << 0 << false;
+}
+
+void TestRTEngine::stageOfModule()
+{
+    QFETCH(int, module);
+    QFETCH(bool, renders);
+    QFETCH(int, stage);
+    QFETCH(bool, throttled);
+    const IQPreviewStage s = previewStageForModule(module);
+    QCOMPARE(s.renders, renders);
+    QCOMPARE(s.stage, stage);
+    QCOMPARE(s.throttled, throttled);
 }
 
 QTEST_MAIN(TestRTEngine)

@@ -1,8 +1,9 @@
 #include "core/codecs/gif/gifski.h"
 
+#include "core/convert/IQSaveFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <gif_lib.h>
@@ -113,7 +114,7 @@ int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, ui
 
 int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length)
 {
-    auto *file = static_cast<QSaveFile *>(gif->UserData);
+    auto *file = static_cast<IQSaveFile *>(gif->UserData);
     const qint64 written = file->write(reinterpret_cast<const char *>(bytes), length);
     return written < 0 ? 0 : int(written);
 }
@@ -123,7 +124,7 @@ int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length)
 struct gifski {
     GifskiSettings settings{};
     std::mutex mutex;
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<IQSaveFile> file;
     GifFileType *gif = nullptr;
     // Frames not yet written, by frame number; a frame is written once its successor is known.
     std::map<uint32_t, QuantizedFrame> queue;
@@ -281,7 +282,7 @@ int gifski_set_file_output(gifski *handle, const char *destination_path)
     if (!info.absoluteDir().exists())
         return GIFSKI_NOT_FOUND;
     // The frames go to a temporary file beside the target, renamed into place by finish.
-    auto file = std::make_unique<QSaveFile>(path);
+    auto file = std::make_unique<IQSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return GIFSKI_PERMISSION_DENIED;
     handle->file = std::move(file);
@@ -360,10 +361,15 @@ int gifski_finish(gifski *handle)
         return rc;
     if (!handle->closeGif() || handle->file->error() != QFileDevice::NoError)
         return GIFSKI_WRITE_ZERO;
-    if (!handle->file->commit())
+    if (!handle->file->commitChecked())
         return GIFSKI_WRITE_ZERO;
     handle->file.reset();
     return GIFSKI_OK;
+}
+
+void gifski_abort(gifski *handle)
+{
+    delete handle; // the unfinished temporary file goes with it
 }
 
 } // extern "C"

@@ -57,6 +57,9 @@ int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t
 // Encodes and writes the file, then frees the handle (also on failure).
 int gifski_finish(gifski *handle);
 
+// Frees the handle and writes nothing: the file at the output path stays as it was.
+void gifski_abort(gifski *handle);
+
 #ifdef __cplusplus
 }
 #endif

@@ -85,12 +85,13 @@ QImage fromJpeg(const libraw_processed_image_t &processed)
     return reader.read();
 }
 
-QImage fromBitmap(const libraw_processed_image_t &processed)
+QImage fromBitmap(const libraw_processed_image_t &processed, qint64 fileBytes)
 {
     const int colorSize = processed.bits / 8;
     const int colors = processed.colors;
     const QSize size(processed.width, processed.height);
-    if ((colorSize != 1 && colorSize != 2) || colors < 1 || !withinAllocationLimit(size))
+    if ((colorSize != 1 && colorSize != 2) || colors < 1 || !withinAllocationLimit(size)
+        || !plausiblePixelCount(processed.width, processed.height, fileBytes))
         return {};
     const quint64 pixelBytes = quint64(colors) * colorSize;
     if (quint64(processed.data_size) < pixelBytes * processed.width * processed.height)
@@ -217,8 +218,16 @@ bool RawIOHandler::read(QImage *image)
         return false;
     LibRaw &raw = *d->raw;
     const QSize finalSize = d->scaledSize.isValid() ? d->scaledSize : d->defaultSize;
-    const bool useThumbnail = finalSize.width() < raw.imgdata.thumbnail.twidth
-        || finalSize.height() < raw.imgdata.thumbnail.theight;
+    // A thumbnail is a smaller copy of the image: one that claims more pixels than the sensor
+    // gives, or more than its file could hold, is a lie that would cost a huge buffer.
+    const libraw_thumbnail_t &thumb = raw.imgdata.thumbnail;
+    const libraw_image_sizes_t &sizes = raw.imgdata.sizes;
+    const qint64 fileBytes = d->data.size();
+    const bool thumbnailSane = plausiblePixelCount(thumb.twidth, thumb.theight, fileBytes)
+        && quint64(thumb.twidth) * thumb.theight <= quint64(sizes.width) * sizes.height
+        && std::max<int>(thumb.twidth, thumb.theight) <= std::max<int>(sizes.width, sizes.height);
+    const bool useThumbnail = thumbnailSane
+        && (finalSize.width() < thumb.twidth || finalSize.height() < thumb.theight);
 
     int err = LIBRAW_SUCCESS;
     ProcessedImage processed;
@@ -241,7 +250,7 @@ bool RawIOHandler::read(QImage *image)
     if (processed->type == LIBRAW_IMAGE_JPEG)
         unscaled = fromJpeg(*processed);
     else if (processed->type == LIBRAW_IMAGE_BITMAP)
-        unscaled = fromBitmap(*processed);
+        unscaled = fromBitmap(*processed, fileBytes);
     // The full decode comes out turned already; a thumbnail, JPEG or bitmap, is stored as shot.
     if (useThumbnail)
         unscaled = turnedByFlip(unscaled, raw.imgdata.sizes.flip);

@@ -1,0 +1,75 @@
+#include "core/convert/IQSaveFile.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSaveFile, "tarvelo.save")
+
+IQSaveFile::IQSaveFile(const QString &name, QObject *parent)
+    : QSaveFile(name, parent)
+{
+}
+
+IQSaveFile::~IQSaveFile() = default;
+
+bool IQSaveFile::isReplaceableTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return false;
+    return !info.exists() || info.isFile();
+}
+
+bool IQSaveFile::open(OpenMode mode)
+{
+    if (!isReplaceableTarget(fileName())) {
+        qCWarning(lcSaveFile) << "not a file we may replace:" << fileName();
+        return false;
+    }
+    m_failed = false;
+    return QSaveFile::open(mode);
+}
+
+bool IQSaveFile::seek(qint64 pos)
+{
+    // Flushed here, where the failure can still be seen.
+    if (!flush() || error() != QFileDevice::NoError)
+        m_failed = true;
+    const bool ok = QSaveFile::seek(pos);
+    if (!ok)
+        m_failed = true;
+    return ok;
+}
+
+qint64 IQSaveFile::writeData(const char *data, qint64 len)
+{
+    const qint64 written = QSaveFile::writeData(data, len);
+    if (written != len)
+        m_failed = true;
+    return written;
+}
+
+bool IQSaveFile::commitChecked()
+{
+    if (m_failed) {
+        qCWarning(lcSaveFile) << "write failed:" << fileName();
+        cancelWriting();
+        commit(); // discards the temporary file now
+        return false;
+    }
+    return commitChecked(static_cast<QSaveFile &>(*this));
+}
+
+bool IQSaveFile::commitChecked(QSaveFile &file)
+{
+    if (!file.isOpen())
+        return false;
+    // A plain QSaveFile may have been opened on a link; it would replace the link's target.
+    if (!isReplaceableTarget(file.fileName()) || !file.flush() || file.error() != QFileDevice::NoError) {
+        qCWarning(lcSaveFile) << "write failed:" << file.fileName() << file.errorString();
+        file.cancelWriting();
+        file.commit(); // discards the temporary file now
+        return false;
+    }
+    return file.commit();
+}

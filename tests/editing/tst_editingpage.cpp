@@ -1,0 +1,588 @@
+// The editing page seen from outside: what it shows for stills, animations and unreadable files,
+// the live preview and its throttle, the compare button, export, removal and the strip.
+#include "EditingTestSupport.h"
+#include "../common/PlainSettings.h"
+
+#include "browse/IQBatchDialog.h"
+#include "core/convert/IQConvertSettings.h"
+#include "core/convert/IQOutputOptions.h"
+#include "core/store/IQAppSettings.h"
+#include "edit/IQEditingFrame.h"
+#include "edit/IQExportDialog.h"
+#include "viewer/ImageViewerWidget.h"
+#include "viewer/widgets/QToast.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QRandomGenerator>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using tqtest::halves;
+
+namespace {
+
+const QString kUnreadable = QStringLiteral("The current file cannot be opened. It is either damaged or unsupported.");
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+QStringList toastTexts(QWidget *page)
+{
+    QStringList texts;
+    for (QToast *toast : page->findChildren<QToast *>()) {
+        for (QLabel *label : toast->findChildren<QLabel *>())
+            texts << label->text();
+    }
+    return texts;
+}
+
+QString pix(const char *size)
+{
+    return QLatin1String(size) + QLatin1Char(' ') + IQEditingFrame::tr("IDS_PIX");
+}
+
+bool commandsEnabled(QWidget *page)
+{
+    return child<QToolButton>(page, "exportButton")->isEnabled() && child<QToolButton>(page, "cropButton")->isEnabled();
+}
+
+void changed(IQEditingFrame *page, ConvertModule::ModuleType module)
+{
+    QMetaObject::invokeMethod(page, "onSettingsChanged", Qt::DirectConnection, Q_ARG(ConvertModule::ModuleType, module));
+}
+
+// Answers the export dialog with a mode and a format; the folder reaches it as the stored
+// export folder.
+void answerExport(int mode, const QString &format, const QString &folder, bool apply = true)
+{
+    IQAppSettings::instance()->setLastSaveDir(folder);
+    whenModal<IQExportDialog>([=](IQExportDialog *dialog) {
+        child<QComboBox>(dialog, "optionComboBox")->setCurrentIndex(mode);
+        child<QComboBox>(dialog, "formatComboBox")->setCurrentText(format);
+        child<QCheckBox>(dialog, "applyCheckBox")->setChecked(apply);
+        child<QPushButton>(dialog, "convertButton")->click();
+    });
+}
+
+void answerQuestion(QMessageBox::StandardButton button, bool tick = false)
+{
+    whenModal<QMessageBox>([=](QMessageBox *box) {
+        if (tick && box->checkBox())
+            box->checkBox()->setChecked(true);
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class tst_EditingPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void stillShowsConvertedPreview();
+    void unreadableFileThenAnimation();
+    void refusedMovieClearsTheSource();
+    void animationControlsWiredOnce();
+    void previewFollowsSettings();
+    void throttledChangeRendersAtWindowEnd();
+    void compareButtonShowsOriginal();
+    void animationFramesFollowSettings();
+    void exportAllFramesOfGif();
+    void exportOfAnimationFrameConvertsOnce();
+    void exportProgressClosesOnlyWithTheWorker();
+    void readWaitClosesOnlyWithTheWorker();
+    void remove_data();
+    void remove();
+    void removeNoAfterTickAsksNoMore();
+    void pathsCompareExactly();
+    void thumbnailReplacesName();
+    void batchToAvif();
+    void batchCancelStopsAfterFirstFile();
+    void cancelledBatchIsWaitedForWithThePage();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString writeStill(const QString &name, int w, int h);
+    QStringList batchInputs(int stills, int side);
+    void runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst);
+    QString m_gif;
+    QTemporaryDir m_dir;
+};
+
+QString tst_EditingPage::writeStill(const QString &name, int w, int h)
+{
+    const QString p = path(name);
+    halves(w, h).save(p);
+    return p;
+}
+
+void tst_EditingPage::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_gif = path(QStringLiteral("anim.gif"));
+    QVERIFY(tqtest::writeGif(m_gif, 4, 40, 20));
+    writeStill(QStringLiteral("still.png"), 40, 20);
+    QFile bad(path(QStringLiteral("broken.png")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("\x89PNG\r\n\x1a\n this is not a picture");
+}
+
+void tst_EditingPage::init()
+{
+    // Removal asks again in every test unless a test ticks the box itself.
+    IQAppSettings::instance()->setLastSaveDir(QString());
+}
+
+void tst_EditingPage::stillShowsConvertedPreview()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 40"));
+    QVERIFY(commandsEnabled(&page));
+    QVERIFY(child<QWidget>(&page, "pageFrame")->isHidden());
+}
+
+void tst_EditingPage::unreadableFileThenAnimation()
+{
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), path(QStringLiteral("broken.png")), m_gif}, 0);
+    QVERIFY(commandsEnabled(&page));
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+
+    strip->setCurrentRow(1);
+    QVERIFY(page.image().isNull());
+    QVERIFY(!commandsEnabled(&page));
+    QVERIFY(toastTexts(&page).contains(kUnreadable));
+    QVERIFY(child<QLabel>(&page, "sizeLabel")->text().isEmpty());
+
+    // An animation after the failure enables Export and Crop again.
+    strip->setCurrentRow(2);
+    QVERIFY(commandsEnabled(&page));
+    QVERIFY(!page.image().isNull());
+    QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("40 x 20"));
+}
+
+void tst_EditingPage::refusedMovieClearsTheSource()
+{
+    // A GIF header with no frame: detected as an animation, refused by the viewer.
+    const QString empty = path(QStringLiteral("empty.gif"));
+    QFile gif(empty);
+    QVERIFY(gif.open(QIODevice::WriteOnly));
+    gif.write(QByteArray("GIF89a\x0a\x00\x0a\x00\x00\x00\x00\x3b", 14));
+    gif.close();
+
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), empty}, 0);
+    QVERIFY(!page.image().isNull());
+    child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
+    // The still shown before must not stay the source of Export and Crop.
+    QVERIFY(page.image().isNull());
+    QVERIFY(!commandsEnabled(&page));
+    QVERIFY(toastTexts(&page).contains(kUnreadable));
+    QVERIFY(!page.save());
+}
+
+void tst_EditingPage::animationControlsWiredOnce()
+{
+    const QString other = path(QStringLiteral("other.gif"));
+    QVERIFY(tqtest::writeGif(other, 4, 40, 20));
+    IQEditingFrame page;
+    page.loadFiles({m_gif, other, path(QStringLiteral("still.png"))}, 0);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    strip->setCurrentRow(1);
+    auto *viewer = page.findChild<ImageViewerWidget *>();
+    QSignalSpy paused(viewer, &ImageViewerWidget::animationPaused);
+    QSignalSpy frames(viewer, &ImageViewerWidget::frameChanged);
+    // One click pauses once; one step moves one frame.
+    child<QPushButton>(&page, "pauseButton")->click();
+    QCOMPARE(paused.size(), 1);
+    QCOMPARE(paused.first().first().toBool(), true);
+    frames.clear();
+    child<QPushButton>(&page, "nextFrameButton")->click();
+    QCOMPARE(frames.size(), 1);
+
+    // A still after the animations: no bar, and the frame buttons no longer reach the viewer.
+    strip->setCurrentRow(2);
+    QVERIFY(child<QWidget>(&page, "pageFrame")->isHidden());
+    frames.clear();
+    child<QPushButton>(&page, "nextFrameButton")->click();
+    QCOMPARE(frames.size(), 0);
+    QCOMPARE(page.image().size(), QSize(40, 20));
+}
+
+void tst_EditingPage::previewFollowsSettings()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    const qint64 before = page.image().cacheKey();
+
+    s->renameEnabled = true;
+    changed(&page, ConvertModule::Rename);
+    QCOMPARE(page.image().cacheKey(), before);
+
+    // Resize and text always pass the throttle.
+    s->resizeEnabled = true;
+    s->resizeMode = 0;
+    s->resizeWidth = 20;
+    changed(&page, ConvertModule::Resize);
+    QCOMPARE(page.image().width(), 20);
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 10"));
+    s->textEnabled = true;
+    s->text = QStringLiteral("T");
+    s->textColor = QColor(0, 255, 0);
+    const QImage plain = page.image();
+    changed(&page, ConvertModule::Text);
+    QVERIFY(page.image() != plain);
+    QCOMPARE(page.image().size(), plain.size());
+}
+
+void tst_EditingPage::throttledChangeRendersAtWindowEnd()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    // Within the window of the image's arrival: nothing now...
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    changed(&page, ConvertModule::Rotate);
+    s->flipHorizontal = true;
+    changed(&page, ConvertModule::Flip);
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    // ...but the last state shows once the window has passed.
+    QTRY_COMPARE_WITH_TIMEOUT(page.image().size(), QSize(20, 40), 2000);
+    QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 40"));
+    QImage expected = halves(40, 20).transformed(QTransform().rotate(90)).mirrored(true, false);
+    QCOMPARE(page.image().convertToFormat(QImage::Format_RGB32).pixel(10, 2), expected.pixel(10, 2));
+}
+
+void tst_EditingPage::compareButtonShowsOriginal()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    auto *button = child<QToolButton>(&page, "baButn");
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    QVERIFY(!button->isDown());
+}
+
+void tst_EditingPage::animationFramesFollowSettings()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({m_gif}, 0);
+    auto *pause = child<QPushButton>(&page, "pauseButton");
+    auto *next = child<QPushButton>(&page, "nextFrameButton");
+    pause->click();
+    QCOMPARE(page.image().size(), QSize(40, 20));
+
+    // Paused: an edit re-renders the frame on screen and keeps the movie.
+    s->resizeEnabled = true;
+    s->resizeMode = 0;
+    s->resizeWidth = 20;
+    changed(&page, ConvertModule::Resize);
+    QCOMPARE(page.image().size(), QSize(20, 10));
+    auto *seek = child<QSlider>(&page, "seekBar");
+    const int before = seek->value();
+    next->click();
+    QCOMPARE(page.image().size(), QSize(20, 10));
+    QCOMPARE(seek->value(), (before + 1) % 4);
+    QCOMPARE(child<QLabel>(&page, "positionLabel")->text(), QString::number(seek->value() + 1));
+
+    // While the compare button is held, frames pass unconverted.
+    auto *compare = child<QToolButton>(&page, "baButn");
+    QTest::mousePress(compare, Qt::LeftButton);
+    next->click();
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    QTest::mouseRelease(compare, Qt::LeftButton);
+    next->click();
+    QCOMPARE(page.image().size(), QSize(20, 10));
+}
+
+void tst_EditingPage::exportAllFramesOfGif()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    page.loadFiles({m_gif}, 0);
+    answerExport(1, QStringLiteral("PNG"), out.path());
+    QVERIFY(page.save());
+    for (int n = 1; n <= 4; ++n) {
+        const QImage frame(out.filePath(QStringLiteral("anim_%1.png").arg(n)));
+        QCOMPARE(frame.size(), QSize(40, 20));
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
+}
+
+void tst_EditingPage::exportOfAnimationFrameConvertsOnce()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    page.loadFiles({m_gif}, 0);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    answerExport(0, QStringLiteral("PNG"), out.path());
+    QVERIFY(page.save());
+    // Turned once, as shown; a second turn would give 40 x 20 again.
+    const QImage written(out.filePath(QStringLiteral("anim.png")));
+    QCOMPARE(written.size(), QSize(20, 40));
+    QCOMPARE(written.pixel(10, 2), page.image().convertToFormat(QImage::Format_RGB32).pixel(10, 2));
+}
+
+void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
+{
+    const QString big = path(QStringLiteral("long.gif"));
+    QVERIFY(tqtest::writeGif(big, 24, 320, 240));
+    QTemporaryDir out;
+    IQEditingFrame page;
+    page.loadFiles({big}, 0);
+    answerExport(2, QStringLiteral("GIF"), out.path());
+    bool poked = false;
+    bool stayed = false;
+    QPointer<QTimer> poll = whenModal<QProgressDialog>([&](QProgressDialog *progress) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(progress, &escape);
+        progress->close();
+        progress->setValue(progress->maximum());
+        poked = true;
+        stayed = progress->isVisible();
+    }, 1);
+    QVERIFY(page.save());
+    const QString written = out.filePath(QStringLiteral("long.gif"));
+    // save() returns only after the worker: the animation is complete on disk.
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(tqtest::frameCountOf(written), 24);
+    delete poll.data();
+    if (!poked)
+        QSKIP("the export ended before its progress dialog showed");
+    QVERIFY(stayed);
+}
+
+void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
+{
+    // Noise compresses badly, so the read takes long enough to poke at its dialog.
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = rng.generate() | 0xff000000u;
+    }
+    const QString big = path(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(big));
+    IQEditingFrame page;
+    bool poked = false;
+    bool stayed = false;
+    QPointer<QTimer> poll = whenModal<QDialog>([&](QDialog *waiting) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(waiting, &escape);
+        waiting->close();
+        waiting->reject();
+        poked = true;
+        stayed = waiting->isVisible();
+    }, 1);
+    page.loadFiles({big}, 0);
+    // loadFiles returned with the picture in place: the dialog ended with the read.
+    QCOMPARE(page.image().size(), QSize(3000, 3000));
+    delete poll.data();
+    if (!poked)
+        QSKIP("the read ended before its dialog showed");
+    QVERIFY(stayed);
+}
+
+void tst_EditingPage::remove_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("shown"); // file name shown afterwards, empty when the page closed
+    QTest::newRow("only") << 1 << 0 << QString();
+    QTest::newRow("first") << 3 << 0 << QStringLiteral("r1.png");
+    QTest::newRow("middle") << 3 << 1 << QStringLiteral("r2.png");
+    QTest::newRow("last") << 3 << 2 << QStringLiteral("r1.png");
+}
+
+void tst_EditingPage::remove()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    QFETCH(QString, shown);
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << writeStill(QStringLiteral("r%1.png").arg(i), 30 + i, 10);
+
+    IQEditingFrame page;
+    page.loadFiles(paths, row);
+    QSignalSpy finished(&page, &IQEditingFrame::editFinished);
+    QSignalSpy showing(&page, &IQEditingFrame::imageFileChanged);
+    answerQuestion(QMessageBox::Yes);
+    page.remove();
+    QVERIFY(QFile::exists(paths.at(row)));
+    QCOMPARE(page.fileCount(), count - 1);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    QCOMPARE(strip->count(), count - 1);
+    if (shown.isEmpty()) {
+        QCOMPARE(finished.size(), 1);
+        return;
+    }
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(showing.size(), 1);
+    QCOMPARE(QFileInfo(showing.first().first().toString()).fileName(), shown);
+    QCOMPARE(strip->currentItem()->data(Qt::UserRole + 1).toString(), path(shown));
+    QCOMPARE(page.image().width(), 30 + shown.mid(1, 1).toInt());
+}
+
+void tst_EditingPage::removeNoAfterTickAsksNoMore()
+{
+    const QStringList paths = {writeStill(QStringLiteral("n0.png"), 20, 10), writeStill(QStringLiteral("n1.png"), 20, 10)};
+    IQEditingFrame page;
+    page.loadFiles(paths, 0);
+    answerQuestion(QMessageBox::No, true);
+    page.remove();
+    QCOMPARE(page.fileCount(), 2);
+    // No question now: the removal happens at once.
+    page.remove();
+    QCOMPARE(page.fileCount(), 1);
+}
+
+void tst_EditingPage::pathsCompareExactly()
+{
+    const QString lower = writeStill(QStringLiteral("case.png"), 20, 10);
+    const QString upper = writeStill(QStringLiteral("CASE.png"), 22, 10);
+    IQEditingFrame page;
+    page.loadFiles({lower, upper, lower}, 0);
+    QCOMPARE(page.fileCount(), 2);
+    child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
+    QCOMPARE(page.image().width(), 22);
+}
+
+void tst_EditingPage::thumbnailReplacesName()
+{
+    IQEditingFrame page;
+    page.loadFiles({path(QStringLiteral("still.png")), m_gif}, -1);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    QTRY_VERIFY(strip->item(0)->text().isEmpty() && strip->item(1)->text().isEmpty());
+    QCOMPARE(strip->item(0)->toolTip(), QStringLiteral("still.png\r\n40 x 20 Pix"));
+    QCOMPARE(strip->item(1)->toolTip(), QStringLiteral("anim.gif\r\n40 x 20 Pix"));
+    QVERIFY(!strip->item(0)->icon().isNull());
+    // A late thumbnail for a file no longer listed finds nothing.
+    page.finish();
+    QMetaObject::invokeMethod(&page, "onImageIconLoad", Q_ARG(QIcon, QIcon()), Q_ARG(QSize, QSize(1, 1)),
+                              Q_ARG(QString, path(QStringLiteral("still.png"))));
+    QCOMPARE(strip->count(), 0);
+}
+
+QStringList tst_EditingPage::batchInputs(int stills, int side)
+{
+    QStringList paths;
+    for (int i = 0; i < stills; ++i)
+        paths << writeStill(QStringLiteral("b%1_%2.png").arg(side).arg(i), side + i, side);
+    return paths;
+}
+
+// Clicks Batch Convert and answers the dialog with AVIF into the folder.
+void tst_EditingPage::runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst)
+{
+    IQOutputOptions::instance()->outputFolder = folder;
+    IQOutputOptions::instance()->overwrite = false;
+    whenModal<IQBatchDialog>([=](IQBatchDialog *dialog) {
+        child<QComboBox>(dialog, "formatComboBox")->setCurrentText(QStringLiteral("AVIF"));
+        if (cancelAfterFirst) {
+            whenModal<QProgressDialog>([](QProgressDialog *progress) {
+                // Value 1 is reported once the first file is done.
+                QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 1, 30000);
+                progress->findChild<QPushButton *>()->click();
+            }, 1);
+        }
+        child<QPushButton>(dialog, "convertButton")->click();
+    });
+    child<QPushButton>(page, "batchButn")->click();
+}
+
+void tst_EditingPage::batchToAvif()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    page.loadFiles(batchInputs(4, 24) << m_gif, 0);
+    runBatch(&page, out.path(), false);
+    // The dialog closes with the worker; the files are then complete.
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(out.path()).entryList({QStringLiteral("*.avif*")}, QDir::Files).size(), 5, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    for (int i = 0; i < 4; ++i) {
+        const QImage back(out.filePath(QStringLiteral("b24_%1.avif").arg(i)));
+        QCOMPARE(back.size(), QSize(24 + i, 24));
+    }
+    const QString animation = out.filePath(QStringLiteral("anim.avifs"));
+    QVERIFY(QFile::exists(animation));
+    QCOMPARE(tqtest::frameCountOf(animation), 4);
+}
+
+void tst_EditingPage::batchCancelStopsAfterFirstFile()
+{
+    QTemporaryDir out;
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    const QStringList inputs = batchInputs(12, 1400);
+    page.loadFiles(inputs, 0);
+    runBatch(&page, out.path(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+    // The worker finishes the file in hand and stops; nothing follows later.
+    QTest::qWait(1500);
+    const int written = QDir(out.path()).entryList({QStringLiteral("*.avif")}, QDir::Files).size();
+    QVERIFY2(written >= 1 && written <= 3 && written < inputs.size(), qPrintable(QString::number(written)));
+}
+
+void tst_EditingPage::cancelledBatchIsWaitedForWithThePage()
+{
+    QTemporaryDir out;
+    const QStringList inputs = batchInputs(12, 1440);
+    auto *page = new IQEditingFrame;
+    *page->convertSettings() = tqtest::plainSettings();
+    page->loadFiles(inputs, 0);
+    runBatch(page, out.path(), true);
+    delete page;
+    // Nothing is written after the page is gone: the worker was stopped and waited for.
+    const QStringList after = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+    QTest::qWait(1500);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), after);
+    for (const QString &name : after)
+        QVERIFY2(!name.endsWith(QLatin1String(".part")) && !name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+QTEST_MAIN(tst_EditingPage)
+#include "tst_editingpage.moc"
