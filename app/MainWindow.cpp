@@ -8,7 +8,7 @@
 #include "app/IQWebAddresses.h"
 #include "app/IQWizardFrame.h"
 #include "browse/IQImageBrowserFrame.h"
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQSupportedFiles.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "update/IQUpdateSettings.h"

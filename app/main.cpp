@@ -3,10 +3,10 @@
 #include "app/IQTranslators.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstanceApp.h"
-#include "core/QHEICMovie.h"
-#include "core/QIcnsMovie.h"
-#include "core/QIcoMovie.h"
-#include "core/QStdMovie.h"
+#include "core/movies/QHEICMovie.h"
+#include "core/movies/QIcnsMovie.h"
+#include "core/movies/QIcoMovie.h"
+#include "core/movies/QStdMovie.h"
 
 #include <QFont>
 #include <QScreen>

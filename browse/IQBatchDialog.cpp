@@ -2,8 +2,8 @@
 
 #include "ui_IQBatchDialog.h"
 
-#include "core/IQDocumentInfo.h"
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQDocumentInfo.h"
+#include "core/model/IQSupportedFiles.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputFormat.h"

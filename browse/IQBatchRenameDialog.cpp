@@ -1,7 +1,7 @@
 #include "browse/IQBatchRenameDialog.h"
 
-#include "core/IQDocumentInfo.h"
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQDocumentInfo.h"
+#include "core/model/IQSupportedFiles.h"
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/store/IQAppSettings.h"

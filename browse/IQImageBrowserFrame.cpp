@@ -2,7 +2,7 @@
 
 #include "browse/IQBatchRenameDialog.h"
 #include "browse/IQThumbsViewer.h"
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQSupportedFiles.h"
 #include "core/convert/IQConvertSettings.h"
 #include "edit/FileInfoFrame.h"
 #include "ui_IQImageBrowserFrame.h"

@@ -2,7 +2,7 @@
 
 #include "ui_IQImageStampFrame.h"
 
-#include "core/IQImageLimits.h"
+#include "core/model/IQImageLimits.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "edit/FileInfoFrame.h"
 
 #include "browse/QToolBoxWidget.h"
-#include "core/IQDocumentInfo.h"
-#include "core/IQImageLimits.h"
-#include "core/QStdMovie.h"
+#include "core/model/IQDocumentInfo.h"
+#include "core/model/IQImageLimits.h"
+#include "core/movies/QStdMovie.h"
 #include "edit/QHistogramWidget.h"
 #include "ui_FileInfoFrame.h"
 #include "viewer/ImageViewerWidget.h"

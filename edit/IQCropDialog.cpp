@@ -1,6 +1,6 @@
 #include "edit/IQCropDialog.h"
 
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQSupportedFiles.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQSavingHeler.h"
 #include "core/store/IQAppSettings.h"

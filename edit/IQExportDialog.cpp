@@ -1,7 +1,7 @@
 #include "edit/IQExportDialog.h"
 
-#include "core/IQImageFile.h"
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQImageFile.h"
+#include "core/model/IQSupportedFiles.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/store/IQAppSettings.h"

@@ -1,6 +1,6 @@
 #include "edit/IQImageFrame.h"
 
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QDoubleSlider.h"
 

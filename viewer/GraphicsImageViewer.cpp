@@ -1,6 +1,6 @@
 #include "viewer/GraphicsImageViewer.h"
 
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
 #include <QCoreApplication>
 #include <QCursor>

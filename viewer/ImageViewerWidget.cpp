@@ -1,6 +1,6 @@
 #include "viewer/ImageViewerWidget.h"
 
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #include "core/convert/IQConvertThread.h"
 
-#include "core/IQImageLimits.h"
+#include "core/model/IQImageLimits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "core/convert/IQExportThread.h"
 
-#include "core/IQImageLimits.h"
+#include "core/model/IQImageLimits.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/IQImageFile.h"
+#include "core/model/IQImageFile.h"
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQGifSkiSavingHelper.h"

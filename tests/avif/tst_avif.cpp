@@ -1,4 +1,4 @@
-#include "core/IQImageLimits.h"
+#include "core/model/IQImageLimits.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFQuality.h"
 

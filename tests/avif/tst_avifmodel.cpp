@@ -1,8 +1,8 @@
 // AVIF files in the file model and the read thread: an image sequence plays as an animation
 // whatever its suffix, a still stays a still.
-#include "core/IQImageFile.h"
-#include "core/IQImageReadThread.h"
-#include "core/QStdMovie.h"
+#include "core/model/IQImageFile.h"
+#include "core/workers/IQImageReadThread.h"
+#include "core/movies/QStdMovie.h"
 #include "core/convert/IQConvertSettings.h"
 
 #include <QEventLoop>

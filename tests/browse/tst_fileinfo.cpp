@@ -1,6 +1,6 @@
 // The file information panel over files made here: the thirteen property rows per fixture, the
 // preview's decode size, animations feeding the histogram, clearing, and the reader guard.
-#include "core/IQImageLimits.h"
+#include "core/model/IQImageLimits.h"
 #include "edit/FileInfoFrame.h"
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"

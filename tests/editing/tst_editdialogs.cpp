@@ -1,7 +1,7 @@
 // The export dialog's choices and checks, and the crop dialog's ratios and saving.
 #include "EditingTestSupport.h"
 
-#include "core/IQImageFile.h"
+#include "core/model/IQImageFile.h"
 #include "core/convert/IQExportThread.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"

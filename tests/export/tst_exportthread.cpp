@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include "core/IQImageFile.h"
+#include "core/model/IQImageFile.h"
 #include "core/codecs/gif/gifski.h"
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQConvertSettings.h"

@@ -1,5 +1,5 @@
 // The Exif rows of the file-information panel, from files whose Exif we write here.
-#include "core/IQDocumentInfo.h"
+#include "core/model/IQDocumentInfo.h"
 #include "exiffixture.h"
 
 #include <QImage>

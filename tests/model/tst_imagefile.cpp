@@ -1,5 +1,5 @@
 // Detection of kind and format by content, orientation and size of image files.
-#include "core/IQImageFile.h"
+#include "core/model/IQImageFile.h"
 #include "exiffixture.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
 // The movie classes, played frame by frame as the viewer does: animations through QMovie with
 // their own delays, multi-image icons with their fixed delay and wrap rules, neutral values of
 // invalid movies, and copies that own their own objects.
-#include "core/QHEICMovie.h"
-#include "core/QIcnsMovie.h"
-#include "core/QIcoMovie.h"
-#include "core/QStdMovie.h"
+#include "core/movies/QHEICMovie.h"
+#include "core/movies/QIcnsMovie.h"
+#include "core/movies/QIcoMovie.h"
+#include "core/movies/QStdMovie.h"
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 

@@ -1,6 +1,6 @@
 // Which paths count as images, the filters of the file dialogs, unique names, and the save
 // dialogs' default suffix, checked on prepared dialogs that never run.
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQSupportedFiles.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 // Fixtures shared by the viewer tests: plain-colour pictures, a scripted movie and pixel probes.
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
 #include <QApplication>
 #include <QImage>

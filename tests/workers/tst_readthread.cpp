@@ -1,12 +1,12 @@
 // The read worker as the editing page drives it: started as its own thread, answered by exactly
 // one signal, animations and multi-image icons routed to their movie class, stills decoded on the
 // worker with their orientation applied and, when asked, converted for the preview.
-#include "core/IQImageFile.h"
-#include "core/IQImageLimits.h"
-#include "core/IQImageReadThread.h"
-#include "core/QIcnsMovie.h"
-#include "core/QIcoMovie.h"
-#include "core/QStdMovie.h"
+#include "core/model/IQImageFile.h"
+#include "core/model/IQImageLimits.h"
+#include "core/workers/IQImageReadThread.h"
+#include "core/movies/QIcnsMovie.h"
+#include "core/movies/QIcoMovie.h"
+#include "core/movies/QStdMovie.h"
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQConvertEngine.h"

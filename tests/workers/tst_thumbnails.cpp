@@ -1,8 +1,8 @@
 // Thumbnail runnables on a pool, as the editing page runs them: the tile's geometry for photos,
 // turned photos and small pictures, the error tile, aborts, and an icon that stays an image
 // until it is drawn on the GUI thread.
-#include "core/IQImageThumbThread.h"
-#include "core/IQTileIconEngine.h"
+#include "core/workers/IQImageThumbThread.h"
+#include "core/workers/IQTileIconEngine.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The Exif rows of IQDocumentInfo, read through Exiv2.
-#include "core/IQDocumentInfo.h"
+#include "core/model/IQDocumentInfo.h"
 
 #include "core/CoreLogging.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/IQFileThumbThread.h"
+#include "core/workers/IQFileThumbThread.h"
 
 // Thumbnails decoded by QImageReader at the reduced size.
 class IQImageThumbThread : public IQFileThumbThread

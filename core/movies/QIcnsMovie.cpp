@@ -1,4 +1,4 @@
-#include "core/QIcnsMovie.h"
+#include "core/movies/QIcnsMovie.h"
 
 #include "core/codecs/icns/QICNSHandler.h"
 

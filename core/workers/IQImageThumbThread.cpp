@@ -1,4 +1,4 @@
-#include "core/IQImageThumbThread.h"
+#include "core/workers/IQImageThumbThread.h"
 
 #include <QImageReader>
 

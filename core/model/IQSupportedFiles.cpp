@@ -1,4 +1,4 @@
-#include "core/IQSupportedFiles.h"
+#include "core/model/IQSupportedFiles.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "core/IQImageFile.h"
+#include "core/model/IQImageFile.h"
 
 namespace {
 // Queued signals carry the file by pointer; register it before main() runs.

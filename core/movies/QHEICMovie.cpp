@@ -1,4 +1,4 @@
-#include "core/QHEICMovie.h"
+#include "core/movies/QHEICMovie.h"
 
 #include <QImageReader>
 

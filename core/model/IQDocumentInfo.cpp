@@ -1,4 +1,4 @@
-#include "core/IQDocumentInfo.h"
+#include "core/model/IQDocumentInfo.h"
 
 #include <QDataStream>
 #include <QFile>

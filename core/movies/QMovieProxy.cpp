@@ -1,4 +1,4 @@
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
 QMovieProxy::~QMovieProxy() = default;
 

@@ -3,8 +3,8 @@
 #include <QRunnable>
 #include <QThread>
 
-#include "core/IQImageFile.h"
-#include "core/QMovieProxy.h"
+#include "core/model/IQImageFile.h"
+#include "core/movies/QMovieProxy.h"
 
 class IQConvertSettings;
 

@@ -1,4 +1,4 @@
-#include "core/IQImageLimits.h"
+#include "core/model/IQImageLimits.h"
 
 #include <QImageReader>
 

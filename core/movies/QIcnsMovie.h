@@ -1,5 +1,5 @@
 #pragma once
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
 #include <QByteArray>
 

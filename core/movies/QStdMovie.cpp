@@ -1,4 +1,4 @@
-#include "core/QStdMovie.h"
+#include "core/movies/QStdMovie.h"
 
 #include <QMovie>
 

@@ -1,4 +1,4 @@
-#include "core/IQTileIconEngine.h"
+#include "core/workers/IQTileIconEngine.h"
 
 #include <QPainter>
 #include <QPixmap>

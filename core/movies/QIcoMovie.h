@@ -1,18 +1,19 @@
 #pragma once
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
-class QImageReader;
+class QFile;
+class IQIcoCodec;
 
-// Image sequences read through a QImageReader; steps wrap around at the end.
-class QHEICMovie : public QMovieProxy
+// The images of a multi-image ICO file, one per frame; steps wrap around at the end.
+class QIcoMovie : public QMovieProxy
 {
 public:
-    QHEICMovie();
+    QIcoMovie();
     // A copy opens the same file again at the same frame; nothing is shared.
-    QHEICMovie(const QHEICMovie &other);
-    QHEICMovie(QHEICMovie &&other) noexcept;
-    QHEICMovie &operator=(QHEICMovie other) noexcept;
-    ~QHEICMovie() override;
+    QIcoMovie(const QIcoMovie &other);
+    QIcoMovie(QIcoMovie &&other) noexcept;
+    QIcoMovie &operator=(QIcoMovie other) noexcept;
+    ~QIcoMovie() override;
 
     bool load(const QString &fileName);
 
@@ -29,11 +30,12 @@ public:
     QString lastErrorString() const override;
 
 private:
-    void swap(QHEICMovie &other) noexcept;
+    void swap(QIcoMovie &other) noexcept;
 
-    QImageReader *reader = nullptr;
+    QFile *file = nullptr;
+    IQIcoCodec *codec = nullptr;
     int frame = 0;
     bool valid = false;
 };
 
-Q_DECLARE_METATYPE(QHEICMovie)
+Q_DECLARE_METATYPE(QIcoMovie)

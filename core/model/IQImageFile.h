@@ -1,5 +1,5 @@
 #pragma once
-#include "core/IQDocumentInfo.h"
+#include "core/model/IQDocumentInfo.h"
 
 #include <QMetaType>
 

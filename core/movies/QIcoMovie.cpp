@@ -1,4 +1,4 @@
-#include "core/QIcoMovie.h"
+#include "core/movies/QIcoMovie.h"
 
 #include "core/codecs/ico/IQIcoCodec.h"
 

@@ -1,19 +1,18 @@
 #pragma once
-#include "core/QMovieProxy.h"
+#include "core/movies/QMovieProxy.h"
 
-class QFile;
-class IQIcoCodec;
+class QImageReader;
 
-// The images of a multi-image ICO file, one per frame; steps wrap around at the end.
-class QIcoMovie : public QMovieProxy
+// Image sequences read through a QImageReader; steps wrap around at the end.
+class QHEICMovie : public QMovieProxy
 {
 public:
-    QIcoMovie();
+    QHEICMovie();
     // A copy opens the same file again at the same frame; nothing is shared.
-    QIcoMovie(const QIcoMovie &other);
-    QIcoMovie(QIcoMovie &&other) noexcept;
-    QIcoMovie &operator=(QIcoMovie other) noexcept;
-    ~QIcoMovie() override;
+    QHEICMovie(const QHEICMovie &other);
+    QHEICMovie(QHEICMovie &&other) noexcept;
+    QHEICMovie &operator=(QHEICMovie other) noexcept;
+    ~QHEICMovie() override;
 
     bool load(const QString &fileName);
 
@@ -30,12 +29,11 @@ public:
     QString lastErrorString() const override;
 
 private:
-    void swap(QIcoMovie &other) noexcept;
+    void swap(QHEICMovie &other) noexcept;
 
-    QFile *file = nullptr;
-    IQIcoCodec *codec = nullptr;
+    QImageReader *reader = nullptr;
     int frame = 0;
     bool valid = false;
 };
 
-Q_DECLARE_METATYPE(QIcoMovie)
+Q_DECLARE_METATYPE(QHEICMovie)

@@ -1,4 +1,4 @@
-#include "core/IQImageReadThread.h"
+#include "core/workers/IQImageReadThread.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/QIcnsMovie.h"
-#include "core/QIcoMovie.h"
-#include "core/QStdMovie.h"
+#include "core/movies/QIcnsMovie.h"
+#include "core/movies/QIcoMovie.h"
+#include "core/movies/QStdMovie.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertSettings.h"
 

@@ -1,10 +1,10 @@
-#include "core/IQFileThumbThread.h"
+#include "core/workers/IQFileThumbThread.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "core/IQTileIconEngine.h"
+#include "core/workers/IQTileIconEngine.h"
 
 namespace {
 // The picture sits in the upper part of the tile, inset from the sides; the strip below is
