@@ -18,6 +18,14 @@ constexpr int kMaxFontGrowthSteps = 2000;
 constexpr int kFontGrowthStep = 4;
 constexpr int kMeasureFlags = Qt::TextWordWrap | Qt::TextDontClip;
 
+// The resize target of an image of this size; a smaller image keeps its size unless enlarging is on.
+QSize resizedSize(QSize size, const IQConvertSettings *s)
+{
+    const QSize target = IQConvertEngine::targetSize(size.width(), size.height(), s);
+    const bool shrinks = target.width() < size.width() || target.height() < size.height();
+    return shrinks || s->enlargeSmall ? target : size;
+}
+
 } // namespace
 
 bool IQConvertEngine::isQuarterTurn(double angle)
@@ -163,14 +171,54 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
         return QSize(w, h);
     if (s->rotateEnabled && isQuarterTurn(s->rotationAngle()))
         std::swap(w, h);
-    if (s->resizeEnabled) {
-        const QSize t = targetSize(w, h, s);
-        if (t.width() < w || t.height() < h || s->enlargeSmall) {
-            w = t.width();
-            h = t.height();
-        }
+    return s->resizeEnabled ? resizedSize(QSize(w, h), s) : QSize(w, h);
+}
+
+QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize) const
+{
+    const IQConvertSettings *s = m_settings;
+    QImage result = input;
+    QSize size = sourceSize;
+
+    // Turns and flips are exact pixel moves; only the resize resamples. Folding a quarter turn
+    // and a scale into one transform rounds a pixel larger and leaves half-transparent edges.
+    if (s->rotateEnabled && turn) {
+        const double angle = s->rotationAngle();
+        if (angle != 0)
+            result = result.transformed(QTransform().rotate(angle));
+        if (isQuarterTurn(angle))
+            size.transpose();
+        if (s->flipHorizontal || s->flipVertical)
+            result = result.mirrored(s->flipHorizontal, s->flipVertical);
     }
-    return QSize(w, h);
+    if (s->resizeEnabled && resize) {
+        const QSize target = resizedSize(size, s);
+        if (target != result.size())
+            result = result.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return result;
+}
+
+QImage IQConvertEngine::paintDecorations(const QImage &image)
+{
+    const IQConvertSettings *s = m_settings;
+    const bool border = s->borderEnabled && s->borderWidth > 0;
+    const bool text = s->textEnabled && !s->text.trimmed().isEmpty();
+    const bool stamp = s->stampEnabled && !s->stampImage.isNull();
+    if (!border && !text && !stamp)
+        return image;
+    QImage result = image;
+    if (!isPaintable(result.format()))
+        result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QPainter painter(&result);
+    if (border)
+        drawBorder(&painter, &result);
+    if (text)
+        drawText(&painter, &result);
+    if (stamp)
+        drawImageStamp(&painter, &result);
+    painter.end();
+    return result;
 }
 
 QImage IQConvertEngine::convert(const QImage &image)
@@ -178,40 +226,10 @@ QImage IQConvertEngine::convert(const QImage &image)
     if (image.isNull() || !m_settings)
         return QImage();
     const IQConvertSettings *s = m_settings;
-    QImage result = image;
-
-    // Turns and flips are exact pixel moves; only the resize resamples. Folding a quarter turn
-    // and a scale into one transform rounds a pixel larger and leaves half-transparent edges.
-    if (s->rotateEnabled) {
-        const double angle = s->rotationAngle();
-        if (angle != 0)
-            result = result.transformed(QTransform().rotate(angle));
-        if (s->flipHorizontal || s->flipVertical)
-            result = result.mirrored(s->flipHorizontal, s->flipVertical);
-    }
-    if (s->resizeEnabled) {
-        const QSize size = outputSize(image.width(), image.height(), s);
-        if (size != result.size())
-            result = result.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage result = applyGeometry(image, image.size(), true, true);
     if (result.isNull())
         return result;
-
-    const bool border = s->borderEnabled && s->borderWidth > 0;
-    const bool text = s->textEnabled && !s->text.trimmed().isEmpty();
-    const bool stamp = s->stampEnabled && !s->stampImage.isNull();
-    if (border || text || stamp) {
-        if (!isPaintable(result.format()))
-            result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        QPainter painter(&result);
-        if (border)
-            drawBorder(&painter, &result);
-        if (text)
-            drawText(&painter, &result);
-        if (stamp)
-            drawImageStamp(&painter, &result);
-        painter.end();
-    }
+    result = paintDecorations(result);
 
     if (s->resizeEnabled && s->resizeDpi > 0) {
         const int dpm = int(float(s->resizeDpi) / 0.0254f);
