@@ -1,15 +1,14 @@
 #include "core/convert/IQRenameThread.h"
 
+#include "core/CoreLogging.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <exception>
 
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
-
-Q_LOGGING_CATEGORY(lcRename, "tarvelo.rename")
 
 IQRenameThread::IQRenameThread(const QStringList &files, IQConvertSettings *settings,
                                const QString &outputFolder, int mode)
@@ -85,10 +84,10 @@ void IQRenameThread::run()
         try {
             results.append(renameOne(source, i));
         } catch (const std::exception &e) {
-            qCWarning(lcRename) << "rename failed:" << source << e.what();
+            qCWarning(lcCore) << "rename failed:" << source << e.what();
             results.append(RenameResult{source, QString(), m_mode, false});
         } catch (...) {
-            qCWarning(lcRename) << "rename failed:" << source;
+            qCWarning(lcCore) << "rename failed:" << source;
             results.append(RenameResult{source, QString(), m_mode, false});
         }
         if (stopped())

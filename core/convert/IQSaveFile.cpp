@@ -1,9 +1,8 @@
 #include "core/convert/IQSaveFile.h"
 
-#include <QFileInfo>
-#include <QLoggingCategory>
+#include "core/CoreLogging.h"
 
-Q_LOGGING_CATEGORY(lcSaveFile, "tarvelo.save")
+#include <QFileInfo>
 
 IQSaveFile::IQSaveFile(const QString &name, QObject *parent)
     : QSaveFile(name, parent)
@@ -23,7 +22,7 @@ bool IQSaveFile::isReplaceableTarget(const QString &path)
 bool IQSaveFile::open(OpenMode mode)
 {
     if (!isReplaceableTarget(fileName())) {
-        qCWarning(lcSaveFile) << "not a file we may replace:" << fileName();
+        qCWarning(lcCore) << "not a file we may replace:" << fileName();
         return false;
     }
     m_failed = false;
@@ -52,7 +51,7 @@ qint64 IQSaveFile::writeData(const char *data, qint64 len)
 bool IQSaveFile::commitChecked()
 {
     if (m_failed) {
-        qCWarning(lcSaveFile) << "write failed:" << fileName();
+        qCWarning(lcCore) << "write failed:" << fileName();
         cancelWriting();
         commit(); // discards the temporary file now
         return false;
@@ -66,7 +65,7 @@ bool IQSaveFile::commitChecked(QSaveFile &file)
         return false;
     // A plain QSaveFile may have been opened on a link; it would replace the link's target.
     if (!isReplaceableTarget(file.fileName()) || !file.flush() || file.error() != QFileDevice::NoError) {
-        qCWarning(lcSaveFile) << "write failed:" << file.fileName() << file.errorString();
+        qCWarning(lcCore) << "write failed:" << file.fileName() << file.errorString();
         file.cancelWriting();
         file.commit(); // discards the temporary file now
         return false;
