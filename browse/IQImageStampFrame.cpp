@@ -2,7 +2,6 @@
 
 #include "ui_IQImageStampFrame.h"
 
-#include "core/model/IQImageLimits.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 
 #include "browse/QToolBoxWidget.h"
 #include "core/model/IQDocumentInfo.h"
-#include "core/model/IQImageLimits.h"
 #include "core/movies/QStdMovie.h"
 #include "edit/QHistogramWidget.h"
 #include "ui_FileInfoFrame.h"
