@@ -1,18 +1,17 @@
 #include "core/convert/IQConvertThread.h"
 
-#include "core/IQImageLimits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQFrameReader.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQStillWriter.h"
 
 #include <exception>
 
@@ -119,28 +118,13 @@ void IQConvertThread::releaseInput(const QString &file)
     }
 }
 
-QImage IQConvertThread::readFrame(QImageReader &reader, int k)
-{
-    // The GIF reader cannot jump; its read() already moves on to the next frame.
-    reader.jumpToImage(k);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
-        return QImage();
-    return reader.read();
-}
-
 bool IQConvertThread::saveStill(const QImage &image, const QString &path)
 {
-    if (image.isNull())
-        return false;
-    if (options->format == IQOutputFormat::Tif)
-        return IQTiffSavingHelper::saveTiff(image, path, options->tiffCompression != 0);
-    IQImageSavingHelper helper;
-    helper.quality = options->format == IQOutputFormat::Avif ? options->avifQuality : options->jpegQuality;
-    return helper.save(image, path);
+    // The batch writes its GIF and AVIF results through the animation writers' paths below.
+    return IQStillWriter(*options).write(image, path);
 }
 
-void IQConvertThread::convertGif(QImageReader &reader, const QImage &first, int frames, const QString &base,
+void IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                                  bool keepName, int counter)
 {
     const QString path = outputPath(base, QStringLiteral("gif"), keepName, counter, settings);
@@ -149,14 +133,14 @@ void IQConvertThread::convertGif(QImageReader &reader, const QImage &first, int 
     gif.open(converted.width(), converted.height(), path, options->gifQuality);
     gif.addFrame(converted, options->frameDelay);
     for (int k = 1; k < frames && !stopped(); ++k) {
-        const QImage frame = readFrame(reader, k);
+        const QImage frame = reader.read(k);
         if (!frame.isNull())
             gif.addFrame(engine->convert(frame), options->frameDelay);
     }
     remember(path, gif.finish());
 }
 
-void IQConvertThread::convertAvif(QImageReader &reader, const QImage &first, int frames, const QString &base,
+void IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                                   bool keepName, int counter)
 {
     if (frames <= 1) {
@@ -169,14 +153,14 @@ void IQConvertThread::convertAvif(QImageReader &reader, const QImage &first, int
     avifs.open(path, options->avifQuality);
     avifs.addFrame(engine->convert(first), options->frameDelay, options->avifQuality);
     for (int k = 1; k < frames && !stopped(); ++k) {
-        const QImage frame = readFrame(reader, k);
+        const QImage frame = reader.read(k);
         if (!frame.isNull())
             avifs.addFrame(engine->convert(frame), options->frameDelay, options->avifQuality);
     }
     remember(path, avifs.finish());
 }
 
-void IQConvertThread::convertStill(QImageReader &reader, const QImage &first, int frames, const QString &ext,
+void IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
                                    const QString &base, bool keepName, int counter)
 {
     if (frames <= 1) {
@@ -188,7 +172,7 @@ void IQConvertThread::convertStill(QImageReader &reader, const QImage &first, in
     for (int k = 0; k < frames; ++k) {
         if (stopped())
             break;
-        const QImage frame = k == 0 ? first : readFrame(reader, k);
+        const QImage frame = k == 0 ? first : reader.read(k);
         const QString path = frameOutputPath(base, ext, keepName, counter, k + 1, settings);
         remember(path, saveStill(engine->convert(frame), path));
     }
@@ -206,26 +190,20 @@ bool IQConvertThread::convertFile(const QString &file, int counter, const QStrin
     }
 
     // A FIFO or device would block open() for ever; links to regular files are followed.
-    if (!QFileInfo(file).isFile()) {
+    IQFrameReader reader;
+    if (!reader.open(file)) {
         qCWarning(lcConvert) << "missing or not a regular file:" << file;
         return false;
     }
-    IQImageLimits::applyReaderAllocationLimit();
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    // Counted before anything else is asked: the TIFF reader counts a single page once it has
-    // read one, or even told its size.
     int frames = reader.imageCount();
     if (frames <= 0)
         frames = 1;
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
+    if (reader.tooLarge())
         return false;
-    const QImage first = reader.read();
+    const QImage first = reader.read(0);
     if (first.isNull())
         return false;
-    // The GIF reader reports the first frame's size, not its screen's; the frame read shows it.
-    if (frames > 1 && qint64(first.width()) * first.height() > IQImageLimits::maxAnimationPixels / frames) {
+    if (!IQFrameReader::withinAnimationBudget(first.size(), frames)) {
         qCWarning(lcConvert) << "too many frames of this size:" << file << first.size() << frames;
         return false;
     }

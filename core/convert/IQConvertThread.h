@@ -12,7 +12,7 @@
 #include "core/convert/IQOutputOptions.h"
 
 class IQConvertEngine;
-class QImageReader;
+class IQFrameReader;
 
 // Converts a list of files on a worker thread: read, pass every frame through the engine,
 // name the output by the rename settings and write it in the chosen format.
@@ -57,8 +57,6 @@ signals:
 
 private:
     bool stopped() const { return stopFlag.load(std::memory_order_relaxed); }
-    // Reads frame k (k > 0) after frame k - 1; readers that cannot jump give the next frame.
-    static QImage readFrame(QImageReader &reader, int k);
     void remember(const QString &path, bool written);
     // Converts one input; false when it was not converted.
     bool convertFile(const QString &file, int counter, const QString &ext, bool *read);
@@ -67,11 +65,11 @@ private:
     void releaseInput(const QString &file);
     QString inputKey(const QString &file) const;
 
-    void convertGif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+    void convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                     int counter);
-    void convertAvif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+    void convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                      int counter);
-    void convertStill(QImageReader &reader, const QImage &first, int frames, const QString &ext,
+    void convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
                       const QString &base, bool keepName, int counter);
     bool saveStill(const QImage &image, const QString &path);
 
