@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
@@ -14,6 +17,8 @@
 #include "core/convert/IQStillWriter.h"
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcConvert, "tarvelo.convert")
 
@@ -75,6 +80,7 @@ QStringList IQConvertThread::writtenFiles() const
 
 void IQConvertThread::remember(const QString &path, bool written)
 {
+    QMutexLocker lock(&m_mutex);
     if (written) {
         m_written.insert(path);
         m_blocked.insert(path);
@@ -178,23 +184,24 @@ void IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, i
     }
 }
 
-bool IQConvertThread::convertFile(const QString &file, int counter, const QString &ext, bool *read)
+void IQConvertThread::baseName(const QString &file, QString *base, bool *keepName) const
+{
+    if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
+        *base = settings->renameNewName;
+        *keepName = false;
+    } else {
+        *base = QFileInfo(file).completeBaseName();
+        *keepName = true;
+    }
+}
+
+bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read)
 {
     QString base;
     bool keepName = true;
-    if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
-        base = settings->renameNewName;
-        keepName = false;
-    } else {
-        base = QFileInfo(file).completeBaseName();
-    }
+    baseName(file, &base, &keepName);
+    const int counter = m_counter;
 
-    // A FIFO or device would block open() for ever; links to regular files are followed.
-    IQFrameReader reader;
-    if (!reader.open(file)) {
-        qCWarning(lcConvert) << "missing or not a regular file:" << file;
-        return false;
-    }
     int frames = reader.imageCount();
     if (frames <= 0)
         frames = 1;
@@ -232,6 +239,91 @@ bool IQConvertThread::convertFile(const QString &file, int counter, const QStrin
     return !m_fileFailed;
 }
 
+// One still picture on a pool thread. The reader was opened, and its frames counted, on the
+// batch thread.
+struct IQConvertThread::Job {
+    int index = 0;
+    QString file;
+    QString ext;
+    IQFrameReader reader;
+    qint64 bytes = 0;
+    bool ok = false;
+};
+
+void IQConvertThread::waitForTurn(int index)
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_turn < index)
+        m_changed.wait(&m_mutex);
+}
+
+void IQConvertThread::passTurn(int index, bool read)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_turn != index)
+        return;
+    // An unreadable file takes no number.
+    if (read)
+        ++m_counter;
+    ++m_turn;
+    m_changed.wakeAll();
+}
+
+bool IQConvertThread::convertJob(Job &job)
+{
+    QImage first;
+    if (!job.reader.tooLarge())
+        first = job.reader.read(0);
+    const bool read = !first.isNull();
+    // Read and then stopped while it is the last file announced: it leaves nothing and counts
+    // as done; the files before it finish, as they would have one at a time.
+    const bool halted = read && stopped() && m_announced.load() == job.index;
+    // Converted before the name is taken, so a slow earlier file holds back only the naming.
+    const bool write = read && !halted && !options->outputFolder.isEmpty();
+    QImage converted;
+    if (write) {
+        IQConvertEngine local(settings);
+        converted = local.convert(first);
+    }
+    first = QImage();
+
+    QString base;
+    bool keepName = true;
+    baseName(job.file, &base, &keepName);
+    waitForTurn(job.index);
+    QString path;
+    {
+        QMutexLocker lock(&m_mutex);
+        // Released in its turn, as a one-at-a-time run releases it when the file starts.
+        releaseInput(job.file);
+        if (write) {
+            // Named as the one-at-a-time run names it, and held so no later file takes the name.
+            path = outputPath(base, job.ext, keepName, m_counter, settings);
+            m_blocked.insert(path);
+        }
+    }
+    passTurn(job.index, read);
+    if (!read)
+        return false;
+    if (!write)
+        return halted;
+
+    const bool written = !converted.isNull() && saveStill(converted, path);
+    QMutexLocker lock(&m_mutex);
+    if (written)
+        m_written.insert(path);
+    else
+        m_blocked.remove(path);
+    return written;
+}
+
+void IQConvertThread::waitForRoom(int inFlightCap, qint64 budget, qint64 bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_inFlight > 0 && (m_inFlight >= inFlightCap || m_inFlightBytes + bytes > budget))
+        m_changed.wait(&m_mutex);
+}
+
 void IQConvertThread::run()
 {
     m_written.clear();
@@ -246,32 +338,111 @@ void IQConvertThread::run()
         engine->setSettings(settings);
     reserveInputs();
 
-    int counter = settings->renameEnabled ? settings->renameStart : 1;
+    m_counter = settings->renameEnabled ? settings->renameStart : 1;
+    m_turn = 0;
+    m_inFlight = 0;
+    m_inFlightBytes = 0;
+    m_announced.store(-1);
     const QString ext = outputFormatSuffix(options->format);
+    const int inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
+    const qint64 budget = batchMemoryBudget();
+    // Only stills in a format written in one step go to the pool.
+    const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
+                        && options->format != IQOutputFormat::Pdf;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, inFlightCap));
+    std::vector<char> failed(size_t(files.size()), 0);
+
+    auto settle = [&](int i, bool ok) {
+        if (!ok)
+            failed[size_t(i)] = 1;
+    };
+    auto drain = [&] {
+        QMutexLocker lock(&m_mutex);
+        while (m_inFlight > 0)
+            m_changed.wait(&m_mutex);
+    };
 
     for (int i = 0; i < files.size(); ++i) {
         if (stopped())
             break;
         const QString file = files.at(i);
         emit converting(i, file);
+        m_announced.store(i);
+        auto job = std::make_shared<Job>();
+        job->index = i;
+        job->file = file;
+        job->ext = ext;
+        bool opened = false;
+        try {
+            opened = job->reader.open(file);
+        } catch (...) {
+        }
+        if (!opened) {
+            qCWarning(lcConvert) << "missing or not a regular file:" << file;
+            waitForTurn(i);
+            {
+                QMutexLocker lock(&m_mutex);
+                releaseInput(file);
+            }
+            passTurn(i, false);
+            settle(i, false);
+            continue;
+        }
+        if (pooled && inFlightCap > 1 && job->reader.imageCount() <= 1) {
+            const QSize size = job->reader.size();
+            job->bytes = qint64(qMax(1, size.width())) * qMax(1, size.height())
+                         * IQConvertLimits::inFlightBytesPerPixel;
+            waitForRoom(inFlightCap, budget, job->bytes);
+            {
+                QMutexLocker lock(&m_mutex);
+                ++m_inFlight;
+                m_inFlightBytes += job->bytes;
+            }
+            pool.start([this, job, &settle] {
+                bool ok = false;
+                // Nothing thrown for one file (an allocation that fails, say) may end the batch.
+                try {
+                    ok = convertJob(*job);
+                } catch (const std::exception &e) {
+                    qCWarning(lcConvert) << "conversion failed:" << job->file << e.what();
+                } catch (...) {
+                    qCWarning(lcConvert) << "conversion failed:" << job->file;
+                }
+                // A no-op unless it threw before its turn.
+                waitForTurn(job->index);
+                passTurn(job->index, false);
+                settle(job->index, ok);
+                QMutexLocker lock(&m_mutex);
+                --m_inFlight;
+                m_inFlightBytes -= job->bytes;
+                m_changed.wakeAll();
+            });
+            continue;
+        }
+
+        // Animations, pages and GIF results are read and written here, frame by frame in order,
+        // with nothing else in flight: each may take up to the animation budget.
+        drain();
         releaseInput(file);
         bool ok = false;
         bool read = false;
-        // Nothing thrown for one file (an allocation that fails, say) may end the batch.
         try {
-            ok = convertFile(file, counter, ext, &read);
+            ok = convertFile(job->reader, file, ext, &read);
         } catch (const std::exception &e) {
             qCWarning(lcConvert) << "conversion failed:" << file << e.what();
         } catch (...) {
             qCWarning(lcConvert) << "conversion failed:" << file;
         }
-        if (!ok)
-            m_failed << file;
-        // An unreadable file takes no number.
-        if (read)
-            ++counter;
+        passTurn(i, read);
+        settle(i, ok);
         if (stopped())
             break;
+    }
+    pool.waitForDone();
+    for (int i = 0; i < files.size(); ++i) {
+        if (failed[size_t(i)])
+            m_failed << files.at(i);
     }
     emit convertFinished(files);
 }

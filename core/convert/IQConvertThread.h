@@ -1,6 +1,8 @@
 #pragma once
 #include <QRunnable>
 #include <QHash>
+#include <QMutex>
+#include <QWaitCondition>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -15,7 +17,9 @@ class IQConvertEngine;
 class IQFrameReader;
 
 // Converts a list of files on a worker thread: read, pass every frame through the engine,
-// name the output by the rename settings and write it in the chosen format.
+// name the output by the rename settings and write it in the chosen format. Still pictures are
+// converted several at once; what a caller sees is what a one-at-a-time run gives: converting
+// in list order, names taken in list order, and an animation read frame by frame on its own.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -46,6 +50,8 @@ public:
     IQConvertSettings *settings = nullptr;
     IQOutputOptions *options = nullptr;
     IQConvertEngine *engine = nullptr; // owned
+    // Files converted at once, at most; 0 takes it from the cores and the memory.
+    int maxInFlight = 0;
     std::atomic<bool> stopFlag{false};
 
 public slots:
@@ -58,8 +64,15 @@ signals:
 private:
     bool stopped() const { return stopFlag.load(std::memory_order_relaxed); }
     void remember(const QString &path, bool written);
-    // Converts one input; false when it was not converted.
-    bool convertFile(const QString &file, int counter, const QString &ext, bool *read);
+    struct Job;
+    // Converts one input here, with nothing else in flight; false when it was not converted.
+    bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read);
+    // Converts one still picture on a pool thread, taking its name in list order.
+    bool convertJob(Job &job);
+    void waitForTurn(int index);
+    void passTurn(int index, bool read);
+    void waitForRoom(int cap, qint64 budget, qint64 bytes);
+    void baseName(const QString &file, QString *base, bool *keepName) const;
     // Inputs still to be read, in the form the output paths take, so no output replaces one.
     void reserveInputs();
     void releaseInput(const QString &file);
@@ -81,4 +94,12 @@ private:
     QString m_outputFolderCanonical;
     QStringList m_failed;
     bool m_fileFailed = false;
+    int m_counter = 1;
+    // Guards the sets and the counter while pool threads name and record their files.
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    int m_turn = 0;       // list index whose name is decided next
+    int m_inFlight = 0;   // files on pool threads
+    qint64 m_inFlightBytes = 0;
+    std::atomic<int> m_announced{-1}; // the last index given to converting
 };
