@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcConvert, "tarvelo.convert")
@@ -80,7 +81,7 @@ QStringList IQConvertThread::writtenFiles() const
 
 void IQConvertThread::remember(const QString &path, bool written)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (written) {
         m_written.insert(path);
         m_blocked.insert(path);
@@ -252,21 +253,21 @@ struct IQConvertThread::Job {
 
 void IQConvertThread::waitForTurn(int index)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     while (m_turn < index)
-        m_changed.wait(&m_mutex);
+        m_changed.wait(lock);
 }
 
 void IQConvertThread::passTurn(int index, bool read)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_turn != index)
         return;
     // An unreadable file takes no number.
     if (read)
         ++m_counter;
     ++m_turn;
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 bool IQConvertThread::convertJob(Job &job)
@@ -293,7 +294,7 @@ bool IQConvertThread::convertJob(Job &job)
     waitForTurn(job.index);
     QString path;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         // Released in its turn, as a one-at-a-time run releases it when the file starts.
         releaseInput(job.file);
         if (write) {
@@ -309,7 +310,7 @@ bool IQConvertThread::convertJob(Job &job)
         return halted;
 
     const bool written = !converted.isNull() && saveStill(converted, path);
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (written)
         m_written.insert(path);
     else
@@ -319,9 +320,9 @@ bool IQConvertThread::convertJob(Job &job)
 
 void IQConvertThread::waitForRoom(int inFlightCap, qint64 budget, qint64 bytes)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     while (m_inFlight > 0 && (m_inFlight >= inFlightCap || m_inFlightBytes + bytes > budget))
-        m_changed.wait(&m_mutex);
+        m_changed.wait(lock);
 }
 
 void IQConvertThread::run()
@@ -358,9 +359,9 @@ void IQConvertThread::run()
             failed[size_t(i)] = 1;
     };
     auto drain = [&] {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         while (m_inFlight > 0)
-            m_changed.wait(&m_mutex);
+            m_changed.wait(lock);
     };
 
     for (int i = 0; i < files.size(); ++i) {
@@ -382,7 +383,7 @@ void IQConvertThread::run()
             qCWarning(lcConvert) << "missing or not a regular file:" << file;
             waitForTurn(i);
             {
-                QMutexLocker lock(&m_mutex);
+                std::unique_lock<std::mutex> lock(m_mutex);
                 releaseInput(file);
             }
             passTurn(i, false);
@@ -395,7 +396,7 @@ void IQConvertThread::run()
                          * IQConvertLimits::inFlightBytesPerPixel;
             waitForRoom(inFlightCap, budget, job->bytes);
             {
-                QMutexLocker lock(&m_mutex);
+                std::unique_lock<std::mutex> lock(m_mutex);
                 ++m_inFlight;
                 m_inFlightBytes += job->bytes;
             }
@@ -413,10 +414,10 @@ void IQConvertThread::run()
                 waitForTurn(job->index);
                 passTurn(job->index, false);
                 settle(job->index, ok);
-                QMutexLocker lock(&m_mutex);
+                std::unique_lock<std::mutex> lock(m_mutex);
                 --m_inFlight;
                 m_inFlightBytes -= job->bytes;
-                m_changed.wakeAll();
+                m_changed.notify_all();
             });
             continue;
         }

@@ -1,13 +1,13 @@
 #pragma once
 #include <QRunnable>
 #include <QHash>
-#include <QMutex>
-#include <QWaitCondition>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 
 #include "core/convert/IQConvertSettings.h"
@@ -96,8 +96,8 @@ private:
     bool m_fileFailed = false;
     int m_counter = 1;
     // Guards the sets and the counter while pool threads name and record their files.
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
     int m_turn = 0;       // list index whose name is decided next
     int m_inFlight = 0;   // files on pool threads
     qint64 m_inFlightBytes = 0;
