@@ -270,21 +270,41 @@ void IQConvertThread::passTurn(int index, bool read)
     m_changed.notify_all();
 }
 
+bool IQConvertThread::announce(int index, const QString &file)
+{
+    // Called by the holder of the turn, so the announcements come in list order.
+    if (stopped())
+        return false;
+    emit converting(index, file);
+    return true;
+}
+
+void IQConvertThread::finishTurn(int index)
+{
+    waitForTurn(index);
+    bool mine = false;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        mine = m_turn == index;
+    }
+    if (mine) {
+        announce(index, files.at(index));
+        passTurn(index, false);
+    }
+}
+
 bool IQConvertThread::convertJob(Job &job)
 {
     QImage first;
     if (!job.reader.tooLarge())
         first = job.reader.read(0);
     const bool read = !first.isNull();
-    // Read and then stopped while it is the last file announced: it leaves nothing and counts
-    // as done; the files before it finish, as they would have one at a time.
-    const bool halted = read && stopped() && m_announced.load() == job.index;
-    // Converted before the name is taken, so a slow earlier file holds back only the naming.
-    const bool write = read && !halted && !options->outputFolder.isEmpty();
-    QImage converted;
-    if (write) {
+    // Converted and encoded before the turn: in its turn the file is only named and written.
+    QByteArray encoded;
+    bool converted = false;
+    if (read && !stopped() && !options->outputFolder.isEmpty()) {
         IQConvertEngine local(settings);
-        converted = local.convert(first);
+        converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
     }
     first = QImage();
 
@@ -292,6 +312,14 @@ bool IQConvertThread::convertJob(Job &job)
     bool keepName = true;
     baseName(job.file, &base, &keepName);
     waitForTurn(job.index);
+    // A file is started when it is announced; one not started when the stop came is not written.
+    if (!announce(job.index, job.file)) {
+        passTurn(job.index, false);
+        return true;
+    }
+    // Read and then stopped: it leaves nothing and counts as done, as one in hand at a time.
+    const bool halted = read && stopped();
+    const bool write = read && !halted && converted;
     QString path;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -303,18 +331,21 @@ bool IQConvertThread::convertJob(Job &job)
             m_blocked.insert(path);
         }
     }
+    // Written in the turn, so the next file is announced once this one is done, as one at a
+    // time: a stop then leaves the same files.
+    const bool written = write && IQStillWriter::writeBytes(encoded, path);
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (written)
+            m_written.insert(path);
+        else
+            m_blocked.remove(path);
+    }
     passTurn(job.index, read);
     if (!read)
         return false;
     if (!write)
         return halted;
-
-    const bool written = !converted.isNull() && saveStill(converted, path);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (written)
-        m_written.insert(path);
-    else
-        m_blocked.remove(path);
     return written;
 }
 
@@ -343,7 +374,6 @@ void IQConvertThread::run()
     m_turn = 0;
     m_inFlight = 0;
     m_inFlightBytes = 0;
-    m_announced.store(-1);
     const QString ext = outputFormatSuffix(options->format);
     const int inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
     const qint64 budget = batchMemoryBudget();
@@ -368,8 +398,6 @@ void IQConvertThread::run()
         if (stopped())
             break;
         const QString file = files.at(i);
-        emit converting(i, file);
-        m_announced.store(i);
         auto job = std::make_shared<Job>();
         job->index = i;
         job->file = file;
@@ -382,6 +410,10 @@ void IQConvertThread::run()
         if (!opened) {
             qCWarning(lcConvert) << "missing or not a regular file:" << file;
             waitForTurn(i);
+            if (!announce(i, file)) {
+                passTurn(i, false);
+                break;
+            }
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 releaseInput(file);
@@ -411,8 +443,7 @@ void IQConvertThread::run()
                     qCWarning(lcConvert) << "conversion failed:" << job->file;
                 }
                 // A no-op unless it threw before its turn.
-                waitForTurn(job->index);
-                passTurn(job->index, false);
+                finishTurn(job->index);
                 settle(job->index, ok);
                 std::unique_lock<std::mutex> lock(m_mutex);
                 --m_inFlight;
@@ -425,6 +456,8 @@ void IQConvertThread::run()
         // Animations, pages and GIF results are read and written here, frame by frame in order,
         // with nothing else in flight: each may take up to the animation budget.
         drain();
+        if (!announce(i, file))
+            break;
         releaseInput(file);
         bool ok = false;
         bool read = false;

@@ -70,6 +70,8 @@ private:
     // Converts one still picture on a pool thread, taking its name in list order.
     bool convertJob(Job &job);
     void waitForTurn(int index);
+    bool announce(int index, const QString &file);
+    void finishTurn(int index);
     void passTurn(int index, bool read);
     void waitForRoom(int cap, qint64 budget, qint64 bytes);
     void baseName(const QString &file, QString *base, bool *keepName) const;
@@ -101,5 +103,4 @@ private:
     int m_turn = 0;       // list index whose name is decided next
     int m_inFlight = 0;   // files on pool threads
     qint64 m_inFlightBytes = 0;
-    std::atomic<int> m_announced{-1}; // the last index given to converting
 };
