@@ -94,10 +94,11 @@ int main(int argc, char **argv)
     const QCommandLineOption overwrite("overwrite", "replace existing files");
     const QCommandLineOption out("out", "output folder", "DIR");
     const QCommandLineOption quiet("quiet", "do not print the converting lines");
+    const QCommandLineOption jobs("jobs", "files converted at once (default: from the cores)", "N");
     const QCommandLineOption gen("generate", "write N photo-like JPEG files into --out and stop", "N");
     const QCommandLineOption genSize("generate-size", "size of generated photos", "WxH", "4000x3000");
     parser.addOptions({format, quality, delay, width, percent, rotate, flipH, flipV, rename, start, prefix, suffix,
-                       text, lzw, overwrite, out, quiet, gen, genSize});
+                       text, lzw, overwrite, out, quiet, jobs, gen, genSize});
     parser.addPositionalArgument("files", "input files", "[files...]");
     parser.process(app);
 
@@ -162,6 +163,7 @@ int main(int argc, char **argv)
     thread.setSettings(settings);
     thread.setOptions(options);
     thread.engine = new IQConvertEngine(thread.settings);
+    thread.maxInFlight = parser.value(jobs).toInt();
     const bool printLines = !parser.isSet(quiet);
     QObject::connect(&thread, &IQConvertThread::converting, &thread,
                      [printLines](int index, const QString &file) {

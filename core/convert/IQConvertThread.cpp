@@ -1,20 +1,25 @@
 #include "core/convert/IQConvertThread.h"
 
-#include "core/model/IQImageLimits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQConvertLimits.h"
+#include "core/convert/IQFrameReader.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQStillWriter.h"
 
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcConvert, "tarvelo.convert")
 
@@ -76,6 +81,7 @@ QStringList IQConvertThread::writtenFiles() const
 
 void IQConvertThread::remember(const QString &path, bool written)
 {
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (written) {
         m_written.insert(path);
         m_blocked.insert(path);
@@ -119,28 +125,13 @@ void IQConvertThread::releaseInput(const QString &file)
     }
 }
 
-QImage IQConvertThread::readFrame(QImageReader &reader, int k)
-{
-    // The GIF reader cannot jump; its read() already moves on to the next frame.
-    reader.jumpToImage(k);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
-        return QImage();
-    return reader.read();
-}
-
 bool IQConvertThread::saveStill(const QImage &image, const QString &path)
 {
-    if (image.isNull())
-        return false;
-    if (options->format == IQOutputFormat::Tif)
-        return IQTiffSavingHelper::saveTiff(image, path, options->tiffCompression != 0);
-    IQImageSavingHelper helper;
-    helper.quality = options->format == IQOutputFormat::Avif ? options->avifQuality : options->jpegQuality;
-    return helper.save(image, path);
+    // The batch writes its GIF and AVIF results through the animation writers' paths below.
+    return IQStillWriter(*options).write(image, path);
 }
 
-void IQConvertThread::convertGif(QImageReader &reader, const QImage &first, int frames, const QString &base,
+void IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                                  bool keepName, int counter)
 {
     const QString path = outputPath(base, QStringLiteral("gif"), keepName, counter, settings);
@@ -149,14 +140,14 @@ void IQConvertThread::convertGif(QImageReader &reader, const QImage &first, int 
     gif.open(converted.width(), converted.height(), path, options->gifQuality);
     gif.addFrame(converted, options->frameDelay);
     for (int k = 1; k < frames && !stopped(); ++k) {
-        const QImage frame = readFrame(reader, k);
+        const QImage frame = reader.read(k);
         if (!frame.isNull())
             gif.addFrame(engine->convert(frame), options->frameDelay);
     }
     remember(path, gif.finish());
 }
 
-void IQConvertThread::convertAvif(QImageReader &reader, const QImage &first, int frames, const QString &base,
+void IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                                   bool keepName, int counter)
 {
     if (frames <= 1) {
@@ -169,14 +160,14 @@ void IQConvertThread::convertAvif(QImageReader &reader, const QImage &first, int
     avifs.open(path, options->avifQuality);
     avifs.addFrame(engine->convert(first), options->frameDelay, options->avifQuality);
     for (int k = 1; k < frames && !stopped(); ++k) {
-        const QImage frame = readFrame(reader, k);
+        const QImage frame = reader.read(k);
         if (!frame.isNull())
             avifs.addFrame(engine->convert(frame), options->frameDelay, options->avifQuality);
     }
     remember(path, avifs.finish());
 }
 
-void IQConvertThread::convertStill(QImageReader &reader, const QImage &first, int frames, const QString &ext,
+void IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
                                    const QString &base, bool keepName, int counter)
 {
     if (frames <= 1) {
@@ -188,43 +179,39 @@ void IQConvertThread::convertStill(QImageReader &reader, const QImage &first, in
     for (int k = 0; k < frames; ++k) {
         if (stopped())
             break;
-        const QImage frame = k == 0 ? first : readFrame(reader, k);
+        const QImage frame = k == 0 ? first : reader.read(k);
         const QString path = frameOutputPath(base, ext, keepName, counter, k + 1, settings);
         remember(path, saveStill(engine->convert(frame), path));
     }
 }
 
-bool IQConvertThread::convertFile(const QString &file, int counter, const QString &ext, bool *read)
+void IQConvertThread::baseName(const QString &file, QString *base, bool *keepName) const
+{
+    if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
+        *base = settings->renameNewName;
+        *keepName = false;
+    } else {
+        *base = QFileInfo(file).completeBaseName();
+        *keepName = true;
+    }
+}
+
+bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read)
 {
     QString base;
     bool keepName = true;
-    if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
-        base = settings->renameNewName;
-        keepName = false;
-    } else {
-        base = QFileInfo(file).completeBaseName();
-    }
+    baseName(file, &base, &keepName);
+    const int counter = m_counter;
 
-    // A FIFO or device would block open() for ever; links to regular files are followed.
-    if (!QFileInfo(file).isFile()) {
-        qCWarning(lcConvert) << "missing or not a regular file:" << file;
-        return false;
-    }
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    // Counted before anything else is asked: the TIFF reader counts a single page once it has
-    // read one, or even told its size.
     int frames = reader.imageCount();
     if (frames <= 0)
         frames = 1;
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
+    if (reader.tooLarge())
         return false;
-    const QImage first = reader.read();
+    const QImage first = reader.read(0);
     if (first.isNull())
         return false;
-    // The GIF reader reports the first frame's size, not its screen's; the frame read shows it.
-    if (frames > 1 && qint64(first.width()) * first.height() > IQImageLimits::maxAnimationPixels / frames) {
+    if (!IQFrameReader::withinAnimationBudget(first.size(), frames)) {
         qCWarning(lcConvert) << "too many frames of this size:" << file << first.size() << frames;
         return false;
     }
@@ -253,6 +240,122 @@ bool IQConvertThread::convertFile(const QString &file, int counter, const QStrin
     return !m_fileFailed;
 }
 
+// One still picture on a pool thread. The reader was opened, and its frames counted, on the
+// batch thread.
+struct IQConvertThread::Job {
+    int index = 0;
+    QString file;
+    QString ext;
+    IQFrameReader reader;
+    qint64 bytes = 0;
+    bool ok = false;
+};
+
+void IQConvertThread::waitForTurn(int index)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_turn < index)
+        m_changed.wait(lock);
+}
+
+void IQConvertThread::passTurn(int index, bool read)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_turn != index)
+        return;
+    // An unreadable file takes no number.
+    if (read)
+        ++m_counter;
+    ++m_turn;
+    m_changed.notify_all();
+}
+
+bool IQConvertThread::announce(int index, const QString &file)
+{
+    // Called by the holder of the turn, so the announcements come in list order.
+    if (stopped())
+        return false;
+    emit converting(index, file);
+    return true;
+}
+
+void IQConvertThread::finishTurn(int index)
+{
+    waitForTurn(index);
+    bool mine = false;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        mine = m_turn == index;
+    }
+    if (mine) {
+        announce(index, files.at(index));
+        passTurn(index, false);
+    }
+}
+
+bool IQConvertThread::convertJob(Job &job)
+{
+    QImage first;
+    if (!job.reader.tooLarge())
+        first = job.reader.read(0);
+    const bool read = !first.isNull();
+    // Converted and encoded before the turn: in its turn the file is only named and written.
+    QByteArray encoded;
+    bool converted = false;
+    if (read && !stopped() && !options->outputFolder.isEmpty()) {
+        IQConvertEngine local(settings);
+        converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
+    }
+    first = QImage();
+
+    QString base;
+    bool keepName = true;
+    baseName(job.file, &base, &keepName);
+    waitForTurn(job.index);
+    // A file is started when it is announced; one not started when the stop came is not written.
+    if (!announce(job.index, job.file)) {
+        passTurn(job.index, false);
+        return true;
+    }
+    // Read and then stopped: it leaves nothing and counts as done, as one in hand at a time.
+    const bool halted = read && stopped();
+    const bool write = read && !halted && converted;
+    QString path;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // Released in its turn, as a one-at-a-time run releases it when the file starts.
+        releaseInput(job.file);
+        if (write) {
+            // Named as the one-at-a-time run names it, and held so no later file takes the name.
+            path = outputPath(base, job.ext, keepName, m_counter, settings);
+            m_blocked.insert(path);
+        }
+    }
+    // Written in the turn, so the next file is announced once this one is done, as one at a
+    // time: a stop then leaves the same files.
+    const bool written = write && IQStillWriter::writeBytes(encoded, path);
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (written)
+            m_written.insert(path);
+        else
+            m_blocked.remove(path);
+    }
+    passTurn(job.index, read);
+    if (!read)
+        return false;
+    if (!write)
+        return halted;
+    return written;
+}
+
+void IQConvertThread::waitForRoom(int inFlightCap, qint64 budget, qint64 bytes)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_inFlight > 0 && (m_inFlight >= inFlightCap || m_inFlightBytes + bytes > budget))
+        m_changed.wait(lock);
+}
+
 void IQConvertThread::run()
 {
     m_written.clear();
@@ -267,32 +370,113 @@ void IQConvertThread::run()
         engine->setSettings(settings);
     reserveInputs();
 
-    int counter = settings->renameEnabled ? settings->renameStart : 1;
+    m_counter = settings->renameEnabled ? settings->renameStart : 1;
+    m_turn = 0;
+    m_inFlight = 0;
+    m_inFlightBytes = 0;
     const QString ext = outputFormatSuffix(options->format);
+    const int inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
+    const qint64 budget = batchMemoryBudget();
+    // Only stills in a format written in one step go to the pool.
+    const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
+                        && options->format != IQOutputFormat::Pdf;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, inFlightCap));
+    std::vector<char> failed(size_t(files.size()), 0);
+
+    auto settle = [&](int i, bool ok) {
+        if (!ok)
+            failed[size_t(i)] = 1;
+    };
+    auto drain = [&] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_inFlight > 0)
+            m_changed.wait(lock);
+    };
 
     for (int i = 0; i < files.size(); ++i) {
         if (stopped())
             break;
         const QString file = files.at(i);
-        emit converting(i, file);
+        auto job = std::make_shared<Job>();
+        job->index = i;
+        job->file = file;
+        job->ext = ext;
+        bool opened = false;
+        try {
+            opened = job->reader.open(file);
+        } catch (...) {
+        }
+        if (!opened) {
+            qCWarning(lcConvert) << "missing or not a regular file:" << file;
+            waitForTurn(i);
+            if (!announce(i, file)) {
+                passTurn(i, false);
+                break;
+            }
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                releaseInput(file);
+            }
+            passTurn(i, false);
+            settle(i, false);
+            continue;
+        }
+        if (pooled && inFlightCap > 1 && job->reader.imageCount() <= 1) {
+            const QSize size = job->reader.size();
+            job->bytes = qint64(qMax(1, size.width())) * qMax(1, size.height())
+                         * IQConvertLimits::inFlightBytesPerPixel;
+            waitForRoom(inFlightCap, budget, job->bytes);
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                ++m_inFlight;
+                m_inFlightBytes += job->bytes;
+            }
+            pool.start([this, job, &settle] {
+                bool ok = false;
+                // Nothing thrown for one file (an allocation that fails, say) may end the batch.
+                try {
+                    ok = convertJob(*job);
+                } catch (const std::exception &e) {
+                    qCWarning(lcConvert) << "conversion failed:" << job->file << e.what();
+                } catch (...) {
+                    qCWarning(lcConvert) << "conversion failed:" << job->file;
+                }
+                // A no-op unless it threw before its turn.
+                finishTurn(job->index);
+                settle(job->index, ok);
+                std::unique_lock<std::mutex> lock(m_mutex);
+                --m_inFlight;
+                m_inFlightBytes -= job->bytes;
+                m_changed.notify_all();
+            });
+            continue;
+        }
+
+        // Animations, pages and GIF results are read and written here, frame by frame in order,
+        // with nothing else in flight: each may take up to the animation budget.
+        drain();
+        if (!announce(i, file))
+            break;
         releaseInput(file);
         bool ok = false;
         bool read = false;
-        // Nothing thrown for one file (an allocation that fails, say) may end the batch.
         try {
-            ok = convertFile(file, counter, ext, &read);
+            ok = convertFile(job->reader, file, ext, &read);
         } catch (const std::exception &e) {
             qCWarning(lcConvert) << "conversion failed:" << file << e.what();
         } catch (...) {
             qCWarning(lcConvert) << "conversion failed:" << file;
         }
-        if (!ok)
-            m_failed << file;
-        // An unreadable file takes no number.
-        if (read)
-            ++counter;
+        passTurn(i, read);
+        settle(i, ok);
         if (stopped())
             break;
+    }
+    pool.waitForDone();
+    for (int i = 0; i < files.size(); ++i) {
+        if (failed[size_t(i)])
+            m_failed << files.at(i);
     }
     emit convertFinished(files);
 }

@@ -6,16 +6,20 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
 
 class IQConvertEngine;
-class QImageReader;
+class IQFrameReader;
 
 // Converts a list of files on a worker thread: read, pass every frame through the engine,
-// name the output by the rename settings and write it in the chosen format.
+// name the output by the rename settings and write it in the chosen format. Still pictures are
+// converted several at once; what a caller sees is what a one-at-a-time run gives: converting
+// in list order, names taken in list order, and an animation read frame by frame on its own.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -46,6 +50,8 @@ public:
     IQConvertSettings *settings = nullptr;
     IQOutputOptions *options = nullptr;
     IQConvertEngine *engine = nullptr; // owned
+    // Files converted at once, at most; 0 takes it from the cores and the memory.
+    int maxInFlight = 0;
     std::atomic<bool> stopFlag{false};
 
 public slots:
@@ -57,21 +63,28 @@ signals:
 
 private:
     bool stopped() const { return stopFlag.load(std::memory_order_relaxed); }
-    // Reads frame k (k > 0) after frame k - 1; readers that cannot jump give the next frame.
-    static QImage readFrame(QImageReader &reader, int k);
     void remember(const QString &path, bool written);
-    // Converts one input; false when it was not converted.
-    bool convertFile(const QString &file, int counter, const QString &ext, bool *read);
+    struct Job;
+    // Converts one input here, with nothing else in flight; false when it was not converted.
+    bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read);
+    // Converts one still picture on a pool thread, taking its name in list order.
+    bool convertJob(Job &job);
+    void waitForTurn(int index);
+    bool announce(int index, const QString &file);
+    void finishTurn(int index);
+    void passTurn(int index, bool read);
+    void waitForRoom(int cap, qint64 budget, qint64 bytes);
+    void baseName(const QString &file, QString *base, bool *keepName) const;
     // Inputs still to be read, in the form the output paths take, so no output replaces one.
     void reserveInputs();
     void releaseInput(const QString &file);
     QString inputKey(const QString &file) const;
 
-    void convertGif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+    void convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                     int counter);
-    void convertAvif(QImageReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+    void convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                      int counter);
-    void convertStill(QImageReader &reader, const QImage &first, int frames, const QString &ext,
+    void convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
                       const QString &base, bool keepName, int counter);
     bool saveStill(const QImage &image, const QString &path);
 
@@ -83,4 +96,11 @@ private:
     QString m_outputFolderCanonical;
     QStringList m_failed;
     bool m_fileFailed = false;
+    int m_counter = 1;
+    // Guards the sets and the counter while pool threads name and record their files.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_turn = 0;       // list index whose name is decided next
+    int m_inFlight = 0;   // files on pool threads
+    qint64 m_inFlightBytes = 0;
 };

@@ -1,9 +1,7 @@
 #include "core/convert/IQExportThread.h"
 
-#include "core/model/IQImageLimits.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 
@@ -13,26 +11,17 @@
 #include "core/model/IQImageFile.h"
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQConvertLimits.h"
+#include "core/convert/IQFrameReader.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQSaveFile.h"
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQStillWriter.h"
 
 Q_LOGGING_CATEGORY(lcExport, "tarvelo.export")
 
 namespace {
-
-QImage readFrame(QImageReader &reader, int k)
-{
-    // The GIF reader cannot jump; its read() already moves on to the next frame.
-    if (k > 0)
-        reader.jumpToImage(k);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > IQImageLimits::maxFramePixels)
-        return QImage();
-    return reader.read();
-}
 
 // A hidden file beside the target for an encoder that can only be given a path. Its content
 // replaces the target only through commit(), so an animation that is cut short never costs the
@@ -44,7 +33,7 @@ public:
         : m_target(target)
     {
         const QFileInfo info(target);
-        for (int attempt = 0; attempt < 16 && m_path.isEmpty(); ++attempt) {
+        for (int attempt = 0; attempt < IQConvertLimits::stagedNameAttempts && m_path.isEmpty(); ++attempt) {
             // Short, whatever the target's length: a long name plus a suffix would pass the limit.
             const QString candidate = QStringLiteral("%1/.tq-%2.part")
                                           .arg(info.absolutePath(),
@@ -107,37 +96,12 @@ QImage IQExportThread::convert(const QImage &frame) const
 
 bool IQExportThread::saveStill(const QImage &frame, const QString &path) const
 {
-    if (frame.isNull())
-        return false;
-    switch (options.format) {
-    case IQOutputFormat::Gif:
-        return IQGifSkiSavingHelper::saveGif(frame, path, options.gifQuality);
-    case IQOutputFormat::Tif:
-        return IQTiffSavingHelper::saveTiff(frame, path, options.tiffCompression != 0);
-    case IQOutputFormat::Pdf:
-        return false;
-    default: {
-        IQImageSavingHelper helper;
-        if (options.format == IQOutputFormat::Webp)
-            helper.quality = options.webpQuality;
-        else if (options.format == IQOutputFormat::Avif)
-            helper.quality = options.avifQuality;
-        else
-            helper.quality = options.jpegQuality;
-        return helper.save(frame, path);
-    }
-    }
+    return IQStillWriter(options).write(frame, path);
 }
 
-bool IQExportThread::openReader(QImageReader &reader) const
+bool IQExportThread::openReader(IQFrameReader &reader) const
 {
-    // A FIFO or device would block open() for ever.
-    if (!file || !QFileInfo(file->absoluteFilePath()).isFile())
-        return false;
-    reader.setFileName(file->absoluteFilePath());
-    reader.setFormat(file->format().toLatin1());
-    reader.setAutoTransform(true);
-    return true;
+    return file && reader.open(file->absoluteFilePath(), file->format().toLatin1());
 }
 
 bool IQExportThread::exportCurrentFrame(QString *path)
@@ -152,7 +116,7 @@ bool IQExportThread::exportCurrentFrame(QString *path)
 
 bool IQExportThread::exportAllFrames(QString *path)
 {
-    QImageReader reader;
+    IQFrameReader reader;
     if (!openReader(reader))
         return false;
     int count = reader.imageCount();
@@ -168,7 +132,7 @@ bool IQExportThread::exportAllFrames(QString *path)
         // A frame file already there is replaced only when the user agreed; otherwise it is kept
         // and the frame gets the next free number.
         *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, options.overwrite);
-        const QImage read = readFrame(reader, k);
+        const QImage read = reader.read(k);
         if (k == 0 && !withinAnimationBudget(read.size(), count))
             return false;
         const QImage frame = convert(read);
@@ -186,12 +150,12 @@ bool IQExportThread::exportAnimation(QString *path)
     if (options.format != IQOutputFormat::Gif && options.format != IQOutputFormat::Avifs)
         return false;
 
-    QImageReader reader;
+    IQFrameReader reader;
     if (!openReader(reader))
         return false;
     // Counted before the first read: the TIFF reader counts a single page once it has read one.
     const int count = reader.imageCount();
-    const QImage firstRead = readFrame(reader, 0);
+    const QImage firstRead = reader.read(0);
     if (!withinAnimationBudget(firstRead.size(), count))
         return false;
     const QImage first = convert(firstRead);
@@ -202,7 +166,7 @@ bool IQExportThread::exportAnimation(QString *path)
     return exportAvifs(reader, first, count, *path);
 }
 
-bool IQExportThread::exportGif(QImageReader &reader, const QImage &first, int count, const QString &path)
+bool IQExportThread::exportGif(IQFrameReader &reader, const QImage &first, int count, const QString &path)
 {
     emit saving(1);
     StagedFile staged(path);
@@ -216,7 +180,7 @@ bool IQExportThread::exportGif(QImageReader &reader, const QImage &first, int co
     }
     bool complete = true;
     for (int i = 1; i < count; ++i) {
-        const QImage frame = convert(readFrame(reader, i));
+        const QImage frame = convert(reader.read(i));
         if (frame.isNull() || !gif.addFrame(frame, options.frameDelay)) {
             complete = false;
             break;
@@ -229,7 +193,7 @@ bool IQExportThread::exportGif(QImageReader &reader, const QImage &first, int co
     return complete && written && staged.commit();
 }
 
-bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int count, const QString &path)
+bool IQExportThread::exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path)
 {
     // The sequence file would be staged beside a link's target, outside the folder.
     if (!IQSaveFile::isReplaceableTarget(path))
@@ -240,7 +204,7 @@ bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int 
         return false;
     emit saving(1);
     for (int i = 1; i < count; ++i) {
-        const QImage frame = convert(readFrame(reader, i));
+        const QImage frame = convert(reader.read(i));
         // A helper left without finish() writes nothing, so the target stays as it was.
         if (frame.isNull() || !avifs.addFrame(frame, options.frameDelay, options.avifQuality))
             return false;
@@ -251,15 +215,10 @@ bool IQExportThread::exportAvifs(QImageReader &reader, const QImage &first, int 
 
 bool IQExportThread::withinAnimationBudget(const QSize &canvas, int count)
 {
-    // The canvas is the size of a frame read: a GIF reader reports its first frame's, not its screen's.
-    if (count <= 1)
+    if (IQFrameReader::withinAnimationBudget(canvas, count))
         return true;
-    const qint64 pixels = qint64(qMax(0, canvas.width())) * qMax(0, canvas.height());
-    if (pixels > IQImageLimits::maxAnimationPixels / count) {
-        qCWarning(lcExport) << "too many frames of this size:" << canvas << count;
-        return false;
-    }
-    return true;
+    qCWarning(lcExport) << "too many frames of this size:" << canvas << count;
+    return false;
 }
 
 void IQExportThread::run()

@@ -8,7 +8,7 @@
 
 class IQConvertSettings;
 class IQImageFile;
-class QImageReader;
+class IQFrameReader;
 
 // Writes the file shown on the editing page to one or more files on a worker thread: the shown
 // frame (mode 0), one still per frame (mode 1) or one animated GIF or AVIF sequence (mode 2).
@@ -38,12 +38,12 @@ signals:
 private:
     QImage convert(const QImage &frame) const;
     bool saveStill(const QImage &frame, const QString &path) const;
-    bool openReader(QImageReader &reader) const;
+    bool openReader(IQFrameReader &reader) const;
     static bool withinAnimationBudget(const QSize &canvas, int count);
 
     bool exportCurrentFrame(QString *path);
     bool exportAllFrames(QString *path);
     bool exportAnimation(QString *path);
-    bool exportGif(QImageReader &reader, const QImage &first, int count, const QString &path);
-    bool exportAvifs(QImageReader &reader, const QImage &first, int count, const QString &path);
+    bool exportGif(IQFrameReader &reader, const QImage &first, int count, const QString &path);
+    bool exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path);
 };

@@ -1,13 +1,9 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 
 #include "core/codecs/gif/gifski.h"
+#include "core/convert/IQConvertLimits.h"
 
 #include <QtGlobal>
-
-namespace {
-// GIF canvases below this side are refused.
-constexpr int kMinGifSide = 16;
-} // namespace
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
 {
@@ -27,7 +23,7 @@ void IQGifSkiSavingHelper::abort()
 bool IQGifSkiSavingHelper::open(int w, int h, const QString &path, int quality)
 {
     abort();
-    if (w < kMinGifSide || h < kMinGifSide)
+    if (w < IQConvertLimits::minGifSide || h < IQConvertLimits::minGifSide)
         return false;
     width = w;
     height = h;
@@ -87,7 +83,7 @@ bool IQGifSkiSavingHelper::finish()
 
 bool IQGifSkiSavingHelper::saveGif(const QImage &image, const QString &path, int quality)
 {
-    if (image.isNull() || image.width() < kMinGifSide || image.height() < kMinGifSide)
+    if (image.isNull() || image.width() < IQConvertLimits::minGifSide || image.height() < IQConvertLimits::minGifSide)
         return false;
     IQGifSkiSavingHelper helper;
     helper.open(image.width(), image.height(), path, quality);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/convert/IQConvertLimits.h"
+
 #include <QSet>
 #include <QString>
 
@@ -8,9 +10,7 @@ class IQConvertSettings;
 // any kind: a file, a directory, a link (even a dangling one) or a special file. Only a regular
 // file may be replaced, and only with overwrite on.
 
-// The longest file name, in bytes, a batch output gets: the file system's 255 less the
-// ".XXXXXX" that the temporary file beside the target adds.
-constexpr int kMaxOutputNameBytes = 248;
+constexpr int kMaxOutputNameBytes = IQConvertLimits::maxOutputNameBytes;
 
 // name, shortened at its end (whole characters) so that name + tail fits kMaxOutputNameBytes.
 QString fitOutputName(const QString &name, const QString &tail);

@@ -2,6 +2,7 @@
 
 #include "core/convert/IQSaveFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -11,11 +12,20 @@
 namespace {
 
 // Writes through a temporary file in the target folder; the target changes only on success.
+// With no path, the encoded bytes go to *encoded instead.
 bool writeAtomically(const QImage &image, const QString &path, const QByteArray &format,
-                     const std::function<void(QImageWriter &)> &configure)
+                     const std::function<void(QImageWriter &)> &configure, QByteArray *encoded = nullptr)
 {
     if (image.isNull() || format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return false;
+    if (encoded) {
+        QBuffer buffer(encoded);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return false;
+        QImageWriter writer(&buffer, format);
+        configure(writer);
+        return writer.write(image);
+    }
     IQSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -43,16 +53,36 @@ QImage IQSavingHeler::letterbox(int w, int h, const QImage &source)
 
 bool IQImageSavingHelper::save(const QImage &image, const QString &path)
 {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return write(image, path, QFileInfo(path).suffix().toLower().toLatin1(), nullptr);
+}
+
+bool IQImageSavingHelper::encode(const QImage &image, const QByteArray &format, QByteArray *bytes)
+{
+    return write(image, QString(), format, bytes);
+}
+
+bool IQImageSavingHelper::write(const QImage &image, const QString &path, const QByteArray &format,
+                                QByteArray *bytes)
+{
     return writeAtomically(image, path, format, [this](QImageWriter &writer) {
         if (writer.supportsOption(QImageIOHandler::Quality))
             writer.setQuality(quality);
         if (writer.supportsOption(QImageIOHandler::Description))
             writer.setText(QStringLiteral("Author"), text);
-    });
+    }, bytes);
 }
 
 bool IQTiffSavingHelper::save(const QImage &image, const QString &path)
+{
+    return write(image, path, nullptr);
+}
+
+bool IQTiffSavingHelper::encode(const QImage &image, QByteArray *bytes)
+{
+    return write(image, QString(), bytes);
+}
+
+bool IQTiffSavingHelper::write(const QImage &image, const QString &path, QByteArray *bytes)
 {
     // Qt's TIFF writer drops the colours of a 1-bit colour picture and the transparency of an
     // 8-bit palette: such pictures go to it as 32-bit.
@@ -63,7 +93,7 @@ bool IQTiffSavingHelper::save(const QImage &image, const QString &path)
     return writeAtomically(flat, path, QByteArrayLiteral("tiff"), [this](QImageWriter &writer) {
         if (writer.supportsOption(QImageIOHandler::CompressionRatio))
             writer.setCompression(compression);
-    });
+    }, bytes);
 }
 
 bool IQTiffSavingHelper::saveTiff(const QImage &image, const QString &path, bool compression)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -21,9 +22,14 @@ public:
     ~IQImageSavingHelper() override = default;
 
     bool save(const QImage &image, const QString &path);
+    // The bytes save() would write, in the given format.
+    bool encode(const QImage &image, const QByteArray &format, QByteArray *bytes);
 
     QString text;     // written as "Author" where the format keeps texts
     int quality = 90; // used where the format has a quality
+
+private:
+    bool write(const QImage &image, const QString &path, const QByteArray &format, QByteArray *bytes);
 };
 
 // TIFF with or without (LZW) compression.
@@ -35,6 +41,10 @@ public:
 
     bool save(const QImage &image, const QString &path);
     static bool saveTiff(const QImage &image, const QString &path, bool compression);
+    bool encode(const QImage &image, QByteArray *bytes);
 
     int compression = 0; // 0 none, 1 compressed
+
+private:
+    bool write(const QImage &image, const QString &path, QByteArray *bytes);
 };

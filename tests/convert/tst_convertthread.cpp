@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,44 @@ BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings
     result.failed = thread.failedFiles();
     return result;
 }
+
+// The batch with a given number of files in flight: what it announced, what failed, and the
+// bytes of every file in the output folder by name.
+struct InFlightResult {
+    QList<int> indexes;
+    QStringList failed;
+    QMap<QString, QByteArray> written;
+};
+
+QList<QImage> framesOf(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    QList<QImage> frames;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        frames << frame;
+    return frames;
+}
+
+InFlightResult runInFlight(const QStringList &files, const IQConvertSettings &settings,
+                           const IQOutputOptions &options, int inFlight)
+{
+    IQConvertThread thread;
+    thread.files = files;
+    thread.setSettings(settings);
+    thread.setOptions(options);
+    thread.maxInFlight = inFlight;
+    InFlightResult result;
+    QObject::connect(&thread, &IQConvertThread::converting, &thread,
+                     [&](int index, const QString &) { result.indexes << index; }, Qt::DirectConnection);
+    thread.start();
+    if (!thread.wait(120000))
+        qFatal("batch did not end");
+    result.failed = thread.failedFiles();
+    for (const QString &name : QDir(options.outputFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        result.written.insert(name, readAll(QDir(options.outputFolder).filePath(name)));
+    return result;
+}
 } // namespace
 
 class TstConvertThread : public QObject
@@ -212,6 +251,8 @@ private slots:
     void longNames();
     void hugeAnimationRefused();
     void thrownErrorSkipsFile();
+    void inFlightSameResult_data();
+    void inFlightSameResult();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -252,6 +293,8 @@ void TstConvertThread::initTestCase()
     QVERIFY(writeImage(picture(30, 30), in("b/cat.jpg")));
     QVERIFY(writeGif(in("a/anim.gif"), 2));
     QVERIFY(writeGif(in("b/anim.gif"), 2));
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(writeImage(noise(320 + 16 * i, 240), in(QStringLiteral("noise%1.jpg").arg(i))));
 }
 
 void TstConvertThread::emptyList()
@@ -356,7 +399,7 @@ void TstConvertThread::eachFormat()
     s.resizeWidth = 32; // a GIF canvas needs 16 pixels a side
     QStringList files;
     QStringList bases{"photo", "pic", "still", "scan", "still", "anim"};
-    for (const QString &name : {"photo.jpg", "pic.png", "still.webp", "scan.tif", "still.avif", "anim.gif"})
+    for (const char *name : {"photo.jpg", "pic.png", "still.webp", "scan.tif", "still.avif", "anim.gif"})
         files << in(name);
     files << in("raw.dng");
     bases << "raw";
@@ -882,6 +925,93 @@ void TstConvertThread::thrownErrorSkipsFile()
     FrameStepHandler::onFrameRead = nullptr;
     QCOMPARE(r.failed, QStringList{steps});
     QVERIFY(listing(out.path()).contains("pic.png"));
+}
+
+void TstConvertThread::inFlightSameResult_data()
+{
+    // Inputs are fixture names; a row "into inputs" works on copies of them in one folder and
+    // writes its results there, with overwrite on.
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("intoInputs");
+    QTest::addColumn<QStringList>("existing");
+    const QStringList noisy{"noise1.jpg", "noise2.jpg", "noise3.jpg", "noise4.jpg",
+                            "noise5.jpg", "noise6.jpg", "noise7.jpg", "noise8.jpg"};
+    QTest::newRow("jpg-counter-skips-unreadable")
+        << QStringList{"noise1.jpg", "broken.png", "noise2.jpg", "truncated.jpg", "huge.png", "noise3.jpg",
+                       "pic.png", "noise4.jpg"}
+        << 0 << true << false << false << QStringList{"shot_7.jpg"};
+    QTest::newRow("png-same-names-and-animations")
+        << (QStringList{"a/cat.png", "noise5.jpg", "b/cat.jpg", "a/anim.gif", "noise6.jpg", "b/anim.gif",
+                        "photo.jpg"} + noisy)
+        << 1 << false << false << false << QStringList{"photo.png", "cat_1.png"};
+    QTest::newRow("avif-overwrite") << (noisy + QStringList{"still.avif", "scan.tif", "anim.gif"}) << 6 << false
+                                    << true << false << QStringList{"noise2.avif", "noise3_1.avif"};
+    QTest::newRow("tif-with-pages-between") << QStringList{"noise7.jpg", "long.gif", "noise8.jpg", "scan.tif",
+                                                           "noise1.jpg"}
+                                            << 3 << true << false << false << QStringList{};
+    QTest::newRow("jpg-into-inputs") << QStringList{"noise1.jpg", "pic.png", "photo.jpg", "scan.tif", "noise2.jpg"}
+                                     << 0 << false << true << true << QStringList{};
+}
+
+void TstConvertThread::inFlightSameResult()
+{
+    // One file at a time and several at once give the same names, the same failures, the same
+    // announcements in list order and the same bytes.
+    QFETCH(QStringList, inputs);
+    QFETCH(int, format);
+    QFETCH(bool, rename);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, intoInputs);
+    QFETCH(QStringList, existing);
+    IQConvertSettings s = plainSettings();
+    if (rename) {
+        s.renameEnabled = true;
+        s.renameNewName = "shot";
+        s.renameStart = 5;
+    }
+    QList<InFlightResult> results;
+    for (int inFlight : {1, 4}) {
+        QTemporaryDir dir;
+        const QString out = QDir(dir.path()).filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QStringList files;
+        for (const QString &name : inputs) {
+            if (intoInputs) {
+                const QString copy = QDir(out).filePath(QFileInfo(name).fileName());
+                QVERIFY(QFile::copy(in(name), copy));
+                files << copy;
+            } else {
+                files << in(name);
+            }
+        }
+        for (const QString &name : existing)
+            QVERIFY(writeBytes(QDir(out).filePath(name), "there before"));
+        InFlightResult r = runInFlight(files, s, optionsFor(format, out, overwrite), inFlight);
+        // Paths differ between the runs' folders; the names do not.
+        for (QString &f : r.failed)
+            f = QFileInfo(f).fileName();
+        results << r;
+    }
+    QList<int> order;
+    for (int i = 0; i < inputs.size(); ++i)
+        order << i;
+    QCOMPARE(results[0].indexes, order);
+    QCOMPARE(results[1].indexes, order);
+    QCOMPARE(results[1].failed, results[0].failed);
+    QVERIFY(!results[0].written.isEmpty());
+    QCOMPARE(results[1].written.keys(), results[0].written.keys());
+    for (auto it = results[0].written.cbegin(); it != results[0].written.cend(); ++it) {
+        // A sequence file carries its writing time: its frames are compared instead.
+        if (it.key().endsWith(".avifs")) {
+            QCOMPARE(framesOf(it.value()).size(), 4);
+            QCOMPARE(framesOf(results[1].written.value(it.key())), framesOf(it.value()));
+        } else {
+            QVERIFY2(results[1].written.value(it.key()) == it.value(), qPrintable(it.key()));
+        }
+    }
 }
 
 QTEST_MAIN(TstConvertThread)

@@ -4,6 +4,7 @@
 #include "../common/PlainSettings.h"
 
 #include "browse/IQBatchDialog.h"
+#include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
 #include "core/store/IQAppSettings.h"
@@ -561,10 +562,11 @@ void tst_EditingPage::batchCancelStopsAfterFirstFile()
     page.loadFiles(inputs, 0);
     runBatch(&page, out.path(), true);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
-    // The worker finishes the file in hand and stops; nothing follows later.
+    // The worker finishes the files in hand (several convert at once) and stops; nothing follows.
     QTest::qWait(1500);
     const int written = QDir(out.path()).entryList({QStringLiteral("*.avif")}, QDir::Files).size();
-    QVERIFY2(written >= 1 && written <= 3 && written < inputs.size(), qPrintable(QString::number(written)));
+    QVERIFY2(written >= 1 && written <= 2 + batchFilesInFlight() && written < inputs.size(),
+             qPrintable(QString::number(written)));
 }
 
 void tst_EditingPage::cancelledBatchIsWaitedForWithThePage()

@@ -1,0 +1,38 @@
+#pragma once
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+
+// Reads the frames of one input in order, for the batch and the export threads alike: only
+// regular files are opened, the orientation is applied, and frames or animations beyond the
+// decode limits are refused before they cost memory.
+class IQFrameReader
+{
+public:
+    // False for a missing path or anything but a regular file (a FIFO would block open() for
+    // ever); links to regular files are followed. An empty format lets the reader guess.
+    bool open(const QString &path, const QByteArray &format = QByteArray());
+
+    // The reader's own count, taken before anything else is asked: the TIFF reader counts a
+    // single page once it has read one, or even told its size. 0 or less when it cannot tell.
+    int imageCount() const { return m_count; }
+    // The size the header claims; invalid when it tells none.
+    QSize size() const { return m_reader.size(); }
+    // Whether the header claims a frame beyond the decode limit.
+    bool tooLarge() const;
+
+    // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
+    // A null image for a frame beyond the decode limit or one that does not decode.
+    QImage read(int k);
+
+    QImageReader &reader() { return m_reader; }
+
+    // Whether count frames of this canvas (the size of a frame read: a GIF reader reports its
+    // first frame's, not its screen's) stay within the animation budget.
+    static bool withinAnimationBudget(const QSize &canvas, int count);
+
+private:
+    QImageReader m_reader;
+    int m_count = 0;
+};

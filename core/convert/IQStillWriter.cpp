@@ -1,0 +1,93 @@
+#include "core/convert/IQStillWriter.h"
+
+#include "core/convert/IQExportOptions.h"
+#include "core/convert/IQGifSkiSavingHelper.h"
+#include "core/convert/IQOutputFormat.h"
+#include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQSaveFile.h"
+#include "core/convert/IQSavingHeler.h"
+
+namespace {
+template <typename Options>
+void takeOptions(IQStillWriter &w, const Options &o)
+{
+    w.format = o.format;
+    w.jpegQuality = o.jpegQuality;
+    w.gifQuality = o.gifQuality;
+    w.webpQuality = o.webpQuality;
+    w.avifQuality = o.avifQuality;
+    w.tiffCompressed = o.tiffCompression != 0;
+}
+} // namespace
+
+IQStillWriter::IQStillWriter(const IQOutputOptions &options)
+{
+    takeOptions(*this, options);
+}
+
+IQStillWriter::IQStillWriter(const IQExportOptions &options)
+{
+    takeOptions(*this, options);
+}
+
+bool IQStillWriter::write(const QImage &image, const QString &path) const
+{
+    if (image.isNull())
+        return false;
+    switch (format) {
+    case IQOutputFormat::Gif:
+        return IQGifSkiSavingHelper::saveGif(image, path, gifQuality);
+    case IQOutputFormat::Tif:
+        return IQTiffSavingHelper::saveTiff(image, path, tiffCompressed);
+    case IQOutputFormat::Pdf:
+        return false;
+    default: {
+        IQImageSavingHelper helper;
+        if (format == IQOutputFormat::Webp)
+            helper.quality = webpQuality;
+        else if (format == IQOutputFormat::Avif)
+            helper.quality = avifQuality;
+        else
+            helper.quality = jpegQuality;
+        return helper.save(image, path);
+    }
+    }
+}
+
+bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArray *bytes) const
+{
+    if (image.isNull())
+        return false;
+    switch (format) {
+    case IQOutputFormat::Gif:
+    case IQOutputFormat::Pdf:
+        return false;
+    case IQOutputFormat::Tif: {
+        IQTiffSavingHelper helper;
+        helper.compression = tiffCompressed ? 1 : 0;
+        return helper.encode(image, bytes);
+    }
+    default: {
+        IQImageSavingHelper helper;
+        if (format == IQOutputFormat::Webp)
+            helper.quality = webpQuality;
+        else if (format == IQOutputFormat::Avif)
+            helper.quality = avifQuality;
+        else
+            helper.quality = jpegQuality;
+        return helper.encode(image, suffix.toLower().toLatin1(), bytes);
+    }
+    }
+}
+
+bool IQStillWriter::writeBytes(const QByteArray &bytes, const QString &path)
+{
+    IQSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commitChecked();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+class IQOutputOptions;
+struct IQExportOptions;
+
+// Writes one still picture in an output format with the qualities the user chose, for the batch
+// and the export threads alike; every format goes through a temporary file moved into place.
+struct IQStillWriter {
+    IQStillWriter() = default;
+    explicit IQStillWriter(const IQOutputOptions &options);
+    explicit IQStillWriter(const IQExportOptions &options);
+
+    // False for a null image, a format with no still writer (PDF) or a failed write.
+    bool write(const QImage &image, const QString &path) const;
+    // What write() would put in a file with this suffix, encoded ahead of naming the file; GIF
+    // and PDF are not encoded this way.
+    bool encode(const QImage &image, const QString &suffix, QByteArray *bytes) const;
+    // Puts encoded bytes at path through a temporary file moved into place.
+    static bool writeBytes(const QByteArray &bytes, const QString &path);
+
+    int format = 0; // IQOutputFormat index
+    int jpegQuality = 90;
+    int gifQuality = 100;
+    int webpQuality = 90;
+    int avifQuality = 90;
+    bool tiffCompressed = false;
+};
