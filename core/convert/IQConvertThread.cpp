@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
+#include "core/CoreLogging.h"
 #include <QThreadPool>
 
 #include "core/convert/IQAvifsSavingHelper.h"
@@ -21,7 +21,6 @@
 #include <mutex>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcConvert, "tarvelo.convert")
 
 namespace {
 
@@ -212,7 +211,7 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     if (first.isNull())
         return false;
     if (!IQFrameReader::withinAnimationBudget(first.size(), frames)) {
-        qCWarning(lcConvert) << "too many frames of this size:" << file << first.size() << frames;
+        qCWarning(lcCore) << "too many frames of this size:" << file << first.size() << frames;
         return false;
     }
     *read = true;
@@ -408,7 +407,7 @@ void IQConvertThread::run()
         } catch (...) {
         }
         if (!opened) {
-            qCWarning(lcConvert) << "missing or not a regular file:" << file;
+            qCWarning(lcCore) << "missing or not a regular file:" << file;
             waitForTurn(i);
             if (!announce(i, file)) {
                 passTurn(i, false);
@@ -438,9 +437,9 @@ void IQConvertThread::run()
                 try {
                     ok = convertJob(*job);
                 } catch (const std::exception &e) {
-                    qCWarning(lcConvert) << "conversion failed:" << job->file << e.what();
+                    qCWarning(lcCore) << "conversion failed:" << job->file << e.what();
                 } catch (...) {
-                    qCWarning(lcConvert) << "conversion failed:" << job->file;
+                    qCWarning(lcCore) << "conversion failed:" << job->file;
                 }
                 // A no-op unless it threw before its turn.
                 finishTurn(job->index);
@@ -464,9 +463,9 @@ void IQConvertThread::run()
         try {
             ok = convertFile(job->reader, file, ext, &read);
         } catch (const std::exception &e) {
-            qCWarning(lcConvert) << "conversion failed:" << file << e.what();
+            qCWarning(lcCore) << "conversion failed:" << file << e.what();
         } catch (...) {
-            qCWarning(lcConvert) << "conversion failed:" << file;
+            qCWarning(lcCore) << "conversion failed:" << file;
         }
         passTurn(i, read);
         settle(i, ok);

@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
+#include "core/CoreLogging.h"
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -19,7 +19,6 @@
 #include "core/convert/IQSaveFile.h"
 #include "core/convert/IQStillWriter.h"
 
-Q_LOGGING_CATEGORY(lcExport, "tarvelo.export")
 
 namespace {
 
@@ -217,7 +216,7 @@ bool IQExportThread::withinAnimationBudget(const QSize &canvas, int count)
 {
     if (IQFrameReader::withinAnimationBudget(canvas, count))
         return true;
-    qCWarning(lcExport) << "too many frames of this size:" << canvas << count;
+    qCWarning(lcCore) << "too many frames of this size:" << canvas << count;
     return false;
 }
 
@@ -246,10 +245,10 @@ void IQExportThread::run()
             break;
         }
     } catch (const std::exception &e) {
-        qCWarning(lcExport) << "export failed:" << e.what();
+        qCWarning(lcCore) << "export failed:" << e.what();
         ok = false;
     } catch (...) {
-        qCWarning(lcExport) << "export failed";
+        qCWarning(lcCore) << "export failed";
         ok = false;
     }
     emit saveFinished(file, path, ok);
