@@ -35,22 +35,9 @@
 
 #include <functional>
 
-namespace {
+#include "tests/common/WhenModal.h"
 
-// Runs a handler on the next modal dialog of the given type as soon as it shows.
-template <typename Dialog>
-void whenModal(std::function<void(Dialog *)> handler)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            handler(dialog);
-        }
-    });
-    poll->start(20);
-}
+namespace {
 
 // Answers the import dialog with the given names in its folder, or cancels it for an empty list.
 void answerImportDialog(const QString &folder, const QStringList &names)
