@@ -267,12 +267,14 @@ private slots:
         QString text;
         QString title;
         answerRename(QString());
-        QTest::mouseClick(p.rename, Qt::LeftButton);
+        // Set up before the click: under load the message can show while the click is still
+        // inside the progress dialog's loop, and the click would not return before it is closed.
         whenModal<QMessageBox>([&](QMessageBox *box) {
             text = box->text();
             title = box->windowTitle();
             box->accept();
         });
+        QTest::mouseClick(p.rename, Qt::LeftButton);
         QTRY_VERIFY(!text.isEmpty());
         QCOMPARE(text, files[0] + "\r\n" + files[2] + "\r\nRename failed.");
         QCOMPARE(title, QStringLiteral("Tarvelo AVIF"));
