@@ -30,6 +30,15 @@ IQStillWriter::IQStillWriter(const IQExportOptions &options)
     takeOptions(*this, options);
 }
 
+int IQStillWriter::quality() const
+{
+    if (format == IQOutputFormat::Webp)
+        return webpQuality;
+    if (format == IQOutputFormat::Avif)
+        return avifQuality;
+    return jpegQuality;
+}
+
 bool IQStillWriter::write(const QImage &image, const QString &path) const
 {
     if (image.isNull())
@@ -43,12 +52,7 @@ bool IQStillWriter::write(const QImage &image, const QString &path) const
         return false;
     default: {
         IQImageSavingHelper helper;
-        if (format == IQOutputFormat::Webp)
-            helper.quality = webpQuality;
-        else if (format == IQOutputFormat::Avif)
-            helper.quality = avifQuality;
-        else
-            helper.quality = jpegQuality;
+        helper.quality = quality();
         return helper.save(image, path);
     }
     }
@@ -69,12 +73,7 @@ bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArra
     }
     default: {
         IQImageSavingHelper helper;
-        if (format == IQOutputFormat::Webp)
-            helper.quality = webpQuality;
-        else if (format == IQOutputFormat::Avif)
-            helper.quality = avifQuality;
-        else
-            helper.quality = jpegQuality;
+        helper.quality = quality();
         return helper.encode(image, suffix.toLower().toLatin1(), bytes);
     }
     }

@@ -26,4 +26,8 @@ struct IQStillWriter {
     int webpQuality = 90;
     int avifQuality = 90;
     bool tiffCompressed = false;
+
+private:
+    // The quality the image writer gets for the formats it writes.
+    int quality() const;
 };

@@ -165,10 +165,8 @@ void TestPresetChooser::savingChecksTheName()
 
     QString shown;
     tqtest::answerInput(typed);
-    if (!warning.isEmpty()) {
-        // The warning comes up after the input dialog has closed.
-        QTimer::singleShot(20, [&] { tqtest::answerBox(&shown); });
-    }
+    if (!warning.isEmpty())
+        tqtest::answerBox(&shown);
     button(frame, "addPresetButn")->click();
 
     QCOMPARE(shown, warning);
