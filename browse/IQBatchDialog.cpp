@@ -73,11 +73,11 @@ QString IQBatchDialog::outputExtension(const QString &inputSuffix) const
     return outputFormatSuffix(options->format);
 }
 
-QString IQBatchDialog::outputFileName(const QString &completeBaseName, const QString &extension, int row) const
+QString IQBatchDialog::outputFileName(const QString &path, const QString &extension, int row) const
 {
-    const bool newName = settings->renameEnabled && !settings->renameNewName.isEmpty();
-    const QString base = newName ? settings->renameNewName : completeBaseName;
-    return batchOutputName(base, !newName, row + settings->renameStart, settings) + QLatin1Char('.') + extension;
+    bool keepName = true;
+    const QString base = batchBaseName(path, settings, &keepName);
+    return batchOutputName(base, keepName, row + settings->renameStart, settings) + QLatin1Char('.') + extension;
 }
 
 void IQBatchDialog::setFiles(const QStringList &list)
@@ -86,17 +86,16 @@ void IQBatchDialog::setFiles(const QStringList &list)
     model->removeRows(0, model->rowCount());
     for (int i = 0; i < files.size(); ++i) {
         const IQDocumentInfo info(files.at(i));
-        const QString ext = outputExtension(info.suffix());
-        const QString name = outputFileName(info.completeBaseName(), ext, i);
         const QSize in = info.imageSize();
         const QSize out = IQConvertEngine::outputSize(in.width(), in.height(), settings);
-        model->setItem(i, 0, new QStandardItem(QStringLiteral("%1 -> %2").arg(info.fileName(), name)));
-        model->setItem(i, 1, new QStandardItem(QStringLiteral("%1 -> %2").arg(info.suffix().toUpper(), ext.toUpper())));
+        model->setItem(i, 0, new QStandardItem);
+        model->setItem(i, 1, new QStandardItem);
         model->setItem(i, 2,
                        new QStandardItem(QStringLiteral("%1 x %2 -> %3 x %4")
                                              .arg(QString::number(in.width()), QString::number(in.height()),
                                                   QString::number(out.width()), QString::number(out.height()))));
     }
+    refreshRows();
 }
 
 void IQBatchDialog::refreshRows()
@@ -107,7 +106,7 @@ void IQBatchDialog::refreshRows()
     for (int i = 0; i < files.size() && i < model->rowCount(); ++i) {
         const QFileInfo info(files.at(i));
         const QString ext = outputExtension(info.suffix());
-        const QString name = outputFileName(info.completeBaseName(), ext, i);
+        const QString name = outputFileName(files.at(i), ext, i);
         if (QStandardItem *item = model->item(i, 0))
             item->setText(QStringLiteral("%1 -> %2").arg(info.fileName(), name));
         if (QStandardItem *item = model->item(i, 1))

@@ -36,7 +36,7 @@ private:
     void refreshRows();
     // Output file name and extension of a row, by the rename settings and the chosen format.
     QString outputExtension(const QString &inputSuffix) const;
-    QString outputFileName(const QString &completeBaseName, const QString &extension, int row) const;
+    QString outputFileName(const QString &path, const QString &extension, int row) const;
     int *currentQualityField() const;
 
     Ui::IQBatchDialog *ui;

@@ -75,14 +75,6 @@ IQBatchRenameDialog::~IQBatchRenameDialog()
     delete ui;
 }
 
-QString IQBatchRenameDialog::newFileName(const QString &path, int index, const IQConvertSettings &settings)
-{
-    const QFileInfo info(path);
-    const QString base = settings.renameNewName.isEmpty() ? info.completeBaseName() : settings.renameNewName;
-    return renameFileName(base, settings.renamePrefix, settings.renameSuffix, info.suffix(),
-                          index + settings.renameStart);
-}
-
 void IQBatchRenameDialog::setFiles(const QStringList &files)
 {
     this->files = files;
@@ -92,7 +84,7 @@ void IQBatchRenameDialog::setFiles(const QStringList &files)
     for (int i = 0; i < files.size(); ++i) {
         const IQDocumentInfo document(files.at(i));
         model->setItem(i, 0, new QStandardItem(document.fileName()));
-        model->setItem(i, 1, new QStandardItem(newFileName(files.at(i), i, s)));
+        model->setItem(i, 1, new QStandardItem(renamedFileName(files.at(i), i, s)));
     }
 }
 
@@ -102,7 +94,7 @@ void IQBatchRenameDialog::refreshNames()
         return;
     for (int i = 0; i < files.size(); ++i) {
         if (QStandardItem *item = model->item(i, 1))
-            item->setData(newFileName(files.at(i), i, *settings), Qt::DisplayRole);
+            item->setData(renamedFileName(files.at(i), i, *settings), Qt::DisplayRole);
     }
 }
 

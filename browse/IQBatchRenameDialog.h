@@ -26,9 +26,6 @@ public:
     int mode() const { return m_mode; }
     QString outputFolder() const { return m_outputFolder; }
 
-    // The new name of the file at position index, by the record's rename fields.
-    static QString newFileName(const QString &path, int index, const IQConvertSettings &settings);
-
 private slots:
     void on_convertButton_clicked();
     void on_cancelButton_clicked();

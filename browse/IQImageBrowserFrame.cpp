@@ -5,6 +5,7 @@
 #include "core/model/IQSupportedFiles.h"
 #include "core/convert/IQConvertSettings.h"
 #include "edit/FileInfoFrame.h"
+#include "viewer/widgets/ProgressDialogSetup.h"
 #include "ui_IQImageBrowserFrame.h"
 
 #include <QAction>
@@ -158,15 +159,10 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    auto *progress = new QProgressDialog(tr("Rename"), QString(), 0, int(files.size()), this);
-    progress->reset();
-    progress->setWindowModality(Qt::WindowModal);
+    auto *progress = new QProgressDialog(this);
+    prepareProgressDialog(progress, tr("Rename"), int(files.size()));
     progress->setCancelButtonText(tr("Cancel"));
-    progress->setMinimumDuration(5);
     progress->setMinimumWidth(480);
-    progress->setMaximumWidth(480);
-    progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowCloseButtonHint
-                             & ~Qt::MSWindowsFixedSizeDialogHint);
 
     // The worker reads a copy: after a Cancel it still finishes the file in hand while the user
     // may already edit the record in a new dialog.

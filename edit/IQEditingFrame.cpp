@@ -18,6 +18,7 @@
 #include "edit/IQExportDialog.h"
 #include "edit/IQPrintIconCommands.h"
 #include "viewer/ImageViewerWidget.h"
+#include "viewer/widgets/ProgressDialogSetup.h"
 #include "viewer/widgets/QToast.h"
 #include "viewer/widgets/QWaitingDialog.h"
 
@@ -93,19 +94,6 @@ protected:
 private:
     bool released = false;
 };
-
-void prepareProgressDialog(QProgressDialog *dialog, const QString &label, int maximum)
-{
-    dialog->setLabelText(label);
-    dialog->setRange(0, maximum);
-    dialog->reset();
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(5);
-    dialog->setMinimumWidth(320);
-    dialog->setMaximumWidth(480);
-    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowCloseButtonHint
-                           & ~Qt::MSWindowsFixedSizeDialogHint);
-}
 
 QString pixText(int width, int height)
 {

@@ -184,22 +184,10 @@ void IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, i
     }
 }
 
-void IQConvertThread::baseName(const QString &file, QString *base, bool *keepName) const
-{
-    if (settings->renameEnabled && !settings->renameNewName.isEmpty()) {
-        *base = settings->renameNewName;
-        *keepName = false;
-    } else {
-        *base = QFileInfo(file).completeBaseName();
-        *keepName = true;
-    }
-}
-
 bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read)
 {
-    QString base;
     bool keepName = true;
-    baseName(file, &base, &keepName);
+    const QString base = batchBaseName(file, settings, &keepName);
     const int counter = m_counter;
 
     int frames = reader.imageCount();
@@ -307,9 +295,8 @@ bool IQConvertThread::convertJob(Job &job)
     }
     first = QImage();
 
-    QString base;
     bool keepName = true;
-    baseName(job.file, &base, &keepName);
+    const QString base = batchBaseName(job.file, settings, &keepName);
     waitForTurn(job.index);
     // A file is started when it is announced; one not started when the stop came is not written.
     if (!announce(job.index, job.file)) {

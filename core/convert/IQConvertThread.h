@@ -74,7 +74,6 @@ private:
     void finishTurn(int index);
     void passTurn(int index, bool read);
     void waitForRoom(int cap, qint64 budget, qint64 bytes);
-    void baseName(const QString &file, QString *base, bool *keepName) const;
     // Inputs still to be read, in the form the output paths take, so no output replaces one.
     void reserveInputs();
     void releaseInput(const QString &file);

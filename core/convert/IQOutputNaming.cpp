@@ -70,6 +70,20 @@ QString uniqueFilePath(const QString &folder, const QString &fileName)
     return path;
 }
 
+QString renamedFileName(const QString &path, int index, const IQConvertSettings &settings)
+{
+    const QFileInfo info(path);
+    const QString base = settings.renameNewName.isEmpty() ? info.completeBaseName() : settings.renameNewName;
+    return renameFileName(base, settings.renamePrefix, settings.renameSuffix, info.suffix(),
+                          index + settings.renameStart);
+}
+
+QString batchBaseName(const QString &path, const IQConvertSettings *settings, bool *keepName)
+{
+    *keepName = !(settings && settings->renameEnabled && !settings->renameNewName.isEmpty());
+    return *keepName ? QFileInfo(path).completeBaseName() : settings->renameNewName;
+}
+
 QString batchOutputName(const QString &base, bool keepName, int counter, const IQConvertSettings *settings)
 {
     const bool rename = settings && settings->renameEnabled;

@@ -22,6 +22,15 @@ QString renameFileName(const QString &name, const QString &prefix, const QString
 // folder/fileName, or folder/base_n.suffix with the first n from 1 that does not exist yet.
 QString uniqueFilePath(const QString &folder, const QString &fileName);
 
+// The rename command's new name for the file at index: prefix, the new name (or the file's own
+// complete base name), suffix, the number index + renameStart, and the file's suffix. The rename
+// fields apply whether the rename module is on or not.
+QString renamedFileName(const QString &path, int index, const IQConvertSettings &settings);
+
+// The base of one batch result: the new name while renaming is on and gives one, else the file's
+// own complete base name, which the result then keeps (keepName).
+QString batchBaseName(const QString &path, const IQConvertSettings *settings, bool *keepName);
+
 // The name of one batch result without extension: prefix, base and suffix (prefix and suffix only
 // while renaming is on), then "_" and the counter unless the file keeps its own name.
 QString batchOutputName(const QString &base, bool keepName, int counter, const IQConvertSettings *settings);

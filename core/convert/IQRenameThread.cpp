@@ -38,10 +38,7 @@ RenameResult IQRenameThread::renameOne(const QString &source, int index) const
 {
     const QFileInfo info(source);
     const IQConvertSettings defaults;
-    const IQConvertSettings &s = m_settings ? *m_settings : defaults;
-    // The rename command always applies these fields, whether the rename module is on or not.
-    const QString name = s.renameNewName.isEmpty() ? info.completeBaseName() : s.renameNewName;
-    const QString newName = renameFileName(name, s.renamePrefix, s.renameSuffix, info.suffix(), index + s.renameStart);
+    const QString newName = renamedFileName(source, index, m_settings ? *m_settings : defaults);
 
     RenameResult result;
     result.source = source;
