@@ -187,7 +187,7 @@ void SingleInstanceAppPrivate::registerLaterInstance()
     ownInstanceId = b->laterCount;
 }
 
-bool SingleInstanceAppPrivate::becomeServer()
+void SingleInstanceAppPrivate::becomeServer()
 {
     ownInstanceId = 0;
     QLocalServer::removeServer(guardKey);
@@ -201,7 +201,7 @@ bool SingleInstanceAppPrivate::becomeServer()
                   qPrintable(localServer->errorString()));
         delete localServer;
         localServer = nullptr;
-        return false;
+        return;
     }
     connect(localServer, &QLocalServer::newConnection, this, &SingleInstanceAppPrivate::slotConnectionEstablished);
 
@@ -210,7 +210,6 @@ bool SingleInstanceAppPrivate::becomeServer()
     b->serverPid = QCoreApplication::applicationPid();
     qstrncpy(b->serverUser, processUserName().toUtf8().constData(), sizeof b->serverUser);
     b->crc = blockCrc(b);
-    return true;
 }
 
 bool SingleInstanceAppPrivate::serverLooksStale() const

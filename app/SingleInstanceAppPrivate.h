@@ -83,9 +83,9 @@ public:
     GuardBlock *block() const;
     void resetGuardBlock();
     void registerLaterInstance();
-    // False when the local server cannot listen: the block stays unmarked and the process runs
-    // without the guard, neither server nor registered later instance.
-    bool becomeServer();
+    // When the local server cannot listen, the block stays unmarked and the process runs without
+    // the guard, neither server nor registered later instance.
+    void becomeServer();
     bool serverLooksStale() const;
     qint64 serverProcessId() const;
     QString serverUserName() const;

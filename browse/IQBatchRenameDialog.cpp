@@ -5,6 +5,7 @@
 #include "core/convert/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/store/IQAppSettings.h"
+#include "viewer/widgets/FileNameValidator.h"
 #include "ui_IQBatchRenameDialog.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 
 IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *settings, QWidget *parent)
@@ -37,9 +37,7 @@ IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *settings, QWidget *p
     ui->cancelButton->setText(tr("IDS_CANCEL"));
     ui->convertButton->setText(tr("Rename"));
 
-    // Characters no file name here may hold, nor one of the platforms the files may travel to.
-    auto *validator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\/:*?\"<>|]*")), this);
+    QValidator *validator = newFileNameValidator(this);
     ui->prefixEdit->setValidator(validator);
     ui->suffixEdit->setValidator(validator);
     ui->newNameEdit->setValidator(validator);

@@ -1,8 +1,8 @@
 #include "browse/IQRenameFrame.h"
 
+#include "viewer/widgets/FileNameValidator.h"
 #include "ui_IQRenameFrame.h"
 
-#include <QRegularExpressionValidator>
 
 IQRenameFrame::IQRenameFrame(QWidget *parent)
     : IQBatchModuleFrame(parent)
@@ -10,8 +10,7 @@ IQRenameFrame::IQRenameFrame(QWidget *parent)
 {
     ui->setupUi(this);
     blockChildSignals(true);
-    // Characters no file name may hold on the platforms we write for.
-    auto *validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\/:*?\"<>|]*")), this);
+    QValidator *validator = newFileNameValidator(this);
     ui->prefixEdit->setValidator(validator);
     ui->suffixEdit->setValidator(validator);
     ui->newNameEdit->setValidator(validator);

@@ -5,6 +5,7 @@
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/store/IQAppSettings.h"
+#include "viewer/widgets/FileNameValidator.h"
 
 #include "ui_IQExportDialog.h"
 
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QRegularExpressionValidator>
 
 namespace {
 const QStringList kStillFormats = {QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("BMP"),
@@ -65,8 +65,7 @@ IQExportDialog::IQExportDialog(IQImageFile *f, IQExportOptions *o, QWidget *pare
         const QSignalBlocker blocker(ui->nameEdit);
         ui->nameEdit->setText(options.name);
     }
-    ui->nameEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^\\\\/:*?\"<>|]*")), ui->nameEdit));
+    ui->nameEdit->setValidator(newFileNameValidator(ui->nameEdit));
     ui->convertButton->setEnabled(!options.name.isEmpty());
     ui->outputEdit->setText(options.outputFolder);
     ui->outputEdit->setToolTip(options.outputFolder);

@@ -2,6 +2,7 @@
 
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
+#include "core/convert/IQSaveFile.h"
 #include "viewer/ImageViewerWidget.h"
 
 #include "ui_IQIconComposerDialog.h"
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -121,7 +121,7 @@ bool IQIconComposerDialog::saveIcon(const QString &path) const
     if (images.isEmpty())
         return false;
 
-    QSaveFile file(path);
+    IQSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     bool written = false;
@@ -132,12 +132,8 @@ bool IQIconComposerDialog::saveIcon(const QString &path) const
         handler.setDevice(&file);
         written = handler.writeImages(images, osTypes);
     }
-    // A failed final flush is not reported by commit() on this Qt.
-    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Uncommitted, the temporary file goes with the object and the old icon stays.
+    return written && file.commitChecked();
 }
 
 void IQIconComposerDialog::onSizeToggled(int state)

@@ -1,5 +1,6 @@
 #include "edit/PrintDialog.h"
 
+#include "core/convert/IQSaveFile.h"
 #include "core/store/IQAppSettings.h"
 
 #include "ui_PrintDialog.h"
@@ -12,7 +13,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -260,7 +260,7 @@ bool PrintDialog::paintImage(QPrinter *target)
 // complete PDF, so a failed write leaves an earlier file of that name as it was.
 bool PrintDialog::writePdf(const QString &path)
 {
-    QSaveFile out(path);
+    IQSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QTemporaryFile draft(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
@@ -272,12 +272,7 @@ bool PrintDialog::writePdf(const QString &path)
     applyColorMode(&pdfPrinter);
     const bool painted = paintImage(&pdfPrinter);
     setPdfFileName(QString());
-    if (!painted || !copyFinishedPdf(draft.fileName(), &out))
-        return false;
-    // A failed final flush is not reported by commit() on this Qt.
-    if (!out.flush() || out.error() != QFileDevice::NoError)
-        return false;
-    return out.commit();
+    return painted && copyFinishedPdf(draft.fileName(), &out) && out.commitChecked();
 }
 
 void PrintDialog::warn(const QString &text)

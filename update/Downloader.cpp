@@ -153,7 +153,6 @@ void Downloader::begin(const QUrl &address)
     ui->timeLabel->setText(tr("Time remaining") + QStringLiteral(": ") + tr("unknown"));
 
     clearUp();
-    writeFailed = false;
     writeError.clear();
 
     // Only verified HTTPS, and only into a named file of our own folder.
@@ -180,10 +179,8 @@ void Downloader::begin(const QUrl &address)
 
     QFile::remove(finalFilePath());
     QFile::remove(partialFilePath());
-    if (QFile::exists(partialFilePath())) {
-        writeFailed = true;
+    if (QFile::exists(partialFilePath()))
         writeError = QStringLiteral("%1 cannot be replaced").arg(partialFilePath());
-    }
 
     connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::updateProgress);
     connect(reply, &QNetworkReply::finished, this, &Downloader::finished);
@@ -271,7 +268,7 @@ void Downloader::finished()
     writeFile(0, 0);
     const QString finalPath = finalFilePath();
     QFile::remove(finalPath);
-    if (writeFailed) {
+    if (!writeError.isEmpty()) {
         failDownload(writeError);
         return;
     }
@@ -372,22 +369,25 @@ void Downloader::cancelDownload()
         UpdatePlatform::quitApplication();
 }
 
+void Downloader::noteWriteError(const QFile &file)
+{
+    // The first cause is the one worth logging.
+    if (writeError.isEmpty())
+        writeError = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+}
+
 void Downloader::writeFile(qint64, qint64)
 {
     if (!reply || !reply->isOpen())
         return;
     QFile file(partialFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (!writeFailed)
-            writeError = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
-        writeFailed = true;
+        noteWriteError(file);
         return;
     }
     const QByteArray data = reply->readAll();
     if (file.write(data) != data.size() || !file.flush()) {
-        if (!writeFailed)
-            writeError = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
-        writeFailed = true;
+        noteWriteError(file);
     }
     file.close();
 }

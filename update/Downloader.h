@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QFile;
 class QNetworkAccessManager;
 
 namespace Ui {
@@ -71,6 +72,8 @@ private:
     // Logs the cause, then shows the one message the user gets for every failure.
     void failDownload(const QString &reason);
     bool isRedirectReply() const;
+    // Keeps the first write failure's cause.
+    void noteWriteError(const QFile &file);
 
     QString url;
     qint64 startTime = 0;
@@ -85,6 +88,5 @@ private:
 
     QString baseDir;        // the folder given to setDownloadDir
     int redirectHops = 0;   // redirects followed for the current download
-    bool writeFailed = false;
-    QString writeError;     // why writing the file failed, for the log
+    QString writeError;     // why writing the file failed, for the log; empty while it has not
 };

@@ -193,8 +193,6 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     int frames = reader.imageCount();
     if (frames <= 0)
         frames = 1;
-    if (reader.tooLarge())
-        return false;
     const QImage first = reader.read(0);
     if (first.isNull())
         return false;
@@ -282,9 +280,7 @@ void IQConvertThread::finishTurn(int index)
 
 bool IQConvertThread::convertJob(Job &job)
 {
-    QImage first;
-    if (!job.reader.tooLarge())
-        first = job.reader.read(0);
+    QImage first = job.reader.read(0);
     const bool read = !first.isNull();
     // Converted and encoded before the turn: in its turn the file is only named and written.
     QByteArray encoded;

@@ -194,9 +194,6 @@ bool IQExportThread::exportGif(IQFrameReader &reader, const QImage &first, int c
 
 bool IQExportThread::exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path)
 {
-    // The sequence file would be staged beside a link's target, outside the folder.
-    if (!IQSaveFile::isReplaceableTarget(path))
-        return false;
     IQAvifsSavingHelper avifs;
     if (!avifs.open(path, options.avifQuality)
         || !avifs.addFrame(first, options.frameDelay, options.avifQuality))

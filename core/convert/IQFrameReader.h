@@ -19,20 +19,18 @@ public:
     int imageCount() const { return m_count; }
     // The size the header claims; invalid when it tells none.
     QSize size() const { return m_reader.size(); }
-    // Whether the header claims a frame beyond the decode limit.
-    bool tooLarge() const;
-
     // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
     // A null image for a frame beyond the decode limit or one that does not decode.
     QImage read(int k);
-
-    QImageReader &reader() { return m_reader; }
 
     // Whether count frames of this canvas (the size of a frame read: a GIF reader reports its
     // first frame's, not its screen's) stay within the animation budget.
     static bool withinAnimationBudget(const QSize &canvas, int count);
 
 private:
+    // Whether the header claims a frame beyond the decode limit.
+    bool tooLarge() const;
+
     QImageReader m_reader;
     int m_count = 0;
 };

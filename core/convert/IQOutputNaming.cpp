@@ -45,7 +45,7 @@ QString numberedPath(const QString &folder, const QString &name, const QString &
 QString fitOutputName(const QString &name, const QString &tail)
 {
     QString fitted = name;
-    while (!fitted.isEmpty() && QFile::encodeName(fitted + tail).size() > kMaxOutputNameBytes) {
+    while (!fitted.isEmpty() && QFile::encodeName(fitted + tail).size() > IQConvertLimits::maxOutputNameBytes) {
         fitted.chop(1);
         if (!fitted.isEmpty() && fitted.back().isHighSurrogate())
             fitted.chop(1);

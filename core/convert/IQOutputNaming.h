@@ -10,9 +10,8 @@ class IQConvertSettings;
 // any kind: a file, a directory, a link (even a dangling one) or a special file. Only a regular
 // file may be replaced, and only with overwrite on.
 
-constexpr int kMaxOutputNameBytes = IQConvertLimits::maxOutputNameBytes;
-
-// name, shortened at its end (whole characters) so that name + tail fits kMaxOutputNameBytes.
+// name, shortened at its end (whole characters) so that name + tail fits
+// IQConvertLimits::maxOutputNameBytes.
 QString fitOutputName(const QString &name, const QString &tail);
 
 // "%1%2%3_%4.%5" with prefix, name, suffix, number and extension, in one substitution.

@@ -56,19 +56,14 @@ bool IQSaveFile::commitChecked()
         commit(); // discards the temporary file now
         return false;
     }
-    return commitChecked(static_cast<QSaveFile &>(*this));
-}
-
-bool IQSaveFile::commitChecked(QSaveFile &file)
-{
-    if (!file.isOpen())
+    if (!isOpen())
         return false;
-    // A plain QSaveFile may have been opened on a link; it would replace the link's target.
-    if (!isReplaceableTarget(file.fileName()) || !file.flush() || file.error() != QFileDevice::NoError) {
-        qCWarning(lcCore) << "write failed:" << file.fileName() << file.errorString();
-        file.cancelWriting();
-        file.commit(); // discards the temporary file now
+    // A link put in place after open() would have its target replaced.
+    if (!isReplaceableTarget(fileName()) || !flush() || error() != QFileDevice::NoError) {
+        qCWarning(lcCore) << "write failed:" << fileName() << errorString();
+        cancelWriting();
+        commit(); // discards the temporary file now
         return false;
     }
-    return file.commit();
+    return commit();
 }

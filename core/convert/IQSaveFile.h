@@ -17,9 +17,6 @@ public:
     // Moves the file into place only when every byte reached it; cancels otherwise.
     bool commitChecked();
 
-    // The same check for a plain QSaveFile: flush, check error(), only then commit.
-    static bool commitChecked(QSaveFile &file);
-
     // True when nothing stands at path, or a regular file that is not a link.
     static bool isReplaceableTarget(const QString &path);
 

@@ -292,7 +292,7 @@ private slots:
         const QString fitted = fitOutputName(name, tail);
         QCOMPARE(fitted, expected);
         if (fitted != name)
-            QVERIFY(QFile::encodeName(fitted + tail).size() <= kMaxOutputNameBytes);
+            QVERIFY(QFile::encodeName(fitted + tail).size() <= IQConvertLimits::maxOutputNameBytes);
     }
 
     // A folder that does not exist still gives a path; the writers fail later.
