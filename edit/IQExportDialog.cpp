@@ -2,6 +2,7 @@
 
 #include "core/model/IQImageFile.h"
 #include "core/model/IQSupportedFiles.h"
+#include "core/convert/IQFrameReader.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/store/IQAppSettings.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMessageBox>
 
 namespace {
@@ -192,9 +192,10 @@ int IQExportDialog::frameCount() const
 {
     if (!file)
         return 1;
-    if (file->frameCount > 0)
-        return file->frameCount;
-    QImageReader reader(file->absoluteFilePath());
+    // Counted as the export thread counts the frames it writes.
+    IQFrameReader reader;
+    if (!reader.open(file->absoluteFilePath(), file->format().toLatin1()))
+        return 1;
     return qMax(1, reader.imageCount());
 }
 

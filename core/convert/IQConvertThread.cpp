@@ -78,15 +78,14 @@ QStringList IQConvertThread::writtenFiles() const
     return QStringList(m_written.cbegin(), m_written.cend());
 }
 
-void IQConvertThread::remember(const QString &path, bool written)
+bool IQConvertThread::remember(const QString &path, bool written)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (written) {
         m_written.insert(path);
         m_blocked.insert(path);
-    } else {
-        m_fileFailed = true;
     }
+    return written;
 }
 
 QString IQConvertThread::inputKey(const QString &file) const
@@ -130,7 +129,7 @@ bool IQConvertThread::saveStill(const QImage &image, const QString &path)
     return IQStillWriter(*options).write(image, path);
 }
 
-void IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
+bool IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                                  bool keepName, int counter)
 {
     const QString path = outputPath(base, QStringLiteral("gif"), keepName, counter, settings);
@@ -143,16 +142,15 @@ void IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int
         if (!frame.isNull())
             gif.addFrame(engine->convert(frame), options->frameDelay);
     }
-    remember(path, gif.finish());
+    return remember(path, gif.finish());
 }
 
-void IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
+bool IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                                   bool keepName, int counter)
 {
     if (frames <= 1) {
         const QString path = outputPath(base, QStringLiteral("avif"), keepName, counter, settings);
-        remember(path, saveStill(engine->convert(first), path));
-        return;
+        return remember(path, saveStill(engine->convert(first), path));
     }
     const QString path = outputPath(base, QStringLiteral("avifs"), keepName, counter, settings);
     IQAvifsSavingHelper avifs;
@@ -163,25 +161,27 @@ void IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, in
         if (!frame.isNull())
             avifs.addFrame(engine->convert(frame), options->frameDelay, options->avifQuality);
     }
-    remember(path, avifs.finish());
+    return remember(path, avifs.finish());
 }
 
-void IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
+bool IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
                                    const QString &base, bool keepName, int counter)
 {
     if (frames <= 1) {
         const QImage converted = engine->convert(first);
         const QString path = outputPath(base, ext, keepName, counter, settings);
-        remember(path, saveStill(converted, path));
-        return;
+        return remember(path, saveStill(converted, path));
     }
+    bool all = true;
     for (int k = 0; k < frames; ++k) {
         if (stopped())
             break;
         const QImage frame = k == 0 ? first : reader.read(k);
         const QString path = frameOutputPath(base, ext, keepName, counter, k + 1, settings);
-        remember(path, saveStill(engine->convert(frame), path));
+        if (!remember(path, saveStill(engine->convert(frame), path)))
+            all = false;
     }
+    return all;
 }
 
 bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read)
@@ -196,10 +196,8 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     const QImage first = reader.read(0);
     if (first.isNull())
         return false;
-    if (!IQFrameReader::withinAnimationBudget(first.size(), frames)) {
-        qCWarning(lcCore) << "too many frames of this size:" << file << first.size() << frames;
+    if (!reader.withinAnimationBudget(first.size(), frames))
         return false;
-    }
     *read = true;
     if (stopped())
         return true;
@@ -207,22 +205,17 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     if (options->outputFolder.isEmpty())
         return false;
 
-    m_fileFailed = false;
     switch (options->format) {
     case IQOutputFormat::Gif:
-        convertGif(reader, first, frames, base, keepName, counter);
-        break;
+        return convertGif(reader, first, frames, base, keepName, counter);
     case IQOutputFormat::Avif:
-        convertAvif(reader, first, frames, base, keepName, counter);
-        break;
+        return convertAvif(reader, first, frames, base, keepName, counter);
     case IQOutputFormat::Webp:
     case IQOutputFormat::Pdf:
-        break; // the batch writes nothing for these
+        return true; // the batch writes nothing for these
     default:
-        convertStill(reader, first, frames, ext, base, keepName, counter);
-        break;
+        return convertStill(reader, first, frames, ext, base, keepName, counter);
     }
-    return !m_fileFailed;
 }
 
 // One still picture on a pool thread. The reader was opened, and its frames counted, on the

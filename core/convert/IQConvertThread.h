@@ -63,7 +63,8 @@ signals:
 
 private:
     bool stopped() const { return stopFlag.load(std::memory_order_relaxed); }
-    void remember(const QString &path, bool written);
+    // Records a written result; gives back written.
+    bool remember(const QString &path, bool written);
     struct Job;
     // Converts one input here, with nothing else in flight; false when it was not converted.
     bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read);
@@ -79,11 +80,12 @@ private:
     void releaseInput(const QString &file);
     QString inputKey(const QString &file) const;
 
-    void convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+    // Each is false when a result was not written.
+    bool convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                     int counter);
-    void convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
+    bool convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                      int counter);
-    void convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
+    bool convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
                       const QString &base, bool keepName, int counter);
     bool saveStill(const QImage &image, const QString &path);
 
@@ -94,7 +96,6 @@ private:
     QHash<QString, int> m_pending;
     QString m_outputFolderCanonical;
     QStringList m_failed;
-    bool m_fileFailed = false;
     int m_counter = 1;
     // Guards the sets and the counter while pool threads name and record their files.
     mutable std::mutex m_mutex;

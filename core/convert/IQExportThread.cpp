@@ -132,7 +132,7 @@ bool IQExportThread::exportAllFrames(QString *path)
         // and the frame gets the next free number.
         *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, options.overwrite);
         const QImage read = reader.read(k);
-        if (k == 0 && !withinAnimationBudget(read.size(), count))
+        if (k == 0 && !reader.withinAnimationBudget(read.size(), count))
             return false;
         const QImage frame = convert(read);
         if (!saveStill(frame, *path))
@@ -155,7 +155,7 @@ bool IQExportThread::exportAnimation(QString *path)
     // Counted before the first read: the TIFF reader counts a single page once it has read one.
     const int count = reader.imageCount();
     const QImage firstRead = reader.read(0);
-    if (!withinAnimationBudget(firstRead.size(), count))
+    if (!reader.withinAnimationBudget(firstRead.size(), count))
         return false;
     const QImage first = convert(firstRead);
     if (first.isNull())
@@ -207,14 +207,6 @@ bool IQExportThread::exportAvifs(IQFrameReader &reader, const QImage &first, int
         emit saving(i + 1);
     }
     return avifs.finish();
-}
-
-bool IQExportThread::withinAnimationBudget(const QSize &canvas, int count)
-{
-    if (IQFrameReader::withinAnimationBudget(canvas, count))
-        return true;
-    qCWarning(lcCore) << "too many frames of this size:" << canvas << count;
-    return false;
 }
 
 void IQExportThread::run()

@@ -39,7 +39,6 @@ private:
     QImage convert(const QImage &frame) const;
     bool saveStill(const QImage &frame, const QString &path) const;
     bool openReader(IQFrameReader &reader) const;
-    static bool withinAnimationBudget(const QSize &canvas, int count);
 
     bool exportCurrentFrame(QString *path);
     bool exportAllFrames(QString *path);

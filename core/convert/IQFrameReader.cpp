@@ -1,5 +1,6 @@
 #include "core/convert/IQFrameReader.h"
 
+#include "core/CoreLogging.h"
 #include "core/model/IQImageLimits.h"
 
 #include <QFileInfo>
@@ -30,10 +31,13 @@ QImage IQFrameReader::read(int k)
     return m_reader.read();
 }
 
-bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count)
+bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count) const
 {
     if (count <= 1)
         return true;
     const qint64 pixels = qint64(qMax(0, canvas.width())) * qMax(0, canvas.height());
-    return pixels <= IQImageLimits::maxAnimationPixels / count;
+    if (pixels <= IQImageLimits::maxAnimationPixels / count)
+        return true;
+    qCWarning(lcCore) << "too many frames of this size:" << m_reader.fileName() << canvas << count;
+    return false;
 }

@@ -24,8 +24,8 @@ public:
     QImage read(int k);
 
     // Whether count frames of this canvas (the size of a frame read: a GIF reader reports its
-    // first frame's, not its screen's) stay within the animation budget.
-    static bool withinAnimationBudget(const QSize &canvas, int count);
+    // first frame's, not its screen's) stay within the animation budget; logs when they do not.
+    bool withinAnimationBudget(const QSize &canvas, int count) const;
 
 private:
     // Whether the header claims a frame beyond the decode limit.
