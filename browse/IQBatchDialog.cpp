@@ -9,6 +9,7 @@
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQQualityStore.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>
@@ -197,12 +198,7 @@ void IQBatchDialog::on_convertButton_clicked()
         QMessageBox::warning(this, title, tr("IDS_DIRECTORY_NOT_WRITEABLE"), QMessageBox::Ok);
         return;
     }
-    IQAppSettings *store = IQAppSettings::instance();
-    store->setJpegQuality(options->jpegQuality);
-    store->setWebpQuality(options->webpQuality);
-    store->setGifQuality(options->gifQuality);
-    store->setAvifQuality(options->avifQuality);
-    store->setTiffCompression(options->tiffCompression);
+    storeQualities(*options);
     accept();
 }
 

@@ -12,6 +12,7 @@
 #include "core/convert/IQExportOptions.h"
 #include "core/convert/IQExportThread.h"
 #include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQQualityStore.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
@@ -622,12 +623,8 @@ bool IQEditingFrame::save()
     IQAppSettings *store = IQAppSettings::instance();
     IQExportOptions options;
     options.format = 0;
-    options.jpegQuality = store->jpegQuality();
-    options.gifQuality = store->gifQuality();
-    options.webpQuality = store->webpQuality();
-    options.avifQuality = store->avifQuality();
+    loadQualities(options);
     options.frameDelay = file->frameDelay;
-    options.tiffCompression = store->tiffCompression();
     options.outputFolder = store->lastSaveDir();
     if (options.outputFolder.isEmpty())
         options.outputFolder = file->absolutePath();
@@ -641,11 +638,7 @@ bool IQEditingFrame::save()
             return false;
         options = dialog.exportOptions();
     }
-    store->setJpegQuality(options.jpegQuality);
-    store->setWebpQuality(options.webpQuality);
-    store->setGifQuality(options.gifQuality);
-    store->setAvifQuality(options.avifQuality);
-    store->setTiffCompression(options.tiffCompression);
+    storeQualities(options);
 
     runExport(file, options, &IQEditingFrame::onExportFinished);
     return true;

@@ -1,6 +1,6 @@
 #include "core/convert/IQOutputOptions.h"
 
-#include "core/store/IQAppSettings.h"
+#include "core/convert/IQQualityStore.h"
 
 IQOutputOptions::IQOutputOptions()
 {
@@ -15,11 +15,6 @@ IQOutputOptions *IQOutputOptions::instance()
 
 void IQOutputOptions::load()
 {
-    const IQAppSettings *settings = IQAppSettings::instance();
-    jpegQuality = settings->jpegQuality();
-    gifQuality = settings->gifQuality();
-    webpQuality = settings->webpQuality();
-    avifQuality = settings->avifQuality();
-    tiffCompression = settings->tiffCompression();
-    outputFolder = settings->lastBatchDir();
+    loadQualities(*this);
+    outputFolder = IQAppSettings::instance()->lastBatchDir();
 }
