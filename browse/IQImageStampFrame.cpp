@@ -53,16 +53,16 @@ void IQImageStampFrame::setSettings(IQConvertSettings *s)
     blockChildSignals(true);
     ui->removeButn->setEnabled(!s->stampImage.isNull());
     ui->scaleModeComboBox->setCurrentIndex(s->stampScaleMode);
-    if (s->stampScaleMode == 0 || s->stampScaleMode == 1)
+    if (s->stampScaleMode == StampScaleMode::ImageWidth || s->stampScaleMode == StampScaleMode::ImageHeight)
         ui->scaleSpinBox->setValue(s->stampScalePercent);
-    else if (s->stampScaleMode == 2)
+    else if (s->stampScaleMode == StampScaleMode::OwnSize)
         ui->scaleSpinBox->setValue(s->stampSelfPercent);
     ui->opacitylValueLabel->setText(QString::number(s->stampOpacity));
     ui->opacitySlider->setValue(s->stampOpacity, true);
     ui->angelValueLabel->setText(QString::number(s->stampAngle));
     ui->angelSlider->setValue(s->stampAngle, true);
     ui->positionComboBox->setCurrentIndex(s->stampPosition);
-    ui->positionWidget->setVisible(s->stampPosition == 7);
+    ui->positionWidget->setVisible(s->stampPosition == Position::Custom);
     ui->xSpinBox->setValue(s->stampX);
     ui->ySpinBox->setValue(s->stampY);
     showPreview();
@@ -124,7 +124,7 @@ void IQImageStampFrame::on_positionComboBox_currentIndexChanged(int index)
     if (!settings)
         return;
     settings->stampPosition = index;
-    ui->positionWidget->setVisible(index == 7);
+    ui->positionWidget->setVisible(index == Position::Custom);
     emit settingsChanged(ConvertModule::ImageStamp);
 }
 
@@ -192,9 +192,9 @@ void IQImageStampFrame::on_scaleModeComboBox_currentIndexChanged(int index)
         return;
     settings->stampScaleMode = index;
     const QSignalBlocker blocker(ui->scaleSpinBox);
-    if (index == 0 || index == 1)
+    if (index == StampScaleMode::ImageWidth || index == StampScaleMode::ImageHeight)
         ui->scaleSpinBox->setValue(settings->stampScalePercent);
-    else if (index == 2)
+    else if (index == StampScaleMode::OwnSize)
         ui->scaleSpinBox->setValue(settings->stampSelfPercent);
     emit settingsChanged(ConvertModule::ImageStamp);
 }
@@ -203,9 +203,9 @@ void IQImageStampFrame::on_scaleSpinBox_valueChanged(int value)
 {
     if (!settings)
         return;
-    if (settings->stampScaleMode == 0 || settings->stampScaleMode == 1)
+    if (settings->stampScaleMode == StampScaleMode::ImageWidth || settings->stampScaleMode == StampScaleMode::ImageHeight)
         settings->stampScalePercent = value;
-    else if (settings->stampScaleMode == 2)
+    else if (settings->stampScaleMode == StampScaleMode::OwnSize)
         settings->stampSelfPercent = value;
     emit settingsChanged(ConvertModule::ImageStamp);
 }

@@ -58,29 +58,29 @@ void IQResizeFrame::updateModeWidgets(int mode)
 {
     QString first, unit;
     switch (mode) {
-    case 0:
-    case 3:
+    case ResizeMode::ByWidth:
+    case ResizeMode::Free:
         first = tr("IDS_WIDTH");
         unit = tr("IDS_PIXEL");
         break;
-    case 1:
+    case ResizeMode::ByHeight:
         first = tr("IDS_HEIGHT");
         unit = tr("IDS_PIXEL");
         break;
-    case 2:
+    case ResizeMode::ByPercentage:
         first = tr("IDS_PERCENTAGE");
         unit = tr("%");
         break;
     default:
         return;
     }
-    const bool heightRow = mode == 3;
+    const bool heightRow = mode == ResizeMode::Free;
     ui->heightDescLabel->setVisible(heightRow);
     ui->heightEdit->setVisible(heightRow);
     ui->heightPixelLabel->setVisible(heightRow);
     ui->widthDescLabel->setText(first);
     ui->widthPixelLabel->setText(unit);
-    ui->enlargeCheck->setVisible(mode != 2);
+    ui->enlargeCheck->setVisible(mode != ResizeMode::ByPercentage);
     // Unless signals are blocked, clearing a filled edit resets the new mode's field and announces it.
     ui->widthEdit->setText(QString());
 }
@@ -106,14 +106,14 @@ void IQResizeFrame::on_widthEdit_textChanged(const QString &text)
         return;
     const int value = text.toInt(nullptr, 10);
     switch (settings->resizeMode) {
-    case 0:
-    case 3:
+    case ResizeMode::ByWidth:
+    case ResizeMode::Free:
         settings->resizeWidth = value;
         break;
-    case 1:
+    case ResizeMode::ByHeight:
         settings->resizeHeight = value;
         break;
-    case 2:
+    case ResizeMode::ByPercentage:
         settings->resizePercentage = value;
         break;
     default:

@@ -68,10 +68,10 @@ int IQTextFrame::pixelSizeFromText(const QString &text)
 
 void IQTextFrame::showSizeMode(int mode)
 {
-    if (mode != 0 && mode != 1)
+    if (mode != TextSizeMode::Automatic && mode != TextSizeMode::Fixed)
         return;
-    ui->fontSizeComboBox->setVisible(mode == 1);
-    ui->fontWidget->setVisible(mode == 0);
+    ui->fontSizeComboBox->setVisible(mode == TextSizeMode::Fixed);
+    ui->fontWidget->setVisible(mode == TextSizeMode::Automatic);
 }
 
 void IQTextFrame::setSettings(IQConvertSettings *s)
@@ -90,7 +90,7 @@ void IQTextFrame::setSettings(IQConvertSettings *s)
     ui->angelValueLabel->setText(QString::number(s->textAngle));
     ui->angelSlider->setValue(s->textAngle, true);
     ui->positionComboBox->setCurrentIndex(s->textPosition);
-    ui->positionWidget->setVisible(s->textPosition == 7);
+    ui->positionWidget->setVisible(s->textPosition == Position::Custom);
     ui->xSpinBox->setValue(s->textX);
     ui->ySpinBox->setValue(s->textY);
     ui->fontComboBox->setCurrentFont(s->textFont);
@@ -148,7 +148,7 @@ void IQTextFrame::on_sizeComboBox_currentIndexChanged(int index)
 {
     if (!settings)
         return;
-    if (index == 0 || index == 1) {
+    if (index == TextSizeMode::Automatic || index == TextSizeMode::Fixed) {
         showSizeMode(index);
         settings->textSizeMode = index;
     }
@@ -160,7 +160,7 @@ void IQTextFrame::on_positionComboBox_currentIndexChanged(int index)
     if (!settings)
         return;
     settings->textPosition = index;
-    ui->positionWidget->setVisible(index == 7);
+    ui->positionWidget->setVisible(index == Position::Custom);
     emit settingsChanged(ConvertModule::Text);
 }
 
