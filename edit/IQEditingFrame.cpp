@@ -538,10 +538,7 @@ bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != ui->baButn || event->type() != QEvent::MouseButtonRelease)
         return IQImageFrame::eventFilter(watched, event);
-    previewEnabled = true;
-    const IQImageFile *file = currentFile();
-    if (file && file->type() == 1)
-        displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+    on_baButn_released();
     ui->baButn->removeEventFilter(this);
     ui->baButn->setDown(false);
     ui->baButn->setIcon(QIcon(QStringLiteral(":/rx/icon/icon_view.png")));

@@ -300,22 +300,13 @@ bool IQConvertThread::convertJob(Job &job)
         std::unique_lock<std::mutex> lock(m_mutex);
         // Released in its turn, as a one-at-a-time run releases it when the file starts.
         releaseInput(job.file);
-        if (write) {
-            // Named as the one-at-a-time run names it, and held so no later file takes the name.
+        // Named as the one-at-a-time run names it; no other file is named before this turn ends.
+        if (write)
             path = outputPath(base, job.ext, keepName, m_counter, settings);
-            m_blocked.insert(path);
-        }
     }
     // Written in the turn, so the next file is announced once this one is done, as one at a
     // time: a stop then leaves the same files.
-    const bool written = write && IQStillWriter::writeBytes(encoded, path);
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (written)
-            m_written.insert(path);
-        else
-            m_blocked.remove(path);
-    }
+    const bool written = write && remember(path, IQStillWriter::writeBytes(encoded, path));
     passTurn(job.index, read);
     if (!read)
         return false;
