@@ -9,6 +9,7 @@
 #include "app/IQWizardFrame.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "core/model/IQSupportedFiles.h"
+#include "viewer/IQFileDialogs.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "update/IQUpdateSettings.h"
@@ -76,15 +77,14 @@ MainWindow::MainWindow(QWidget *parent)
 
     startPage = new IQWizardFrame(this);
     ui->horizontalLayout->addWidget(startPage);
-    connect(startPage, SIGNAL(importFiles()), this, SLOT(onImportFile()));
+    connect(startPage, &IQWizardFrame::importFiles, this, &MainWindow::onImportFile);
 
     auto *browser = new IQImageBrowserFrame(this);
     browserPage = browser;
     ui->horizontalLayout->addWidget(browserPage);
     browserPage->hide();
-    connect(browser, SIGNAL(browserItems(QFrame*,QStringList,int)), this,
-            SLOT(browserItems(QFrame*,QStringList,int)));
-    connect(browser, SIGNAL(importFiles()), this, SLOT(onImportFile()));
+    connect(browser, &IQImageBrowserFrame::browserItems, this, &MainWindow::browserItems);
+    connect(browser, &IQImageBrowserFrame::importFiles, this, &MainWindow::onImportFile);
 
     editingPage = new IQEditingFrame(this);
     ui->horizontalLayout->addWidget(editingPage);
@@ -92,7 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(editingPage, &IQEditingFrame::imageChanged, this, &MainWindow::onImageChanged);
     connect(editingPage, &IQEditingFrame::imageFileChanged, this, &MainWindow::updateTitle);
     connect(editingPage, &IQEditingFrame::editFinished, this, &MainWindow::editFinished);
-    connect(editingPage, SIGNAL(importFiles()), this, SLOT(onImportFile()));
+    connect(editingPage, &IQEditingFrame::importFiles, this, &MainWindow::onImportFile);
 
     editingPage->actualSizeAction = actualSizeAction;
     editingPage->fitAction = fitAction;

@@ -3,13 +3,13 @@
 #include "ui_IQBatchDialog.h"
 
 #include "core/model/IQDocumentInfo.h"
-#include "core/model/IQSupportedFiles.h"
+#include "viewer/IQFileDialogs.h"
 #include "core/convert/IQConvertEngine.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQOutputOptions.h"
-#include "core/convert/IQQualityStore.h"
+#include "core/store/IQQualityStore.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>

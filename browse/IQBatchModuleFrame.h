@@ -1,7 +1,7 @@
 #pragma once
 #include <QFrame>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 // Base of the module option frames: the record a frame edits (owned by the editing page) and the
 // signal that announces each edit with the module it touched.

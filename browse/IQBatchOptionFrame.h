@@ -1,7 +1,7 @@
 #pragma once
 #include <QFrame>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 class IQBorderFrame;
 class IQImageStampFrame;

@@ -1,8 +1,8 @@
 #include "browse/IQBatchRenameDialog.h"
 
 #include "core/model/IQDocumentInfo.h"
-#include "core/model/IQSupportedFiles.h"
-#include "core/convert/IQConvertSettings.h"
+#include "viewer/IQFileDialogs.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/store/IQAppSettings.h"
 #include "viewer/widgets/FileNameValidator.h"

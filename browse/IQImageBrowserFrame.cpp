@@ -3,7 +3,7 @@
 #include "browse/IQBatchRenameDialog.h"
 #include "browse/IQThumbsViewer.h"
 #include "core/model/IQSupportedFiles.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "edit/FileInfoFrame.h"
 #include "viewer/widgets/ProgressDialogSetup.h"
 #include "ui_IQImageBrowserFrame.h"

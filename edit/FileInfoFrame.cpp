@@ -169,7 +169,7 @@ void FileInfoFrame::setFile(QString path)
     if (document.type() == IQDocumentInfo::Animation) {
         auto *movie = new QStdMovie;
         movie->load(document.absoluteFilePath(), document.format().toUtf8());
-        connect(preview, SIGNAL(frameChanged(int, QImage)), this, SLOT(frameChanged(int, QImage)),
+        connect(preview, &ImageViewerWidget::frameChanged, this, &FileInfoFrame::frameChanged,
                 Qt::UniqueConnection);
         preview->showAnimation(movie);
         updateProperties(&document);
@@ -178,7 +178,7 @@ void FileInfoFrame::setFile(QString path)
 
     preview->stopPlayback();
     preview->closeImage();
-    disconnect(preview, SIGNAL(frameChanged(int, QImage)), this, SLOT(frameChanged(int, QImage)));
+    disconnect(preview, &ImageViewerWidget::frameChanged, this, &FileInfoFrame::frameChanged);
 
     QImageReader reader(path);
     reader.setAutoTransform(true);

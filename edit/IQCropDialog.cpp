@@ -1,8 +1,8 @@
 #include "edit/IQCropDialog.h"
 
-#include "core/model/IQSupportedFiles.h"
+#include "viewer/IQFileDialogs.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQSavingHelper.h"
 #include "core/store/IQAppSettings.h"
 #include "viewer/EditingGraphicsImageViewer.h"
 #include "viewer/ImageViewerWidget.h"

@@ -5,14 +5,15 @@
 #include "core/model/IQImageFile.h"
 #include "core/workers/IQImageReadThread.h"
 #include "core/workers/IQImageThumbThread.h"
-#include "core/model/IQSupportedFiles.h"
+#include "viewer/IQFileDialogs.h"
 #include "core/movies/QMovieProxy.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
 #include "core/convert/IQExportOptions.h"
 #include "core/convert/IQExportThread.h"
+#include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputOptions.h"
-#include "core/convert/IQQualityStore.h"
+#include "core/store/IQQualityStore.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
@@ -144,7 +145,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
         tool.first->setToolTip(tool.second);
     }
     ui->backButton->setIconSize(QSize(16, 16));
-    connect(ui->addButton, SIGNAL(clicked()), this, SIGNAL(importFiles()));
+    connect(ui->addButton, &QToolButton::clicked, this, &IQEditingFrame::importFiles);
     connect(ui->removeButton, SIGNAL(clicked()), this, SLOT(remove()));
     IQPrintIconCommands::setupIconButton(ui->iconButton, [this] { return image(); }, this);
     ui->pdfButton->setHidden(true);
@@ -342,20 +343,20 @@ void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie)
 void IQEditingFrame::updateAnimationBar(IQImageFile *file)
 {
     ui->pageFrame->hide();
-    if (file && file->type() == 2) {
+    if (file && file->type() == IQDocumentInfo::Animation) {
         ui->pageFrame->show();
         const auto unique = Qt::UniqueConnection;
-        connect(ui->seekBar, SIGNAL(sliderMovedX(int)), viewer, SLOT(seek(int)), unique);
-        connect(ui->prevFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStepBack()), unique);
-        connect(ui->nextFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStep()), unique);
-        connect(ui->pauseButton, SIGNAL(clicked()), viewer, SLOT(pauseResumePlayback()), unique);
+        connect(ui->seekBar, &VideoSlider::sliderMovedX, viewer, &ImageViewerWidget::seek, unique);
+        connect(ui->prevFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStepBack, unique);
+        connect(ui->nextFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStep, unique);
+        connect(ui->pauseButton, &QPushButton::clicked, viewer, &ImageViewerWidget::pauseResumePlayback, unique);
         ui->iconButton->setEnabled(false);
     } else {
         if (viewer) {
-            disconnect(ui->seekBar, SIGNAL(sliderMovedX(int)), viewer, SLOT(seek(int)));
-            disconnect(ui->prevFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStepBack()));
-            disconnect(ui->nextFrameButton, SIGNAL(clicked()), viewer, SLOT(frameStep()));
-            disconnect(ui->pauseButton, SIGNAL(clicked()), viewer, SLOT(pauseResumePlayback()));
+            disconnect(ui->seekBar, &VideoSlider::sliderMovedX, viewer, &ImageViewerWidget::seek);
+            disconnect(ui->prevFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStepBack);
+            disconnect(ui->nextFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStep);
+            disconnect(ui->pauseButton, &QPushButton::clicked, viewer, &ImageViewerWidget::pauseResumePlayback);
         }
         ui->iconButton->setEnabled(true);
     }
@@ -407,7 +408,7 @@ IQImageFile *IQEditingFrame::currentFile() const
 bool IQEditingFrame::currentIsAnimated() const
 {
     const IQImageFile *file = currentFile();
-    return file && file->type() == 2;
+    return file && file->type() == IQDocumentInfo::Animation;
 }
 
 void IQEditingFrame::pausePlayback()
@@ -530,7 +531,7 @@ void IQEditingFrame::on_baButn_pressed()
     ui->baButn->installEventFilter(this);
     ui->baButn->setIcon(QIcon(QStringLiteral(":/rx/icon/icon_viewN.png")));
     const IQImageFile *file = currentFile();
-    if (file && file->type() == 1)
+    if (file && file->type() == IQDocumentInfo::Still)
         displayPreview(sourceImage);
 }
 
@@ -549,7 +550,7 @@ void IQEditingFrame::on_baButn_released()
 {
     previewEnabled = true;
     const IQImageFile *file = currentFile();
-    if (file && file->type() == 1)
+    if (file && file->type() == IQDocumentInfo::Still)
         displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
 }
 
@@ -619,13 +620,13 @@ bool IQEditingFrame::save()
 
     IQAppSettings *store = IQAppSettings::instance();
     IQExportOptions options;
-    options.format = 0;
+    options.format = IQOutputFormat::Jpg;
     loadQualities(options);
     options.frameDelay = file->frameDelay;
     options.outputFolder = store->lastSaveDir();
     if (options.outputFolder.isEmpty())
         options.outputFolder = file->absolutePath();
-    options.mode = 0;
+    options.mode = IQExportThread::CurrentFrame;
     options.name = QFileInfo(file->absoluteFilePath()).baseName();
     options.applySettings = true;
 
@@ -645,7 +646,7 @@ void IQEditingFrame::runExport(IQImageFile *file, const IQExportOptions &options
                                void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool))
 {
     WorkerBoundDialog<QProgressDialog> progress(this);
-    prepareProgressDialog(&progress, tr("Export"), file->type() == 2 ? file->frameCount : 0);
+    prepareProgressDialog(&progress, tr("Export"), file->type() == IQDocumentInfo::Animation ? file->frameCount : 0);
     progress.setCancelButtonText(QString());
     progress.setCancelButton(nullptr);
     progress.setAutoClose(false);
@@ -754,8 +755,8 @@ void IQEditingFrame::on_pdfButton_clicked()
     store->setLastPdfDir(chosen.absolutePath());
 
     IQExportOptions options;
-    options.format = 8;
-    options.mode = 2;
+    options.format = IQOutputFormat::Pdf;
+    options.mode = IQExportThread::Animation;
     options.outputFolder = chosen.absolutePath();
     options.name = chosen.baseName();
     options.applySettings = true;

@@ -1,7 +1,8 @@
 #include "edit/IQExportDialog.h"
 
 #include "core/model/IQImageFile.h"
-#include "core/model/IQSupportedFiles.h"
+#include "viewer/IQFileDialogs.h"
+#include "core/convert/IQExportThread.h"
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
@@ -49,7 +50,7 @@ IQExportDialog::IQExportDialog(IQImageFile *f, IQExportOptions *o, QWidget *pare
         ui->optionComboBox->addItems(
             {tr("IDS_EXPORT_CURRENT_FRAME"), tr("IDS_EXPORT_ALL_FRAME"), tr("IDS_EXPORT_AS_ANIMATION")});
     }
-    if (file && file->type() == 1) {
+    if (file && file->type() == IQDocumentInfo::Still) {
         ui->optionLabel->hide();
         ui->optionComboBox->hide();
     }
@@ -120,7 +121,8 @@ void IQExportDialog::on_formatComboBox_currentTextChanged(const QString &text)
         return;
     options.format = index;
     const bool tif = index == IQOutputFormat::Tif;
-    const bool animated = file && file->type() == 2 && options.mode == 2;
+    const bool animated =
+        file && file->type() == IQDocumentInfo::Animation && options.mode == IQExportThread::Animation;
     const bool duration = animated && (index == IQOutputFormat::Gif || index == IQOutputFormat::Avifs);
     int *quality = boundQuality();
     ui->formatOptionFrame->setVisible(quality || tif);
@@ -226,7 +228,7 @@ void IQExportDialog::on_convertButton_clicked()
     }
     // Every file the export would replace is asked about, the frame files of the all-frames
     // mode included.
-    const QStringList targets = targetPaths(options, options.mode == 1 ? frameCount() : 1);
+    const QStringList targets = targetPaths(options, options.mode == IQExportThread::AllFrames ? frameCount() : 1);
     for (const QString &path : targets) {
         if (!QFileInfo::exists(path))
             continue;

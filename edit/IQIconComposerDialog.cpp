@@ -2,7 +2,7 @@
 
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 #include "viewer/ImageViewerWidget.h"
 
 #include "ui_IQIconComposerDialog.h"

@@ -1,6 +1,6 @@
 #include "edit/PrintDialog.h"
 
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 #include "core/store/IQAppSettings.h"
 
 #include "ui_PrintDialog.h"

@@ -3,13 +3,15 @@
 # that the tests wrote (TQ_FUZZ_SEEDS/<target>/). Crash inputs and logs stay in the build folder:
 # <build>/fuzz-artifacts/<target>/ and <build>/fuzz-logs/<target>.log.
 #   TQ_FUZZ_SECONDS  time per target (default 60)
+#   TQ_CMAKE_ARGS    extra CMake arguments (e.g. -DTQ_WERROR=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=${TQ_FUZZ_BUILD_DIR:-build-fuzz}
 seeds=${TQ_FUZZ_SEEDS:-$PWD/build/fuzz-seeds}
 secs=${TQ_FUZZ_SECONDS:-60}
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTQ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# shellcheck disable=SC2086
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DTQ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TQ_CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)" --target fuzz_all
 build=$(cd "$build" && pwd)
 export QT_QPA_PLATFORM=offscreen

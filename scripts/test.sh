@@ -10,12 +10,7 @@ jobs=$(nproc)
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja ${TQ_CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
-# No test may touch the real user's files.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
+# Every test program makes its own private home before main (tests/common/TestEnvironment.cpp).
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp:print_suppressions=0}

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the suites that run our worker threads with ThreadSanitizer and runs them.
 #   TQ_TSAN_BUILD_DIR  build folder (default: build-tsan)
+#   TQ_CMAKE_ARGS      extra CMake arguments (e.g. -DTQ_WERROR=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=${TQ_TSAN_BUILD_DIR:-build-tsan}
 suites=(tst_avif tst_avifsequence tst_convertthread tst_exportthread tst_renamethread tst_readthread
         tst_thumbnails tst_thumbnailitem tst_thumbsviewer)
-cmake -S . -B "$build" -G Ninja -DTQ_TSAN=ON -DTQ_BUILD_BENCH=OFF
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -G Ninja -DTQ_TSAN=ON -DTQ_BUILD_BENCH=OFF ${TQ_CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)" --target "${suites[@]}"
 # Qt here is not instrumented: the accesses its own code makes through the sanitizer's hooks (its
 # allocations, copies and wait conditions) are not judged, ours all are. The hand-over that

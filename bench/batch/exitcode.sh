@@ -4,6 +4,9 @@ set -u
 batch="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A home of its own, as every test program makes for itself.
+mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 "$batch" --generate 1 --generate-size 64x48 --out "$work/in" || exit 1
 printf 'not a picture' > "$work/in/broken.png"
 mkdir "$work/out"

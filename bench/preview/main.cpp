@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRTConvertEngine.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFQuality.h"
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 
 
 #include <avif/avif.h>

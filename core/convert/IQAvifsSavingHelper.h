@@ -1,5 +1,5 @@
 #pragma once
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQSavingHelper.h"
 
 struct avifEncoder;
 struct avifImage;
@@ -7,7 +7,7 @@ class IQSaveFile;
 
 // Animated AVIF ("avifs"): open, addFrame per frame with its duration, finish. The encoded file
 // is written in one go at finish, into a temporary file that then replaces the target.
-class IQAvifsSavingHelper : public IQSavingHeler
+class IQAvifsSavingHelper : public IQSavingHelper
 {
 public:
     IQAvifsSavingHelper() = default;

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <memory>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
 
 class IQConvertEngine;

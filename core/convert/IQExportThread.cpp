@@ -16,7 +16,7 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 #include "core/convert/IQStillWriter.h"
 
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQSavingHelper.h"
 
 struct gifski;
 
 // Animated or still GIF through the gifski interface: open, addFrame per frame, finish.
 // The encoder writes beside the target and replaces it only when finish succeeds.
-class IQGifSkiSavingHelper : public IQSavingHeler
+class IQGifSkiSavingHelper : public IQSavingHelper
 {
 public:
     IQGifSkiSavingHelper() = default;

@@ -1,6 +1,6 @@
 #include "core/convert/IQOutputNaming.h"
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 #include <QDir>
 #include <QFile>

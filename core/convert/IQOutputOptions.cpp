@@ -1,6 +1,6 @@
 #include "core/convert/IQOutputOptions.h"
 
-#include "core/convert/IQQualityStore.h"
+#include "core/store/IQQualityStore.h"
 
 IQOutputOptions::IQOutputOptions()
 {

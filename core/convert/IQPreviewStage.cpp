@@ -1,6 +1,6 @@
 #include "core/convert/IQPreviewStage.h"
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRTConvertEngine.h"
 
 IQPreviewStage previewStageForModule(int module)

@@ -7,7 +7,7 @@
 
 #include <exception>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
 
 IQRenameThread::IQRenameThread(const QStringList &files, IQConvertSettings *settings,

@@ -4,8 +4,8 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputOptions.h"
-#include "core/convert/IQSaveFile.h"
-#include "core/convert/IQSavingHeler.h"
+#include "core/model/IQSaveFile.h"
+#include "core/convert/IQSavingHelper.h"
 
 namespace {
 template <typename Options>

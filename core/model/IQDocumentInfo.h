@@ -18,8 +18,8 @@ public:
     void detect();
     void readTransformation();
 
-    int type() const { return m_kind; }
-    void setType(int kind) { m_kind = kind; }
+    Kind type() const { return m_kind; }
+    void setType(Kind kind) { m_kind = kind; }
     QString format() const { return m_format; }
     QMimeType mimeType() const { return m_mimeType; }
     int transformation() const { return m_transformation; }
@@ -38,7 +38,7 @@ protected:
     void readExifSummary();
 
 private:
-    int m_kind = Unknown;
+    Kind m_kind = Unknown;
     int m_transformation = 0;
     QString m_format;
     bool m_exifRead = false;

@@ -3,6 +3,8 @@
 
 #include "core/CoreLogging.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <exception>
 
@@ -71,6 +73,11 @@ void IQDocumentInfo::readExifSummary()
         return;
     m_exifRead = true;
     m_exif.clear();
+    // A file that is gone has no Exif to read, and that is no fault worth a warning.
+    if (!QFileInfo::exists(absoluteFilePath())) {
+        qCDebug(lcCore) << "no file to read Exif from:" << absoluteFilePath();
+        return;
+    }
 
     // Exiv2 reports every problem by throwing; nothing of it may escape into the panel.
     try {

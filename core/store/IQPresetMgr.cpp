@@ -1,6 +1,6 @@
 #include "core/store/IQPresetMgr.h"
 
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 class QSqlQuery;
 

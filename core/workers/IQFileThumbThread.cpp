@@ -14,27 +14,6 @@ constexpr int kBottomStrip = 20;
 const QString kErrorPicture = QStringLiteral(":rx/icon/icon_loading_error.png");
 } // namespace
 
-double fitSizeInRect(QSize size, QRect box, double *width, double *height)
-{
-    const int boxW = box.right() - box.left() + 1;
-    const int boxH = box.bottom() - box.top() + 1;
-    const int w = size.width();
-    const int h = size.height();
-    if ((w > boxW || h > boxH) && w > 0 && h > 0) {
-        const double factor = std::min(double(boxW) / w, double(boxH) / h);
-        if (width)
-            *width = w * factor;
-        if (height)
-            *height = h * factor;
-        return factor - 0.001;
-    }
-    if (width)
-        *width = w;
-    if (height)
-        *height = h;
-    return 1.0;
-}
-
 IQFileThumbThread::IQFileThumbThread(const QString &file, int index, QSize thumbSize)
     : QThread(nullptr)
     , file(file)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/convert/IQConvertEngine.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QRect>
@@ -44,6 +46,8 @@ private:
     QSize thumbSize;
 };
 
-// Fits size into box keeping the aspect ratio, never enlarging. Returns the factor less 0.001,
-// or 1.0 when the size already fits; either out pointer may be null.
-double fitSizeInRect(QSize size, QRect box, double *width, double *height);
+// The tiles' fit: the one fit rule of the engines (fitRatio).
+inline double fitSizeInRect(QSize size, QRect box, double *width, double *height)
+{
+    return fitRatio(size, box, width, height);
+}

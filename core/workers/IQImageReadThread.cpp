@@ -10,7 +10,7 @@
 #include "core/movies/QIcoMovie.h"
 #include "core/movies/QStdMovie.h"
 #include "core/convert/IQConvertEngine.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 namespace {
 const QByteArray kIcnsMime = QByteArrayLiteral("image/x-icns");

@@ -3,7 +3,8 @@
 #include "core/model/IQImageFile.h"
 #include "core/workers/IQImageReadThread.h"
 #include "core/movies/QStdMovie.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -42,6 +43,7 @@ class TestAvifModel : public QObject
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void kind_data();
     void kind();

@@ -1,9 +1,10 @@
 // The batch rename dialog: the preview of new names, edits written straight into the record,
 // the refused characters and lengths, the two modes and the folder checks.
 #include "browse/IQBatchRenameDialog.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/store/IQAppSettings.h"
 #include "tests/common/WhenModal.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -73,6 +74,7 @@ class TestBatchRename : public QObject
     QTranslator english;
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         QApplication::setApplicationDisplayName(QStringLiteral("Tarvelo AVIF"));

@@ -2,6 +2,7 @@
 // what Import, Convert, the convert menu and a double click hand on.
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbsViewer.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +82,7 @@ class TestFileBrowser : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void addFiles_data()
     {
         QTest::addColumn<QStringList>("listed");

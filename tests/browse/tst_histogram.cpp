@@ -1,6 +1,7 @@
 // The luminance histogram: bins by colour and alpha, the 256-wide counting copy with its bounded
 // height, and the bars as painted.
 #include "edit/QHistogramWidget.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QPainter>
 #include <QTest>
@@ -42,6 +43,7 @@ class TestHistogram : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void singleColourBins_data()
     {
         QTest::addColumn<QColor>("color");

@@ -1,5 +1,6 @@
 // Thumbnail items: decoded sizes and orientation, unreadable files, names that follow the path.
 #include "browse/IQThumbnailItem.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -136,6 +137,7 @@ class TestThumbnailItem : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QVERIFY(dir.isValid()); }
 
     void thumbnailFitsTheBox_data()

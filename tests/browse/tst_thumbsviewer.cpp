@@ -1,6 +1,7 @@
 // The thumbnail grid: which rows are decoded and in what order, error tiles, removal (also while a
 // removal is already running), input events and the signals the page listens to.
 #include "browse/IQThumbsViewer.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -165,7 +166,11 @@ private slots:
     }
 
     // Every list starts as if nothing had been scrolled before (the last scroll value is shared).
-    void init() { IQThumbsViewer().loadVisibleThumbs(0); }
+    void init()
+    {
+        failOnUnexpectedWarnings();
+        IQThumbsViewer().loadVisibleThumbs(0);
+    }
 
     void firstPassCoversTheVisibleRowsAndThreeTimesMoreBelow_data()
     {

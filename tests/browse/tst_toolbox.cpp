@@ -1,6 +1,7 @@
 // The collapsible section: header spacing and margins by switch, the switch's signal and tool tip,
 // clicks on the header, and the arrow picture by device pixel ratio.
 #include "browse/QToolBoxWidget.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@ class TestToolBox : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void layoutFollowsTheSwitch_data()
     {
         QTest::addColumn<int>("hasSwitch");

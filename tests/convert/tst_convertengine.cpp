@@ -6,6 +6,7 @@
 #include "core/convert/IQBGRData.h"
 #include "core/convert/IQConvertEngine.h"
 #include "tests/common/PlainSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 using tqtest::plainSettings;
@@ -50,6 +51,7 @@ class TstConvertEngine : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void outputSize_data();
     void outputSize();
     void convertMatchesOutputSize_data();

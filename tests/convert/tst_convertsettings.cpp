@@ -5,7 +5,8 @@
 #include <QTest>
 #include <QVariant>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 // Helper carrying a record across a queued, string-based connection.
 class SettingsEmitter : public QObject
@@ -112,6 +113,7 @@ class TstConvertSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void defaults();
     void rotationAngle_data();
     void rotationAngle();

@@ -6,6 +6,7 @@
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
 #include "edit/IQExportDialog.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,7 @@ class tst_EditDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void stillOffersSixFormats();
     void animationModes();

@@ -5,13 +5,14 @@
 
 #include "browse/IQBatchDialog.h"
 #include "core/convert/IQBatchBudget.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +149,7 @@ void tst_EditingPage::initTestCase()
 
 void tst_EditingPage::init()
 {
+    failOnUnexpectedWarnings();
     // Removal asks again in every test unless a test ticks the box itself.
     IQAppSettings::instance()->setLastSaveDir(QString());
 }

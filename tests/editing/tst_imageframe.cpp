@@ -3,6 +3,7 @@
 #include "edit/IQImageFrame.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QDoubleSlider.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@ class tst_ImageFrame : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void sliderIdleWithoutImage();
     void closeImageDisablesActions();
     void secondCreateViewerKeepsFirst();

@@ -96,9 +96,10 @@ int drive(const QString &folder)
     auto *thumbs = window.browserFrame()->findChild<IQThumbsViewer *>();
     if (!thumbs || !waitFor([&] { return thumbs->isVisible() && thumbs->model() && thumbs->model()->rowCount() == 3; }, 20000))
         return fail("browser");
-    QTest::qWait(500);
     const QModelIndex second = thumbs->model()->index(1, 0);
     thumbs->scrollTo(second);
+    if (!waitFor([&] { return thumbs->visualRect(second).isValid(); }, 20000))
+        return fail("thumbnail laid out");
     const QPoint at = thumbs->visualRect(second).center();
     QTest::mouseClick(thumbs->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(thumbs->viewport(), Qt::LeftButton, {}, at);
@@ -107,8 +108,14 @@ int drive(const QString &folder)
     if (!waitFor([&] { return page->isVisible() && !page->image().isNull(); }, 20000))
         return fail("editing page");
     result.setValue(QStringLiteral("title"), window.windowTitle());
-    QTest::qWait(1500);
     QWidget *view = page->findChild<ImageViewerWidget *>();
+    // The screenshot wants the picture drawn: the view's middle shows the photo, not its background.
+    const bool drawn = waitFor([&] {
+        const QImage shown = view->grab().toImage();
+        return !shown.isNull() && shown.pixelColor(shown.rect().center()).saturation() > 60;
+    }, 20000);
+    if (!drawn)
+        return fail("picture drawn");
     const QRect viewRect(view->mapToGlobal(QPoint(0, 0)), view->size());
     result.setValue(QStringLiteral("view"), viewRect);
     QProcess::execute(QStringLiteral("/usr/bin/import"),

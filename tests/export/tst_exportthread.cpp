@@ -14,9 +14,9 @@
 #include "core/model/IQImageFile.h"
 #include "core/codecs/gif/gifski.h"
 #include "core/convert/IQAvifsSavingHelper.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQExportThread.h"
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQSavingHelper.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PlainSettings.h"
 

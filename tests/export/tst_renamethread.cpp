@@ -7,8 +7,9 @@
 
 #include <sys/stat.h>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRenameThread.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -93,6 +94,7 @@ class TstRenameThread : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void names_data();
     void names();
     void failuresKeepNumbering_data();

@@ -1,4 +1,5 @@
 #include "core/codecs/gif/gifski.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,7 @@ class TestGifEncoder : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void framesAndDelays_data();
     void framesAndDelays();
     void outOfOrderFrames();

@@ -7,6 +7,7 @@
 #include "edit/IQEditingFrame.h"
 #include "edit/IQIconComposerDialog.h"
 #include "edit/IQPrintIconCommands.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -34,6 +35,7 @@ private:
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void cleanupTestCase() { PrintDialog::setPrinterSource(PrintDialog::systemPrinters()); }
 
     void hiddenButtons()

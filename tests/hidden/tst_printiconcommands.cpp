@@ -5,6 +5,7 @@
 
 #include "FakePrinters.h"
 #include "ModalAnswers.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@ class TestPrintIconCommands : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void cleanupTestCase() { PrintDialog::setPrinterSource(PrintDialog::systemPrinters()); }
 
     void iconMenuOpensComposerForSquareImages_data()

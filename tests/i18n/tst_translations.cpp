@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void fragmentsAreCompleteInEveryLanguage()
     {
         const auto groups = fragmentGroups();

@@ -1,6 +1,7 @@
 // ICNS reading and writing: our writers' bytes and sizes, round trips, the legacy block kinds
 // built by hand, the scan's table and container rules, and hostile files.
 #include "core/codecs/icns/QICNSHandler.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -105,6 +106,7 @@ class TestIcnsHandler : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void writeOne_data();
     void writeOne();
     void writeImagesLayout();

@@ -1,6 +1,7 @@
 // ICO reading and writing: the bytes our writer produces, round trips through our reader and
 // Qt's, hand-made entries of every decoded depth, and hostile directories.
 #include "core/codecs/ico/IQIcoCodec.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -129,6 +130,7 @@ class TestIcoCodec : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void writtenLayout_data();
     void writtenLayout();
     void maskKeepsFaintPixels();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/SingleInstanceAppPrivate.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ class TestInstance : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void secondStartExitsAndIsAnnounced();
     void killedServerIsStale();
     void corruptBlockIsResetAndMarked();

@@ -36,6 +36,7 @@
 #include <functional>
 
 #include "tests/common/WhenModal.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void tst_MainWindow::initTestCase()
 
 void tst_MainWindow::init()
 {
+    failOnUnexpectedWarnings();
     IQAppSettings::instance()->setLanguage(0);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }

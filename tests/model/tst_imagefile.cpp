@@ -188,7 +188,7 @@ private slots:
     {
         QVERIFY(make("png", "once.png"));
         IQDocumentInfo info(path("once.png"));
-        info.setType(2);
+        info.setType(IQDocumentInfo::Animation);
         info.detect();
         QCOMPARE(info.type(), 2);
     }

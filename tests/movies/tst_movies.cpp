@@ -7,6 +7,7 @@
 #include "core/movies/QStdMovie.h"
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -84,6 +85,7 @@ class TestMovies : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void animations_data();
     void animations();

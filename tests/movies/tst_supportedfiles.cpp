@@ -1,6 +1,8 @@
 // Which paths count as images, the filters of the file dialogs, unique names, and the save
 // dialogs' default suffix, checked on prepared dialogs that never run.
 #include "core/model/IQSupportedFiles.h"
+#include "viewer/IQFileDialogs.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +52,7 @@ class TestSupportedFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void supported_data();
     void supported();

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 #include <QVariant>
 

@@ -27,6 +27,7 @@
 #include "core/store/IQAppSettings.h"
 #include "tests/common/PlainSettings.h"
 #include "tests/panel/ModalAnswer.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ class TestBatchDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void rows_data();
     void rows();

@@ -25,6 +25,7 @@
 #include "browse/IQTextFrame.h"
 #include "core/store/IQAppSettings.h"
 #include "tests/panel/SettingsFields.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ class TestModuleFrames : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void editAnnouncesItsModule_data();
     void editAnnouncesItsModule();

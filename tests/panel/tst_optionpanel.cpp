@@ -20,6 +20,7 @@
 #include "browse/QToolBoxWidget.h"
 #include "core/store/IQPresetMgr.h"
 #include "tests/panel/SettingsFields.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ class TestOptionPanel : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void sections();
     void optionsBarIsATitleOnly();

@@ -11,6 +11,7 @@
 #include "browse/QSettingsFrame.h"
 #include "core/store/IQPresetMgr.h"
 #include "tests/panel/ModalAnswer.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void TestPresetChooser::clearStore()
 
 void TestPresetChooser::init()
 {
+    failOnUnexpectedWarnings();
     clearStore();
 }
 

@@ -12,8 +12,9 @@
 
 #include <memory>
 
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/store/IQPresetMgr.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 const char kCreateStatement[] = "CREATE table preset_entity (id INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -136,6 +137,7 @@ class TstPresetMgr : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void freshHome();
     void newestFirstAndKept();
     void storedFields();

@@ -1,5 +1,6 @@
 #include "core/codecs/raw/QRawPlugin.h"
 #include "tests/common/DngWriter.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -89,6 +90,7 @@ class TestRawPlugin : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void registered();
     void capabilitiesByFormat_data();

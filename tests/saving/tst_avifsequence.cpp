@@ -1,6 +1,7 @@
 // The AVIF sequence writer: frame conversion choices, sequences read back, failures.
 #include "core/codecs/avif/QAVIFQuality.h"
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -86,6 +87,7 @@ class TestAvifSequence : public QObject
     QStringList m_seeds;
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     // Small sequences made here seed the AVIF fuzz target when asked to.
     void cleanupTestCase()
     {

@@ -1,9 +1,10 @@
 // Output format suffixes, the batch options record and the output naming rules.
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQOutputOptions.h"
 #include "core/store/IQAppSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,11 @@ private slots:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     }
-    void init() { clearFolder(); }
+    void init()
+    {
+        failOnUnexpectedWarnings();
+        clearFolder();
+    }
 
     void suffixOfIndex_data()
     {

@@ -20,6 +20,7 @@
 #include "app/IQWizardFrame.h"
 #include "app/SingleInstanceAppPrivate.h"
 #include "app/SingleInstanceApp.h"
+#include "tests/common/FailOnWarnings.h"
 
 using Hit = FramelessWindow::HitArea;
 
@@ -95,6 +96,7 @@ class TestShell : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("1.6.0.138")); }
 
     void languageTable_data();

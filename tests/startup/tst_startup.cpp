@@ -4,6 +4,7 @@
 #include "app/IQTranslators.h"
 #include "app/IQWebAddresses.h"
 #include "core/store/IQAppSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,6 +71,7 @@ class tst_Startup : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void suffixes_data();
     void suffixes();

@@ -1,5 +1,6 @@
 // Keys, defaults and stored forms of "IQSettings.ini".
 #include "core/store/IQAppSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +112,7 @@ private slots:
     // Each case gets an application name of its own, hence its own data folder and file.
     void init()
     {
+        failOnUnexpectedWarnings();
         QCoreApplication::setApplicationName(QStringLiteral("tq-settings-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_serial));
         QFile::remove(iniPath());
     }

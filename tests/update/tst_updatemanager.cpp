@@ -2,6 +2,7 @@
 #include "MessageBoxDriver.h"
 #include "update/IQUpdateSettings.h"
 #include "update/UpdateManager.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@ class TestUpdateManager : public QObject
     QTemporaryDir workDir;
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         // "Settings.ini" is looked up in the working folder.

@@ -1,6 +1,7 @@
 // The before-and-after viewer: two views that follow each other when their pictures match.
 #include "viewer/BAImageViewerWidget.h"
 #include "ViewerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@ class TestBAViewer : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
     void showImagesPlacesPictures();

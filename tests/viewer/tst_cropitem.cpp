@@ -2,6 +2,7 @@
 #include "viewer/EditingGraphicsImageViewer.h"
 #include "viewer/IQCropItem.h"
 #include "ViewerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -43,6 +44,7 @@ class TestCropItem : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
     void newItemCoversImage();

@@ -1,6 +1,7 @@
 // Fit scales, zoom limits, locks, scrolling and pointer input of the graphics image viewer.
 #include "viewer/GraphicsImageViewer.h"
 #include "ViewerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QGestureEvent>
 #include <QPinchGesture>
@@ -76,6 +77,7 @@ class TestGraphicsViewer : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
     void fitScales_data();

@@ -2,6 +2,7 @@
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/EditingGraphicsImageViewer.h"
 #include "ViewerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -42,6 +43,7 @@ class TestImageViewerWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
     void showImageResults();

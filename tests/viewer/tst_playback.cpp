@@ -1,6 +1,7 @@
 // Animation playback of the graphics image viewer, driven by a scripted movie.
 #include "viewer/GraphicsImageViewer.h"
 #include "ViewerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -58,6 +59,7 @@ class TestPlayback : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
     void showAnimationReportsBeforeReturning();

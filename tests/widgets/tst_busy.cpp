@@ -1,6 +1,7 @@
 // Busy indicator steps, timer and painting; the waiting dialog's look and its modality.
 #include "viewer/widgets/QBusyIndicator.h"
 #include "viewer/widgets/QWaitingDialog.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,6 +85,7 @@ class TestBusy : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void capsuleGeometry_data()

@@ -5,6 +5,7 @@
 #include "viewer/widgets/QColorWidget.h"
 #include "viewer/widgets/QGradientSlider.h"
 #include "viewer/widgets/QPopupColorWidget.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -51,6 +52,7 @@ class TestColorPicker : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void formParts()

@@ -6,6 +6,7 @@
 #include "viewer/widgets/QNoMouseWheelWidgets.h"
 #include "viewer/widgets/RSValidators.h"
 #include "viewer/widgets/TrianglePopupWidget.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -59,6 +60,7 @@ class TestInputs : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void wheelGoesToScrollArea_data()

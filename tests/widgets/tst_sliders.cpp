@@ -2,6 +2,7 @@
 #include "viewer/widgets/QContinuesSlider.h"
 #include "viewer/widgets/QDoubleSlider.h"
 #include "viewer/widgets/VideoSlider.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -69,6 +70,7 @@ class TestSliders : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void videoSliderPosition_data()

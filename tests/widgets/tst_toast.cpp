@@ -1,5 +1,6 @@
 // Toast placement, size, fading timeline and ownership of its content.
 #include "viewer/widgets/QToast.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,6 +50,7 @@ class TestToast : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
     void showTextPlacesOverParent_data()

@@ -10,7 +10,7 @@
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQConvertEngine.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -26,6 +26,7 @@
 
 #include "../model/exiffixture.h"
 #include "WorkerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ class TestReadThread : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void readerGuardIsSetAtStartup();
     void routes_data();

@@ -3,6 +3,7 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/convert/IQRTConvertEngine.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QPainter>
 #include <QTest>
@@ -65,6 +66,7 @@ class TestRTEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void matchesBatchConversion_data();
     void matchesBatchConversion();
     void firstPreviewIsFullRender_data();

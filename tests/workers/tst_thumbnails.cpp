@@ -14,6 +14,7 @@
 
 #include "../model/exiffixture.h"
 #include "WorkerTestSupport.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ class TestThumbnails : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void tiles_data();
     void tiles();

@@ -7,10 +7,10 @@ QColorWidget::QColorWidget(QWidget *parent)
     , ui(new Ui::QColorWidget)
 {
     ui->setupUi(this);
-    connect(ui->rSpinBox, SIGNAL(valueChanged(int)), this, SLOT(onRGBChanged()));
-    connect(ui->gSpinBox, SIGNAL(valueChanged(int)), this, SLOT(onRGBChanged()));
-    connect(ui->bSpinBox, SIGNAL(valueChanged(int)), this, SLOT(onRGBChanged()));
-    connect(ui->hueSlider, SIGNAL(valueChanged(int)), this, SLOT(onHSVChanged()));
+    connect(ui->rSpinBox, &QSpinBox::valueChanged, this, &QColorWidget::onRGBChanged);
+    connect(ui->gSpinBox, &QSpinBox::valueChanged, this, &QColorWidget::onRGBChanged);
+    connect(ui->bSpinBox, &QSpinBox::valueChanged, this, &QColorWidget::onRGBChanged);
+    connect(ui->hueSlider, &QAbstractSlider::valueChanged, this, &QColorWidget::onHSVChanged);
     ui->rSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     ui->gSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     ui->bSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -25,7 +25,7 @@ QColorWidget::QColorWidget(QWidget *parent)
     ui->hueSlider->setValue(0);
 
     // Only picks by mouse count; the square's colorChanged also follows programmatic changes.
-    connect(ui->colorSquareWidget, SIGNAL(colorSelected(QColor)), this, SLOT(onColorChanged()));
+    connect(ui->colorSquareWidget, &QColorSquare::colorSelected, this, &QColorWidget::onColorChanged);
 }
 
 QColorWidget::~QColorWidget()

@@ -1,6 +1,6 @@
 #include "core/codecs/gif/gifski.h"
 
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>

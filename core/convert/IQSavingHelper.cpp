@@ -1,6 +1,6 @@
-#include "core/convert/IQSavingHeler.h"
+#include "core/convert/IQSavingHelper.h"
 
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -40,7 +40,7 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
 
 } // namespace
 
-QImage IQSavingHeler::letterbox(int w, int h, const QImage &source)
+QImage IQSavingHelper::letterbox(int w, int h, const QImage &source)
 {
     QImage canvas(w, h, QImage::Format_RGBA8888);
     if (canvas.isNull())

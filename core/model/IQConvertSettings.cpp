@@ -1,4 +1,4 @@
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 
 IQConvertSettings::IQConvertSettings()
 {

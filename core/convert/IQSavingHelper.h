@@ -5,17 +5,17 @@
 
 // Root of the image writers. Every writer writes into a temporary file beside the target and
 // moves it into place only when the whole file is written, so a failure never costs the old file.
-class IQSavingHeler
+class IQSavingHelper
 {
 public:
-    virtual ~IQSavingHeler() = default;
+    virtual ~IQSavingHelper() = default;
 
     // A w x h black canvas with the source centred on it at its own size (cut when larger).
     virtual QImage letterbox(int w, int h, const QImage &source);
 };
 
 // One still image through QImageWriter, in the format named by the path's suffix.
-class IQImageSavingHelper : public IQSavingHeler
+class IQImageSavingHelper : public IQSavingHelper
 {
 public:
     IQImageSavingHelper() = default;
@@ -33,7 +33,7 @@ private:
 };
 
 // TIFF with or without (LZW) compression.
-class IQTiffSavingHelper : public IQSavingHeler
+class IQTiffSavingHelper : public IQSavingHelper
 {
 public:
     IQTiffSavingHelper() = default;

@@ -1,4 +1,4 @@
-#include "core/convert/IQSaveFile.h"
+#include "core/model/IQSaveFile.h"
 
 #include "core/CoreLogging.h"
 
