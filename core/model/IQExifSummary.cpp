@@ -81,7 +81,8 @@ void IQDocumentInfo::readExifSummary()
 
     // Exiv2 reports every problem by throwing; nothing of it may escape into the panel.
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(absoluteFilePath().toUtf8().toStdString());
+        // The handle type is Exiv2 0.27's deprecated auto_ptr; auto keeps its name out of our code.
+        auto image = Exiv2::ImageFactory::open(absoluteFilePath().toUtf8().toStdString());
         if (!image.get())
             return;
         image->readMetadata();

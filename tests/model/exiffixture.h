@@ -13,7 +13,7 @@
 inline bool writeExif(const QString &path, const std::function<void(Exiv2::ExifData &)> &fill)
 {
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path.toUtf8().toStdString());
+        auto image = Exiv2::ImageFactory::open(path.toUtf8().toStdString());
         if (!image.get())
             return false;
         Exiv2::ExifData exif;
