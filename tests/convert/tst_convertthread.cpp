@@ -29,6 +29,7 @@
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
+#include "tests/common/TransparentAnimations.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
@@ -228,6 +229,8 @@ private slots:
     void eachFormat_data();
     void eachFormat();
     void animationToAvif();
+    void transparentAnimationToAvif_data();
+    void transparentAnimationToAvif();
     void overwriteRules_data();
     void overwriteRules();
     void outputOverInput_data();
@@ -448,6 +451,31 @@ void TstConvertThread::animationToAvif()
                  qPrintable(QStringLiteral("frame %1").arg(k)));
         QCOMPARE(reader.nextImageDelay(), 120);
     }
+}
+
+void TstConvertThread::transparentAnimationToAvif_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("gif-12") << "gif" << 12;
+    QTest::newRow("webp-30") << "webp" << 30;
+}
+
+void TstConvertThread::transparentAnimationToAvif()
+{
+    // A transparent animation of more than ten frames once aborted the process inside the AV1
+    // encoder, taking the rest of the batch with it.
+    QFETCH(QString, kind);
+    QFETCH(int, frames);
+    QTemporaryDir dir, out;
+    const QString source = QDir(dir.path()).filePath("t." + kind);
+    QVERIFY(kind == "gif" ? tqtest::writeTransparentGif(source, frames) : tqtest::writeTransparentWebp(source, frames));
+    QCOMPARE(QImageReader(source).imageCount(), frames);
+    const BatchResult r = runBatch({source, in("pic.png")}, plainSettings(), optionsFor(6, out.path()));
+    QVERIFY(r.failed.isEmpty());
+    QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "t.avifs"}));
+    const QString difference = tqtest::alphaDifference(source, QDir(out.path()).filePath("t.avifs"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TstConvertThread::overwriteRules_data()

@@ -19,6 +19,7 @@
 #include "core/convert/IQSavingHelper.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PlainSettings.h"
+#include "tests/common/TransparentAnimations.h"
 
 namespace {
 const QColor kFrameColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -246,6 +247,8 @@ private slots:
     void allFramesKeepsOtherFiles();
     void animation_data();
     void animation();
+    void transparentAnimation_data();
+    void transparentAnimation();
     void writesNothing_data();
     void writesNothing();
     void cutShort_data();
@@ -470,6 +473,36 @@ void TstExportThread::animation()
         if (frameCount > 1)
             QCOMPARE(delays.at(k), 150);
     }
+}
+
+void TstExportThread::transparentAnimation_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    QTest::newRow("gif-12") << "gif" << 12;
+    QTest::newRow("webp-30") << "webp" << 30;
+}
+
+void TstExportThread::transparentAnimation()
+{
+    // More than ten transparent frames to an AVIF sequence once aborted the process in the encoder.
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    QTemporaryDir dir, out;
+    const QString source = QDir(dir.path()).filePath("t." + kind);
+    QVERIFY(kind == "gif" ? tqtest::writeTransparentGif(source, count) : tqtest::writeTransparentWebp(source, count));
+    IQImageFile file(source);
+    IQConvertSettings s = plainSettings();
+    ExportRun r = runExport(&file, &s, QImage(), optionsFor(2, 7, out.path()));
+    QVERIFY(r.ok);
+    QCOMPARE(r.saving.size(), count);
+    const QString difference = tqtest::alphaDifference(source, out.filePath("out.avifs"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // And the next export runs.
+    IQImageFile next(in("anim.gif"));
+    r = runExport(&next, &s, QImage(), optionsFor(2, 7, out.path(), "next"));
+    QVERIFY(r.ok);
+    QCOMPARE(frames(out.filePath("next.avifs")).size(), 3);
 }
 
 void TstExportThread::writesNothing_data()

@@ -5,6 +5,7 @@
 
 #include <QColorSpace>
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -261,6 +262,56 @@ private slots:
             seen << it.next().captured(2).toInt();
         QCOMPARE(seen, durations);
         m_seeds << target;
+    }
+
+    void pinnedStreams_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("alpha");
+        // Alpha is always coded at quantizer 0, colour at 0..1 from quality 97: under the
+        // encoder's real-time mode such sequences aborted the process after about ten frames.
+        QTest::newRow("alpha-q60") << 60 << true;
+        QTest::newRow("alpha-q0") << 0 << true;
+        QTest::newRow("alpha-q100") << 100 << true;
+        QTest::newRow("opaque-q97") << 97 << false;
+        QTest::newRow("opaque-q100") << 100 << false;
+    }
+
+    // Every frame comes back, the alpha value for value, and at quality 100 the colour too.
+    void pinnedStreams()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, alpha);
+        const int frames = 14;
+        const QString target = m_dir.filePath(QStringLiteral("pinned-%1.avifs").arg(QTest::currentDataTag()));
+        QList<QImage> sent;
+        IQAvifsSavingHelper helper;
+        QVERIFY(helper.open(target, quality));
+        for (int i = 0; i < frames; ++i) {
+            QImage frame(40, 24, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            frame.fill(alpha ? QColor(0, 0, 0, 0) : QColor(30, 140, 200));
+            QPainter p(&frame);
+            p.fillRect(i * 2, 4, 10, 12, QColor(240, 200, 20, alpha ? 40 + i * 10 : 255));
+            p.end();
+            sent << frame;
+            QVERIFY(helper.addFrame(frame, 100, quality));
+        }
+        QVERIFY(helper.finish());
+
+        QImageReader reader(target);
+        QCOMPARE(reader.imageCount(), frames);
+        const bool lossless = quality >= 100 && avifLosslessEncoderAvailable();
+        for (int i = 0; i < frames; ++i) {
+            const QImage got = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!got.isNull(), qPrintable(QString::number(i)));
+            for (int y = 0; y < got.height(); ++y)
+                for (int x = 0; x < got.width(); ++x) {
+                    const QRgb a = got.pixel(x, y), b = sent[i].pixel(x, y);
+                    QCOMPARE(qAlpha(a), qAlpha(b));
+                    if (lossless && qAlpha(b) == 255)
+                        QCOMPARE(a, b);
+                }
+        }
     }
 
     void finishWithoutFramesKeepsTarget()
