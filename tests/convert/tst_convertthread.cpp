@@ -27,6 +27,7 @@
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
+#include "tests/common/PagedTiff.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
 #include "tests/common/TransparentAnimations.h"
@@ -239,6 +240,8 @@ private slots:
     void stop();
     void stopInsideAnimation_data();
     void stopInsideAnimation();
+    void refusedWriterStopsReading_data();
+    void refusedWriterStopsReading();
     void unusableFolder_data();
     void unusableFolder();
     void orientationApplied();
@@ -253,6 +256,7 @@ private slots:
     void longNames_data();
     void longNames();
     void hugeAnimationRefused();
+    void largePagesRefused();
     void thrownErrorSkipsFile();
     void inFlightSameResult_data();
     void inFlightSameResult();
@@ -614,17 +618,22 @@ void TstConvertThread::stop()
 void TstConvertThread::stopInsideAnimation_data()
 {
     QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("existing"); // the target is there before, and overwrite is on
     QTest::addColumn<QStringList>("expected");
     // The animation in hand is still finished with the frames added before the stop.
-    QTest::newRow("gif") << 4 << QStringList{"steps.gif"};
-    QTest::newRow("avifs") << 6 << QStringList{"steps.avifs"};
+    QTest::newRow("gif") << 4 << false << QStringList{"steps.gif"};
+    QTest::newRow("avifs") << 6 << false << QStringList{"steps.avifs"};
     // One file per frame: the frame read when the stop came is the last one written.
-    QTest::newRow("png-frames") << 1 << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
+    QTest::newRow("png-frames") << 1 << false << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
+    // But a partial animation never replaces a file: the old one stays byte for byte.
+    QTest::newRow("gif-over-old") << 4 << true << QStringList{"steps.gif"};
+    QTest::newRow("avifs-over-old") << 6 << true << QStringList{"steps.avifs"};
 }
 
 void TstConvertThread::stopInsideAnimation()
 {
     QFETCH(int, format);
+    QFETCH(bool, existing);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
     const QString steps = QDir(dir.path()).filePath("steps.framestep");
@@ -634,11 +643,14 @@ void TstConvertThread::stopInsideAnimation()
     f.close();
     QDir(dir.path()).mkdir("out");
     const QString out = QDir(dir.path()).filePath("out");
+    const QByteArray old = "the old animation";
+    if (existing)
+        QVERIFY(writeBytes(QDir(out).filePath(expected.first()), old));
 
     IQConvertThread thread;
     thread.files = {steps, in("pic.png")};
     thread.setSettings(plainSettings());
-    thread.setOptions(optionsFor(format, out));
+    thread.setOptions(optionsFor(format, out, existing));
     QSignalSpy converting(&thread, &IQConvertThread::converting);
     QSignalSpy finished(&thread, &IQConvertThread::convertFinished);
     FrameStepHandler::onFrameRead = [&thread](int frame) {
@@ -652,10 +664,36 @@ void TstConvertThread::stopInsideAnimation()
     QCOMPARE(converting.count(), 1);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(listing(out), expected);
-    if (format != 1) {
+    QVERIFY(thread.failedFiles().isEmpty());
+    if (existing) {
+        QCOMPARE(readAll(QDir(out).filePath(expected.first())), old);
+        QVERIFY(thread.writtenFiles().isEmpty());
+    } else if (format != 1) {
         QImageReader reader(QDir(out).filePath(expected.first()));
         QCOMPARE(reader.imageCount(), 3);
     }
+}
+
+void TstConvertThread::refusedWriterStopsReading_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("gif") << 4;
+    QTest::newRow("avifs") << 6;
+}
+
+void TstConvertThread::refusedWriterStopsReading()
+{
+    // A writer that cannot open its file fails the file at once: no further frame is decoded.
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString steps = QDir(dir.path()).filePath("steps.framestep");
+    QVERIFY(writeBytes(steps, "FRAMESTEP 10\n"));
+    int read = 0;
+    FrameStepHandler::onFrameRead = [&read](int) { ++read; };
+    const BatchResult r = runBatch({steps}, plainSettings(), optionsFor(format, QDir(dir.path()).filePath("missing")));
+    FrameStepHandler::onFrameRead = nullptr;
+    QCOMPARE(r.failed, QStringList{steps});
+    QCOMPARE(read, 1);
 }
 
 void TstConvertThread::unusableFolder_data()
@@ -932,6 +970,24 @@ void TstConvertThread::hugeAnimationRefused()
     for (int format : {1, 4, 6}) {
         const BatchResult r = runBatch({huge, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
         QCOMPARE(r.failed, QStringList{huge});
+    }
+    QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
+}
+
+void TstConvertThread::largePagesRefused()
+{
+    // A 1 x 1 first page hides ten pages of 15000 x 15000: the pages together pass the animation
+    // budget, so the file fails with nothing written, and the batch goes on.
+    QTemporaryDir dir, out;
+    const QString pages = QDir(dir.path()).filePath("pages.tif");
+    QList<QSize> sizes{QSize(1, 1)};
+    for (int p = 0; p < 10; ++p)
+        sizes << QSize(15000, 15000);
+    QVERIFY(writeBytes(pages, tqtest::pagedTiff(sizes, 1, 1)));
+    QCOMPARE(QImageReader(pages).imageCount(), 11);
+    for (int format : {1, 4, 6}) {
+        const BatchResult r = runBatch({pages, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
+        QCOMPARE(r.failed, QStringList{pages});
     }
     QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
 }
