@@ -3,6 +3,7 @@
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "tests/common/FailOnWarnings.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <avif/avif.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -64,6 +66,32 @@ QImage twoColourMono(QRgb first, QRgb second)
         for (int x = 0; x < 16; ++x)
             img.setPixel(x, y, 1);
     return img;
+}
+
+// A PNG as ImageMagick writes an sRGB picture without its sRGB chunk: gAMA 1/2.2 and the sRGB
+// chromaticities in cHRM, read back through Qt.
+QImage gammaChunkPng(const QImage &source)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    source.save(&buffer, "PNG");
+    auto be32 = [](QByteArray &b, quint32 v) {
+        b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    };
+    auto chunk = [&](const char *type, const QList<quint32> &values) {
+        QByteArray body(type, 4);
+        for (quint32 v : values)
+            be32(body, v);
+        QByteArray out;
+        be32(out, quint32(body.size() - 4));
+        out += body;
+        be32(out, quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+        return out;
+    };
+    // After the signature (8) and IHDR (25 bytes).
+    png.insert(33, chunk("gAMA", {45455}) + chunk("cHRM", {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000}));
+    return QImage::fromData(png, "PNG");
 }
 
 QStringList entries(const QString &dir)
@@ -134,6 +162,9 @@ private slots:
                                       << 1 << false << false;
         QTest::newRow("q100") << withSpace(rgb, srgb) << 100 << 8 << int(AVIF_PIXEL_FORMAT_YUV444) << 1 << 13
                               << (aom ? 0 : 1) << false << false;
+        // Gamma 2.2 is transfer 4, so the codes name this space: the source's 8 bits stay.
+        QTest::newRow("png-gamma-2.2-srgb-chromaticities")
+            << gammaChunkPng(rgb) << 60 << 8 << int(AVIF_PIXEL_FORMAT_YUV420) << 1 << 4 << 1 << false << false;
         QTest::newRow("no-colour-space") << rgb << 60 << 8 << int(AVIF_PIXEL_FORMAT_YUV420) << 2 << 2 << 1 << false
                                          << false;
         QTest::newRow("adobe-q60-to-srgb") << withSpace(rgb, adobe) << 60 << 10 << int(AVIF_PIXEL_FORMAT_YUV420) << 1
