@@ -37,9 +37,11 @@ IQConvertThread::IQConvertThread()
     setAutoDelete(false);
 }
 
-IQConvertThread::~IQConvertThread()
+IQConvertThread::~IQConvertThread() = default;
+
+void IQConvertThread::setFiles(const QStringList &list)
 {
-    delete engine;
+    files = list;
 }
 
 void IQConvertThread::setSettings(const IQConvertSettings &s)
@@ -357,10 +359,7 @@ void IQConvertThread::run()
         emit convertFinished(files);
         return;
     }
-    if (!engine)
-        engine = new IQConvertEngine(settings);
-    else
-        engine->setSettings(settings);
+    engine = std::make_unique<IQConvertEngine>(settings);
     reserveInputs();
 
     m_counter = settings->renameEnabled ? settings->renameStart : 1;

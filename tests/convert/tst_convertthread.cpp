@@ -157,7 +157,6 @@ BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings
     thread.files = files;
     thread.setSettings(settings);
     thread.setOptions(options);
-    thread.engine = new IQConvertEngine(thread.settings);
     BatchResult result;
     QObject::connect(&thread, &IQConvertThread::converting, &thread,
                      [&](int index, const QString &file) {
