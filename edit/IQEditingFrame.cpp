@@ -7,7 +7,6 @@
 #include "core/workers/IQImageThumbThread.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/movies/QMovieProxy.h"
-#include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
 #include "core/convert/IQExportOptions.h"
 #include "core/convert/IQExportThread.h"
@@ -583,11 +582,9 @@ void IQEditingFrame::batchConvert(const QStringList &paths)
     // The worker converts on copies taken now; Cancel hides the dialog while it finishes the
     // file in hand, and the panel may edit the page's records meanwhile.
     auto *worker = new IQConvertThread();
-    worker->files = paths;
+    worker->setFiles(paths);
     worker->setSettings(settings);
     worker->setOptions(*shared);
-    worker->engine = new IQConvertEngine(worker->settings);
-    worker->stopFlag = false;
     batches.removeAll(QPointer<IQConvertThread>());
     batches.append(worker);
 

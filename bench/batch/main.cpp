@@ -14,7 +14,6 @@
 
 #include <cstdio>
 
-#include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertThread.h"
 
 namespace {
@@ -162,7 +161,6 @@ int main(int argc, char **argv)
     thread.files = files;
     thread.setSettings(settings);
     thread.setOptions(options);
-    thread.engine = new IQConvertEngine(thread.settings);
     thread.maxInFlight = parser.value(jobs).toInt();
     const bool printLines = !parser.isSet(quiet);
     QObject::connect(&thread, &IQConvertThread::converting, &thread,

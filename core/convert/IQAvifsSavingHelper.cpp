@@ -34,6 +34,7 @@ bool IQAvifsSavingHelper::open(const QString &path, int quality)
         return false;
     applyAvifQuality(m_encoder, avifQualitySettings(quality));
     m_encoder->timescale = 1000;
+    m_frames = 0;
     return true;
 }
 
@@ -44,9 +45,16 @@ bool IQAvifsSavingHelper::addFrame(const QImage &image, int duration, int qualit
     avifImage *frame = nullptr;
     if (!toAvifImage(image, &frame, quality))
         return false;
+    // The first frame decides whether the sequence has an alpha stream, and with it the speed
+    // the encoder gets before it starts (later frames cannot change either).
+    if (m_frames == 0)
+        applyAvifQuality(m_encoder, avifSequenceSettings(quality, frame->alphaPlane != nullptr));
     const avifResult rc = avifEncoderAddImage(m_encoder, frame, uint64_t(qMax(0, duration)), AVIF_ADD_IMAGE_FLAG_NONE);
     avifImageDestroy(frame);
-    return rc == AVIF_RESULT_OK;
+    if (rc != AVIF_RESULT_OK)
+        return false;
+    ++m_frames;
+    return true;
 }
 
 bool IQAvifsSavingHelper::finish()

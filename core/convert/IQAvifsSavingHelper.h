@@ -28,4 +28,5 @@ private:
 
     avifEncoder *m_encoder = nullptr;
     IQSaveFile *m_file = nullptr;
+    int m_frames = 0; // frames the encoder took
 };

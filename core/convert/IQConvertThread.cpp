@@ -37,9 +37,11 @@ IQConvertThread::IQConvertThread()
     setAutoDelete(false);
 }
 
-IQConvertThread::~IQConvertThread()
+IQConvertThread::~IQConvertThread() = default;
+
+void IQConvertThread::setFiles(const QStringList &list)
 {
-    delete engine;
+    files = list;
 }
 
 void IQConvertThread::setSettings(const IQConvertSettings &s)
@@ -133,12 +135,25 @@ bool IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int
                                  bool keepName, int counter)
 {
     const QString path = outputPath(base, QStringLiteral("gif"), keepName, counter, settings);
+    const bool existed = QFileInfo::exists(path);
     const QImage converted = engine->convert(first);
     IQGifSkiSavingHelper gif;
-    gif.open(converted.width(), converted.height(), path, options->gifQuality);
+    if (!gif.open(converted.width(), converted.height(), path, options->gifQuality)) {
+        qCWarning(lcCore) << "the GIF writer refused:" << path << converted.size();
+        return false;
+    }
     gif.addFrame(converted, options->frameDelay);
-    for (int k = 1; k < frames && !stopped(); ++k) {
+    for (int k = 1; k < frames; ++k) {
+        // Cut short by a stop, the animation is written as a new file but replaces none: the
+        // helper dropped unfinished writes nothing.
+        if (stopped()) {
+            if (existed)
+                return true;
+            break;
+        }
         const QImage frame = reader.read(k);
+        if (reader.overBudget())
+            return false;
         if (!frame.isNull())
             gif.addFrame(engine->convert(frame), options->frameDelay);
     }
@@ -153,11 +168,23 @@ bool IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, in
         return remember(path, saveStill(engine->convert(first), path));
     }
     const QString path = outputPath(base, QStringLiteral("avifs"), keepName, counter, settings);
+    const bool existed = QFileInfo::exists(path);
     IQAvifsSavingHelper avifs;
-    avifs.open(path, options->avifQuality);
+    if (!avifs.open(path, options->avifQuality)) {
+        qCWarning(lcCore) << "the AVIF sequence writer refused:" << path;
+        return false;
+    }
     avifs.addFrame(engine->convert(first), options->frameDelay, options->avifQuality);
-    for (int k = 1; k < frames && !stopped(); ++k) {
+    for (int k = 1; k < frames; ++k) {
+        // As for a GIF: a stop keeps the frames so far in a new file only.
+        if (stopped()) {
+            if (existed)
+                return true;
+            break;
+        }
         const QImage frame = reader.read(k);
+        if (reader.overBudget())
+            return false;
         if (!frame.isNull())
             avifs.addFrame(engine->convert(frame), options->frameDelay, options->avifQuality);
     }
@@ -177,6 +204,8 @@ bool IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, i
         if (stopped())
             break;
         const QImage frame = k == 0 ? first : reader.read(k);
+        if (reader.overBudget())
+            return false;
         const QString path = frameOutputPath(base, ext, keepName, counter, k + 1, settings);
         if (!remember(path, saveStill(engine->convert(frame), path)))
             all = false;
@@ -330,10 +359,7 @@ void IQConvertThread::run()
         emit convertFinished(files);
         return;
     }
-    if (!engine)
-        engine = new IQConvertEngine(settings);
-    else
-        engine->setSettings(settings);
+    engine = std::make_unique<IQConvertEngine>(settings);
     reserveInputs();
 
     m_counter = settings->renameEnabled ? settings->renameStart : 1;

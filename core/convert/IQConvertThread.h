@@ -31,6 +31,7 @@ public:
 
     // The worker converts with copies of these, taken here on the caller's thread, so the page
     // may edit its records again while the worker finishes the file in hand.
+    void setFiles(const QStringList &files);
     void setSettings(const IQConvertSettings &settings);
     void setOptions(const IQOutputOptions &options);
 
@@ -49,10 +50,8 @@ public:
     QStringList files;
     IQConvertSettings *settings = nullptr;
     IQOutputOptions *options = nullptr;
-    IQConvertEngine *engine = nullptr; // owned
     // Files converted at once, at most; 0 takes it from the cores and the memory.
     int maxInFlight = 0;
-    std::atomic<bool> stopFlag{false};
 
 public slots:
     void stop();
@@ -89,6 +88,9 @@ private:
                       const QString &base, bool keepName, int counter);
     bool saveStill(const QImage &image, const QString &path);
 
+    std::atomic<bool> stopFlag{false};
+    // Made by run() on the settings copy, for the animations and pages converted on this thread.
+    std::unique_ptr<IQConvertEngine> engine;
     std::unique_ptr<IQConvertSettings> m_settingsCopy;
     std::unique_ptr<IQOutputOptions> m_optionsCopy;
     QSet<QString> m_written;

@@ -132,7 +132,7 @@ bool IQExportThread::exportAllFrames(QString *path)
         // and the frame gets the next free number.
         *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, options.overwrite);
         const QImage read = reader.read(k);
-        if (k == 0 && !reader.withinAnimationBudget(read.size(), count))
+        if ((k == 0 && !reader.withinAnimationBudget(read.size(), count)) || reader.overBudget())
             return false;
         const QImage frame = convert(read);
         if (!saveStill(frame, *path))
@@ -168,6 +168,7 @@ bool IQExportThread::exportAnimation(QString *path)
 bool IQExportThread::exportGif(IQFrameReader &reader, const QImage &first, int count, const QString &path)
 {
     emit saving(1);
+    const bool existed = QFileInfo::exists(path);
     StagedFile staged(path);
     if (staged.path().isEmpty())
         return false;
@@ -179,33 +180,55 @@ bool IQExportThread::exportGif(IQFrameReader &reader, const QImage &first, int c
     }
     bool complete = true;
     for (int i = 1; i < count; ++i) {
-        const QImage frame = convert(reader.read(i));
-        if (frame.isNull() || !gif.addFrame(frame, options.frameDelay)) {
+        const QImage read = reader.read(i);
+        // Past the budget the file fails with nothing written: the staged file goes unused.
+        if (reader.overBudget())
+            return false;
+        const QImage frame = convert(read);
+        // A frame that does not decode is left out.
+        if (frame.isNull()) {
+            complete = false;
+            continue;
+        }
+        if (!gif.addFrame(frame, options.frameDelay)) {
             complete = false;
             break;
         }
         emit saving(i + 1);
     }
-    // The encoder writes its file on finish; a cut-short animation is then discarded with the
-    // staged file.
+    // The encoder writes its file on finish; a partial animation goes to a new file only, and is
+    // discarded with the staged file where it would replace one.
     const bool written = gif.finish();
-    return complete && written && staged.commit();
+    if (!complete && existed)
+        return false;
+    return written && staged.commit();
 }
 
 bool IQExportThread::exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path)
 {
+    const bool existed = QFileInfo::exists(path);
     IQAvifsSavingHelper avifs;
     if (!avifs.open(path, options.avifQuality)
         || !avifs.addFrame(first, options.frameDelay, options.avifQuality))
         return false;
     emit saving(1);
+    bool complete = true;
     for (int i = 1; i < count; ++i) {
-        const QImage frame = convert(reader.read(i));
+        const QImage read = reader.read(i);
         // A helper left without finish() writes nothing, so the target stays as it was.
-        if (frame.isNull() || !avifs.addFrame(frame, options.frameDelay, options.avifQuality))
+        if (reader.overBudget())
             return false;
+        const QImage frame = convert(read);
+        // The sequence ends before a frame that does not decode.
+        if (frame.isNull() || !avifs.addFrame(frame, options.frameDelay, options.avifQuality)) {
+            complete = false;
+            break;
+        }
         emit saving(i + 1);
     }
+    // The frames so far make a new file, but never replace one.
+    if (!complete && existed)
+        return false;
     return avifs.finish();
 }
 

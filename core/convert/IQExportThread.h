@@ -12,7 +12,9 @@ class IQFrameReader;
 
 // Writes the file shown on the editing page to one or more files on a worker thread: the shown
 // frame (mode 0), one still per frame (mode 1) or one animated GIF or AVIF sequence (mode 2).
-// Success means every frame reached its file; a file is replaced only by a complete result.
+// Success means the result was written. An animation leaves out a GIF frame that does not decode
+// and ends an AVIF sequence before one; such a partial result goes to a new file only, and an
+// existing file is replaced only by a complete one.
 class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT

@@ -20,17 +20,26 @@ public:
     // The size the header claims; invalid when it tells none.
     QSize size() const { return m_reader.size(); }
     // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
-    // A null image for a frame beyond the decode limit or one that does not decode.
+    // A null image for a frame beyond the decode limit or one that does not decode, and for
+    // every frame once the frames read together pass the animation budget.
     QImage read(int k);
 
-    // Whether count frames of this canvas (the size of a frame read: a GIF reader reports its
-    // first frame's, not its screen's) stay within the animation budget; logs when they do not.
+    // Whether count frames stay within the animation budget, told before the second frame is
+    // decoded: count frames of this canvas (the size of the first frame read: a GIF reader
+    // reports its first frame's, not its screen's), and, where the reader can jump, what the
+    // header of each frame claims, since pages of TIFF and ICO each have their own size.
+    // Logs when they do not.
     bool withinAnimationBudget(const QSize &canvas, int count) const;
+    // True once the frames read passed the budget: the file is to fail, with nothing written.
+    bool overBudget() const { return m_overBudget; }
 
 private:
     // Whether the header claims a frame beyond the decode limit.
     bool tooLarge() const;
+    void refuse(int k);
 
     QImageReader m_reader;
     int m_count = 0;
+    qint64 m_pixels = 0; // of the frames read so far
+    bool m_overBudget = false;
 };

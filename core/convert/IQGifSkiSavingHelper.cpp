@@ -35,7 +35,12 @@ bool IQGifSkiSavingHelper::open(int w, int h, const QString &path, int quality)
     settings.fast = false;
     settings.repeat = 0; // loop for ever
     m_handle = gifski_new(&settings);
-    return gifski_set_file_output(m_handle, path.toUtf8().constData()) == GIFSKI_OK;
+    if (gifski_set_file_output(m_handle, path.toUtf8().constData()) != GIFSKI_OK) {
+        // Refused: no frame is quantized for a file that cannot be written.
+        abort();
+        return false;
+    }
+    return true;
 }
 
 QImage IQGifSkiSavingHelper::fitToCanvas(const QImage &image)
@@ -86,7 +91,5 @@ bool IQGifSkiSavingHelper::saveGif(const QImage &image, const QString &path, int
     if (image.isNull() || image.width() < IQConvertLimits::minGifSide || image.height() < IQConvertLimits::minGifSide)
         return false;
     IQGifSkiSavingHelper helper;
-    helper.open(image.width(), image.height(), path, quality);
-    helper.addFrame(image, 0);
-    return helper.finish();
+    return helper.open(image.width(), image.height(), path, quality) && helper.addFrame(image, 0) && helper.finish();
 }

@@ -27,8 +27,10 @@
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
+#include "tests/common/PagedTiff.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
+#include "tests/common/TransparentAnimations.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
@@ -155,7 +157,6 @@ BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings
     thread.files = files;
     thread.setSettings(settings);
     thread.setOptions(options);
-    thread.engine = new IQConvertEngine(thread.settings);
     BatchResult result;
     QObject::connect(&thread, &IQConvertThread::converting, &thread,
                      [&](int index, const QString &file) {
@@ -228,6 +229,8 @@ private slots:
     void eachFormat_data();
     void eachFormat();
     void animationToAvif();
+    void transparentAnimationToAvif_data();
+    void transparentAnimationToAvif();
     void overwriteRules_data();
     void overwriteRules();
     void outputOverInput_data();
@@ -236,6 +239,8 @@ private slots:
     void stop();
     void stopInsideAnimation_data();
     void stopInsideAnimation();
+    void refusedWriterStopsReading_data();
+    void refusedWriterStopsReading();
     void unusableFolder_data();
     void unusableFolder();
     void orientationApplied();
@@ -250,6 +255,7 @@ private slots:
     void longNames_data();
     void longNames();
     void hugeAnimationRefused();
+    void largePagesRefused();
     void thrownErrorSkipsFile();
     void inFlightSameResult_data();
     void inFlightSameResult();
@@ -450,6 +456,31 @@ void TstConvertThread::animationToAvif()
     }
 }
 
+void TstConvertThread::transparentAnimationToAvif_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("gif-12") << "gif" << 12;
+    QTest::newRow("webp-30") << "webp" << 30;
+}
+
+void TstConvertThread::transparentAnimationToAvif()
+{
+    // A transparent animation of more than ten frames once aborted the process inside the AV1
+    // encoder, taking the rest of the batch with it.
+    QFETCH(QString, kind);
+    QFETCH(int, frames);
+    QTemporaryDir dir, out;
+    const QString source = QDir(dir.path()).filePath("t." + kind);
+    QVERIFY(kind == "gif" ? tqtest::writeTransparentGif(source, frames) : tqtest::writeTransparentWebp(source, frames));
+    QCOMPARE(QImageReader(source).imageCount(), frames);
+    const BatchResult r = runBatch({source, in("pic.png")}, plainSettings(), optionsFor(6, out.path()));
+    QVERIFY(r.failed.isEmpty());
+    QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "t.avifs"}));
+    const QString difference = tqtest::alphaDifference(source, QDir(out.path()).filePath("t.avifs"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
 void TstConvertThread::overwriteRules_data()
 {
     QTest::addColumn<QStringList>("inputs");
@@ -586,17 +617,22 @@ void TstConvertThread::stop()
 void TstConvertThread::stopInsideAnimation_data()
 {
     QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("existing"); // the target is there before, and overwrite is on
     QTest::addColumn<QStringList>("expected");
     // The animation in hand is still finished with the frames added before the stop.
-    QTest::newRow("gif") << 4 << QStringList{"steps.gif"};
-    QTest::newRow("avifs") << 6 << QStringList{"steps.avifs"};
+    QTest::newRow("gif") << 4 << false << QStringList{"steps.gif"};
+    QTest::newRow("avifs") << 6 << false << QStringList{"steps.avifs"};
     // One file per frame: the frame read when the stop came is the last one written.
-    QTest::newRow("png-frames") << 1 << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
+    QTest::newRow("png-frames") << 1 << false << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
+    // But a partial animation never replaces a file: the old one stays byte for byte.
+    QTest::newRow("gif-over-old") << 4 << true << QStringList{"steps.gif"};
+    QTest::newRow("avifs-over-old") << 6 << true << QStringList{"steps.avifs"};
 }
 
 void TstConvertThread::stopInsideAnimation()
 {
     QFETCH(int, format);
+    QFETCH(bool, existing);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
     const QString steps = QDir(dir.path()).filePath("steps.framestep");
@@ -606,11 +642,14 @@ void TstConvertThread::stopInsideAnimation()
     f.close();
     QDir(dir.path()).mkdir("out");
     const QString out = QDir(dir.path()).filePath("out");
+    const QByteArray old = "the old animation";
+    if (existing)
+        QVERIFY(writeBytes(QDir(out).filePath(expected.first()), old));
 
     IQConvertThread thread;
     thread.files = {steps, in("pic.png")};
     thread.setSettings(plainSettings());
-    thread.setOptions(optionsFor(format, out));
+    thread.setOptions(optionsFor(format, out, existing));
     QSignalSpy converting(&thread, &IQConvertThread::converting);
     QSignalSpy finished(&thread, &IQConvertThread::convertFinished);
     FrameStepHandler::onFrameRead = [&thread](int frame) {
@@ -624,10 +663,36 @@ void TstConvertThread::stopInsideAnimation()
     QCOMPARE(converting.count(), 1);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(listing(out), expected);
-    if (format != 1) {
+    QVERIFY(thread.failedFiles().isEmpty());
+    if (existing) {
+        QCOMPARE(readAll(QDir(out).filePath(expected.first())), old);
+        QVERIFY(thread.writtenFiles().isEmpty());
+    } else if (format != 1) {
         QImageReader reader(QDir(out).filePath(expected.first()));
         QCOMPARE(reader.imageCount(), 3);
     }
+}
+
+void TstConvertThread::refusedWriterStopsReading_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("gif") << 4;
+    QTest::newRow("avifs") << 6;
+}
+
+void TstConvertThread::refusedWriterStopsReading()
+{
+    // A writer that cannot open its file fails the file at once: no further frame is decoded.
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString steps = QDir(dir.path()).filePath("steps.framestep");
+    QVERIFY(writeBytes(steps, "FRAMESTEP 10\n"));
+    int read = 0;
+    FrameStepHandler::onFrameRead = [&read](int) { ++read; };
+    const BatchResult r = runBatch({steps}, plainSettings(), optionsFor(format, QDir(dir.path()).filePath("missing")));
+    FrameStepHandler::onFrameRead = nullptr;
+    QCOMPARE(r.failed, QStringList{steps});
+    QCOMPARE(read, 1);
 }
 
 void TstConvertThread::unusableFolder_data()
@@ -904,6 +969,24 @@ void TstConvertThread::hugeAnimationRefused()
     for (int format : {1, 4, 6}) {
         const BatchResult r = runBatch({huge, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
         QCOMPARE(r.failed, QStringList{huge});
+    }
+    QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
+}
+
+void TstConvertThread::largePagesRefused()
+{
+    // A 1 x 1 first page hides ten pages of 15000 x 15000: the pages together pass the animation
+    // budget, so the file fails with nothing written, and the batch goes on.
+    QTemporaryDir dir, out;
+    const QString pages = QDir(dir.path()).filePath("pages.tif");
+    QList<QSize> sizes{QSize(1, 1)};
+    for (int p = 0; p < 10; ++p)
+        sizes << QSize(15000, 15000);
+    QVERIFY(writeBytes(pages, tqtest::pagedTiff(sizes, 1, 1)));
+    QCOMPARE(QImageReader(pages).imageCount(), 11);
+    for (int format : {1, 4, 6}) {
+        const BatchResult r = runBatch({pages, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
+        QCOMPARE(r.failed, QStringList{pages});
     }
     QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
 }

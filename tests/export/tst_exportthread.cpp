@@ -18,7 +18,9 @@
 #include "core/convert/IQExportThread.h"
 #include "core/convert/IQSavingHelper.h"
 #include "tests/common/HugeScreenGif.h"
+#include "tests/common/PagedTiff.h"
 #include "tests/common/PlainSettings.h"
+#include "tests/common/TransparentAnimations.h"
 
 namespace {
 const QColor kFrameColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -113,49 +115,6 @@ bool spoilGifFrame(const QString &path, int frame)
     return false;
 }
 
-// A multi-page uncompressed RGB TIFF of solid pages. Page `hugePage` (from 0) claims 20000 x 20000
-// pixels without holding them: the exporter refuses to decode it, and the pages after it still read.
-QByteArray multiPageTiff(int pages, int w, int h, int hugePage)
-{
-    QByteArray d("II*\0", 4);
-    auto u16 = [&](quint16 v) { d.append(char(v & 0xff)).append(char(v >> 8)); };
-    auto u32 = [&](quint32 v) { u16(quint16(v & 0xffff)); u16(quint16(v >> 16)); };
-    auto put32 = [&](qsizetype at, quint32 v) {
-        for (int b = 0; b < 4; ++b)
-            d[at + b] = char((v >> (8 * b)) & 0xff);
-    };
-    const quint32 stripBytes = quint32(w * h * 3);
-    u32(0); // first IFD, patched below
-    qsizetype nextLink = 4;
-    for (int p = 0; p < pages; ++p) {
-        const QColor c = kFrameColors[p % 4];
-        const quint32 strip = quint32(d.size());
-        for (int i = 0; i < w * h; ++i)
-            d.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
-        const quint32 bits = quint32(d.size());
-        u16(8), u16(8), u16(8);
-        if (d.size() % 2)
-            d.append('\0');
-        put32(nextLink, quint32(d.size()));
-        const struct { quint16 tag, type; quint32 count, value; } entries[] = {
-            {256, 4, 1, p == hugePage ? 20000u : quint32(w)}, {257, 4, 1, p == hugePage ? 20000u : quint32(h)},
-            {258, 3, 3, bits}, {259, 3, 1, 1}, {262, 3, 1, 2}, {273, 4, 1, strip}, {277, 3, 1, 3},
-            {278, 4, 1, p == hugePage ? 20000u : quint32(h)}, {279, 4, 1, stripBytes}, {284, 3, 1, 1},
-        };
-        u16(quint16(std::size(entries)));
-        for (const auto &e : entries) {
-            u16(e.tag), u16(e.type), u32(e.count);
-            if (e.type == 3 && e.count == 1)
-                u16(quint16(e.value)), u16(0);
-            else
-                u32(e.value);
-        }
-        nextLink = d.size();
-        u32(0);
-    }
-    return d;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -246,6 +205,8 @@ private slots:
     void allFramesKeepsOtherFiles();
     void animation_data();
     void animation();
+    void transparentAnimation_data();
+    void transparentAnimation();
     void writesNothing_data();
     void writesNothing();
     void cutShort_data();
@@ -260,7 +221,8 @@ private slots:
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
     QTemporaryDir m_in;
-    int m_brokenReadable = 0; // frames of broken.gif that decode
+    int m_brokenReadable = 0; // frames of broken.gif that decode before the first that does not
+    QList<int> m_brokenFrames; // every frame of broken.gif that decodes
 };
 
 void TstExportThread::initTestCase()
@@ -279,10 +241,16 @@ void TstExportThread::initTestCase()
     while (m_brokenReadable < 3 && !check.read().isNull())
         ++m_brokenReadable;
     QVERIFY(m_brokenReadable < 3);
+    QImageReader again(in("broken.gif"));
+    for (int k = 0; k < 3; ++k) {
+        if (!again.read().isNull())
+            m_brokenFrames << k;
+    }
 
     QFile tiff(in("pages.tif"));
     QVERIFY(tiff.open(QIODevice::WriteOnly));
-    tiff.write(multiPageTiff(3, 32, 24, 1));
+    // The middle page claims 20000 x 20000 pixels: refused before decoding, the last one still reads.
+    tiff.write(tqtest::pagedTiff({QSize(32, 24), QSize(20000, 20000), QSize(32, 24)}, 32, 24));
     tiff.close();
     QImageReader pages(in("pages.tif"));
     QCOMPARE(pages.imageCount(), 3);
@@ -472,6 +440,36 @@ void TstExportThread::animation()
     }
 }
 
+void TstExportThread::transparentAnimation_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    QTest::newRow("gif-12") << "gif" << 12;
+    QTest::newRow("webp-30") << "webp" << 30;
+}
+
+void TstExportThread::transparentAnimation()
+{
+    // More than ten transparent frames to an AVIF sequence once aborted the process in the encoder.
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    QTemporaryDir dir, out;
+    const QString source = QDir(dir.path()).filePath("t." + kind);
+    QVERIFY(kind == "gif" ? tqtest::writeTransparentGif(source, count) : tqtest::writeTransparentWebp(source, count));
+    IQImageFile file(source);
+    IQConvertSettings s = plainSettings();
+    ExportRun r = runExport(&file, &s, QImage(), optionsFor(2, 7, out.path()));
+    QVERIFY(r.ok);
+    QCOMPARE(r.saving.size(), count);
+    const QString difference = tqtest::alphaDifference(source, out.filePath("out.avifs"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // And the next export runs.
+    IQImageFile next(in("anim.gif"));
+    r = runExport(&next, &s, QImage(), optionsFor(2, 7, out.path(), "next"));
+    QVERIFY(r.ok);
+    QCOMPARE(frames(out.filePath("next.avifs")).size(), 3);
+}
+
 void TstExportThread::writesNothing_data()
 {
     QTest::addColumn<int>("mode");
@@ -529,14 +527,35 @@ void TstExportThread::cutShort()
     IQConvertSettings s = plainSettings();
     const ExportRun r = runExport(&file, &s, QImage(), optionsFor(mode, format, out.path()));
     QCOMPARE(r.finished, 1);
-    QVERIFY(!r.ok);
     const QStringList left = listing(out.path());
     const QString ext = format == 1 ? "png" : "gif";
     if (mode == 2) {
-        // An incomplete animation leaves nothing behind, not even a temporary file.
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
-        QCOMPARE(r.path, out.filePath("out." + (format == 4 ? QString("gif") : QString("avifs"))));
-    } else if (source == "pages.tif") {
+        // A new file gets what could be read: a GIF leaves out the frames that do not decode, an
+        // AVIF sequence ends before the first of them; no temporary file stays.
+        const QList<int> decoded = source == "pages.tif" ? QList<int>{0, 2} : m_brokenFrames;
+        QList<int> want;
+        for (int k : decoded) {
+            if (format == 4 || k == want.size())
+                want << k;
+        }
+        const QString name = format == 4 ? "out.gif" : "out.avifs";
+        QVERIFY(r.ok);
+        QCOMPARE(r.path, out.filePath(name));
+        QCOMPARE(left, QStringList{name});
+        const QList<QImage> written = frames(r.path);
+        QCOMPARE(written.size(), want.size());
+        QList<int> saving;
+        for (int i = 0; i < want.size(); ++i) {
+            saving << want[i] + 1;
+            // The spoiled frame of broken.gif decodes to garbage.
+            if (source == "pages.tif" || want[i] == 0)
+                QVERIFY2(near(written[i].pixelColor(16, 12), kFrameColors[want[i]], 40), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(r.saving, saving);
+        return;
+    }
+    QVERIFY(!r.ok);
+    if (source == "pages.tif") {
         // The readable frames are written all the same, under their own numbers.
         QCOMPARE(left, (QStringList{"out_1.png", "out_3.png"}));
         QVERIFY(near(QImage(out.filePath("out_3.png")).pixelColor(16, 12), kFrameColors[2], 0));
@@ -656,12 +675,17 @@ void TstExportThread::finishedQueuedToGuiThread()
 
 void TstExportThread::refusesUnsafe_data()
 {
-    QTest::addColumn<QString>("source"); // "screen": huge screen GIF, "pipe": a FIFO
+    // "screen": huge screen GIF; "pages": a TIFF whose 1 x 1 first page hides ten pages of
+    // 15000 x 15000; "pipe": a FIFO
+    QTest::addColumn<QString>("source");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("link"); // a link named like the target, to a file outside
     QTest::newRow("huge-screen-animation") << "screen" << 2 << 4 << "";
     QTest::newRow("huge-screen-frames") << "screen" << 1 << 1 << "";
+    QTest::newRow("large-pages-gif") << "pages" << 2 << 4 << "";
+    QTest::newRow("large-pages-avifs") << "pages" << 2 << 7 << "";
+    QTest::newRow("large-pages-frames") << "pages" << 1 << 1 << "";
     QTest::newRow("pipe-animation") << "pipe" << 2 << 4 << "";
     QTest::newRow("pipe-frames") << "pipe" << 1 << 1 << "";
     QTest::newRow("link-frame-png") << "anim.gif" << 0 << 1 << "out.png";
@@ -683,6 +707,13 @@ void TstExportThread::refusesUnsafe()
     if (source == "screen") {
         path = dir.filePath("screen.gif");
         QVERIFY(tqtest::writeHugeScreenGif(path, 5792, 200));
+    } else if (source == "pages") {
+        path = dir.filePath("pages.tif");
+        QList<QSize> pages{QSize(1, 1)};
+        for (int p = 0; p < 10; ++p)
+            pages << QSize(15000, 15000);
+        QFile tiff(path);
+        QVERIFY(tiff.open(QIODevice::WriteOnly) && tiff.write(tqtest::pagedTiff(pages, 1, 1)) > 0);
     } else if (source == "pipe") {
         path = dir.filePath("pipe.gif");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);

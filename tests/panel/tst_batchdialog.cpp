@@ -458,7 +458,7 @@ void TestBatchDialog::outputOverInputs()
 
     // As the editing page starts it: on copies taken when the dialog was accepted.
     IQConvertThread thread;
-    thread.files = {path};
+    thread.setFiles({path});
     thread.setSettings(s);
     thread.setOptions(o);
     thread.start();

@@ -3,8 +3,10 @@
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "tests/common/FailOnWarnings.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <avif/avif.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -63,6 +66,32 @@ QImage twoColourMono(QRgb first, QRgb second)
         for (int x = 0; x < 16; ++x)
             img.setPixel(x, y, 1);
     return img;
+}
+
+// A PNG as ImageMagick writes an sRGB picture without its sRGB chunk: gAMA 1/2.2 and the sRGB
+// chromaticities in cHRM, read back through Qt.
+QImage gammaChunkPng(const QImage &source)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    source.save(&buffer, "PNG");
+    auto be32 = [](QByteArray &b, quint32 v) {
+        b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    };
+    auto chunk = [&](const char *type, const QList<quint32> &values) {
+        QByteArray body(type, 4);
+        for (quint32 v : values)
+            be32(body, v);
+        QByteArray out;
+        be32(out, quint32(body.size() - 4));
+        out += body;
+        be32(out, quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+        return out;
+    };
+    // After the signature (8) and IHDR (25 bytes).
+    png.insert(33, chunk("gAMA", {45455}) + chunk("cHRM", {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000}));
+    return QImage::fromData(png, "PNG");
 }
 
 QStringList entries(const QString &dir)
@@ -133,6 +162,9 @@ private slots:
                                       << 1 << false << false;
         QTest::newRow("q100") << withSpace(rgb, srgb) << 100 << 8 << int(AVIF_PIXEL_FORMAT_YUV444) << 1 << 13
                               << (aom ? 0 : 1) << false << false;
+        // Gamma 2.2 is transfer 4, so the codes name this space: the source's 8 bits stay.
+        QTest::newRow("png-gamma-2.2-srgb-chromaticities")
+            << gammaChunkPng(rgb) << 60 << 8 << int(AVIF_PIXEL_FORMAT_YUV420) << 1 << 4 << 1 << false << false;
         QTest::newRow("no-colour-space") << rgb << 60 << 8 << int(AVIF_PIXEL_FORMAT_YUV420) << 2 << 2 << 1 << false
                                          << false;
         QTest::newRow("adobe-q60-to-srgb") << withSpace(rgb, adobe) << 60 << 10 << int(AVIF_PIXEL_FORMAT_YUV420) << 1
@@ -261,6 +293,56 @@ private slots:
             seen << it.next().captured(2).toInt();
         QCOMPARE(seen, durations);
         m_seeds << target;
+    }
+
+    void pinnedStreams_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("alpha");
+        // Alpha is always coded at quantizer 0, colour at 0..1 from quality 97: under the
+        // encoder's real-time mode such sequences aborted the process after about ten frames.
+        QTest::newRow("alpha-q60") << 60 << true;
+        QTest::newRow("alpha-q0") << 0 << true;
+        QTest::newRow("alpha-q100") << 100 << true;
+        QTest::newRow("opaque-q97") << 97 << false;
+        QTest::newRow("opaque-q100") << 100 << false;
+    }
+
+    // Every frame comes back, the alpha value for value, and at quality 100 the colour too.
+    void pinnedStreams()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, alpha);
+        const int frames = 14;
+        const QString target = m_dir.filePath(QStringLiteral("pinned-%1.avifs").arg(QTest::currentDataTag()));
+        QList<QImage> sent;
+        IQAvifsSavingHelper helper;
+        QVERIFY(helper.open(target, quality));
+        for (int i = 0; i < frames; ++i) {
+            QImage frame(40, 24, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            frame.fill(alpha ? QColor(0, 0, 0, 0) : QColor(30, 140, 200));
+            QPainter p(&frame);
+            p.fillRect(i * 2, 4, 10, 12, QColor(240, 200, 20, alpha ? 40 + i * 10 : 255));
+            p.end();
+            sent << frame;
+            QVERIFY(helper.addFrame(frame, 100, quality));
+        }
+        QVERIFY(helper.finish());
+
+        QImageReader reader(target);
+        QCOMPARE(reader.imageCount(), frames);
+        const bool lossless = quality >= 100 && avifLosslessEncoderAvailable();
+        for (int i = 0; i < frames; ++i) {
+            const QImage got = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!got.isNull(), qPrintable(QString::number(i)));
+            for (int y = 0; y < got.height(); ++y)
+                for (int x = 0; x < got.width(); ++x) {
+                    const QRgb a = got.pixel(x, y), b = sent[i].pixel(x, y);
+                    QCOMPARE(qAlpha(a), qAlpha(b));
+                    if (lossless && qAlpha(b) == 255)
+                        QCOMPARE(a, b);
+                }
+        }
     }
 
     void finishWithoutFramesKeepsTarget()

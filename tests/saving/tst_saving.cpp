@@ -379,7 +379,8 @@ private slots:
         QVERIFY(!IQTiffSavingHelper::saveTiff(picture(20, 20), folder + "/a.tif", false));
         IQGifSkiSavingHelper gif;
         QVERIFY(!gif.open(20, 20, folder + "/a.gif", 90));
-        gif.addFrame(picture(20, 20), 100);
+        // Refused at open: no frame is taken, so none is quantized for nothing.
+        QVERIFY(!gif.addFrame(picture(20, 20), 100));
         QVERIFY(!gif.finish());
         QVERIFY(!QFileInfo::exists(folder));
     }

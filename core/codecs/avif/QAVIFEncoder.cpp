@@ -4,6 +4,7 @@
 #include "core/codecs/avif/QAVIFQuality.h"
 
 #include <QColorSpace>
+#include <QColorTransform>
 
 #include <avif/avif.h>
 
@@ -18,6 +19,28 @@ struct ImageDeleter {
 };
 using ImagePtr = std::unique_ptr<avifImage, ImageDeleter>;
 
+// Whether custom primaries are the named ones: every 8-bit colour maps to itself between the two.
+// A PNG's cHRM chunk stores rounded chromaticities, so Qt sees custom primaries where the file
+// means sRGB.
+bool namesPrimaries(const QColorSpace &cs, QColorSpace::Primaries named)
+{
+    const QColorSpace candidate(named, cs.transferFunction(), cs.gamma());
+    if (!candidate.isValid())
+        return false;
+    const QColorTransform transform = cs.transformationToColorSpace(candidate);
+    constexpr int halfStep = 65535 / 255 / 2;
+    for (int r : {0, 128, 255})
+        for (int g : {0, 128, 255})
+            for (int b : {0, 128, 255}) {
+                const QRgba64 in = QRgba64::fromRgba(quint8(r), quint8(g), quint8(b), 255);
+                const QRgba64 out = transform.map(in);
+                if (qAbs(int(out.red()) - in.red()) > halfStep || qAbs(int(out.green()) - in.green()) > halfStep
+                    || qAbs(int(out.blue()) - in.blue()) > halfStep)
+                    return false;
+            }
+    return true;
+}
+
 avifColorPrimaries primariesCode(const QColorSpace &cs)
 {
     switch (cs.primaries()) {
@@ -25,6 +48,12 @@ avifColorPrimaries primariesCode(const QColorSpace &cs)
         return AVIF_COLOR_PRIMARIES_BT709;
     case QColorSpace::Primaries::DciP3D65:
         return AVIF_COLOR_PRIMARIES_SMPTE432;
+    case QColorSpace::Primaries::Custom:
+        if (namesPrimaries(cs, QColorSpace::Primaries::SRgb))
+            return AVIF_COLOR_PRIMARIES_BT709;
+        if (namesPrimaries(cs, QColorSpace::Primaries::DciP3D65))
+            return AVIF_COLOR_PRIMARIES_SMPTE432;
+        return AVIF_COLOR_PRIMARIES_UNSPECIFIED;
     default:
         return AVIF_COLOR_PRIMARIES_UNSPECIFIED;
     }

@@ -24,6 +24,25 @@ QAVIFQuality avifQualitySettings(int quality)
     return s;
 }
 
+namespace {
+// libavif hands libaom's real-time mode the speeds from this one up.
+constexpr int realTimeSpeed = 7;
+// The smallest largest-quantizer a stream may have under real-time rate control (measured with
+// libaom 3.6: 1 aborts whatever the picture, 2 converts).
+constexpr int realTimeMinMaxQuantizer = 2;
+constexpr int sequenceSafeSpeed = 6;
+} // namespace
+
+QAVIFQuality avifSequenceSettings(int quality, bool alpha)
+{
+    QAVIFQuality s = avifQualitySettings(quality);
+    const bool pinned = s.maxQuantizer < realTimeMinMaxQuantizer
+                        || (alpha && s.maxQuantizerAlpha < realTimeMinMaxQuantizer);
+    if (pinned && s.speed >= realTimeSpeed)
+        s.speed = sequenceSafeSpeed;
+    return s;
+}
+
 bool avifLosslessEncoderAvailable()
 {
     return avifCodecName(AVIF_CODEC_CHOICE_AOM, AVIF_CODEC_FLAG_CAN_ENCODE) != nullptr;

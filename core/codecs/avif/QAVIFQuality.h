@@ -18,6 +18,15 @@ struct QAVIFQuality
 // below L 2100 else L / 100 - 20; 4:4:4 below L 1000, 4:2:2 below 2000, else 4:2:0.
 QAVIFQuality avifQualitySettings(int quality);
 
+// The settings for a sequence whose first frame has (alpha) or lacks an alpha plane: those of the
+// quality, at a speed the encoder survives. From speed 7 libaom codes a sequence with real-time
+// rate control, which in libaom 3.6 aborts the process (an assertion, not an error we could
+// catch) after about ten frames of a stream whose largest quantizer is 0 or 1, and codes such a
+// stream lossy until then. Alpha is always coded at quantizer 0, and colour reaches 1 from
+// quality 97: those sequences go at speed 6, the fastest of the good-quality mode, where
+// quantizer 0 is lossless. Still pictures are not affected.
+QAVIFQuality avifSequenceSettings(int quality, bool alpha);
+
 // True when libavif has the libaom encoder, the only one we trust for lossless output.
 bool avifLosslessEncoderAvailable();
 
