@@ -129,6 +129,9 @@ int main(int argc, char **argv)
     qint64 longestGap = 0;
     const char *phase = "adding";
     const char *longestPhase = "";
+    // Every stretch over the bound: when it ended (ms from the hand-over) and how long it was.
+    QList<QPair<double, double>> stretches;
+    qint64 start = 0;
     QTimer beat;
     beat.setInterval(0);
     QObject::connect(&beat, &QTimer::timeout, [&] {
@@ -137,6 +140,8 @@ int main(int argc, char **argv)
             longestGap = now - lastBeat;
             longestPhase = phase;
         }
+        if (now - lastBeat > 50000000)
+            stretches.append({(now - start) / 1e6, (now - lastBeat) / 1e6});
         lastBeat = now;
     });
 
@@ -144,7 +149,7 @@ int main(int argc, char **argv)
     int firstScreenFirst = -1;
     int firstScreenLast = -1;
     double firstScreen = -1;
-    const qint64 start = clock.nsecsElapsed();
+    start = clock.nsecsElapsed();
     lastBeat = start;
     beat.start();
     QTimer probe;
@@ -226,6 +231,10 @@ int main(int argc, char **argv)
                 verdict(endScreen >= 0 && endScreen < 500));
     std::printf("longest stretch w/o events: %8.1f ms  (target <= 50: %s), while: %s\n", longestGap / 1e6,
                 verdict(longestGap / 1e6 <= 50), longestPhase);
+    std::printf("stretches over 50 ms:       %8d ", int(stretches.size()));
+    for (int i = 0; i < std::min(8, int(stretches.size())); ++i)
+        std::printf(" %.0f@%.0f", stretches.at(i).second, stretches.at(i).first);
+    std::printf("%s\n", stretches.isEmpty() ? "" : "  (length@end, ms)");
     std::printf("tile decode per file:       %8.1f ms\n", oursPerFile);
     std::printf("information panel per file: %8.1f ms\n", panelPerFile);
     if (vipsPerFile >= 0)
