@@ -3,6 +3,7 @@
 #include "browse/IQThumbnailItem.h"
 #include "browse/IQThumbsViewer.h"
 #include "edit/FileInfoFrame.h"
+#include "viewer/ImageViewerWidget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -70,6 +72,13 @@ QStringList ensurePhotos(const QString &folder, int count)
         pool.waitForDone();
     }
     return paths;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 bool rowsLoaded(IQThumbsViewer *list, int first, int last)
@@ -200,13 +209,29 @@ int main(int argc, char **argv)
     }
     const double oursPerFile = decode.nsecsElapsed() / 1e6 / tiles;
 
-    // The information panel shows the first selected file on the GUI thread as well.
+    // The information panel: the GUI thread's time for a file is the processor time it spends on
+    // the setFile call and on the events until the preview (decoded on a worker) is shown; it
+    // sleeps in between, and a machine shared with other work does not inflate it.
     auto *info = page.findChild<FileInfoFrame *>();
-    QElapsedTimer panel;
-    panel.start();
-    for (int i = 0; i < 5; ++i)
-        info->setFile(photos.at(i));
-    const double panelPerFile = panel.nsecsElapsed() / 1e6 / 5;
+    auto *preview = info->findChild<ImageViewerWidget *>();
+    constexpr int panelFiles = 5;
+    double panelCall = 0;
+    double panelGui = 0;
+    double panelShown = 0;
+    QTimer wake; // bounds each sleep, should a preview never come
+    wake.start(100);
+    for (int i = 0; i < panelFiles; ++i) {
+        QElapsedTimer shown;
+        shown.start();
+        const double cpu = threadCpuMs();
+        info->setFile(photos.at(i + 1));
+        panelCall += shown.nsecsElapsed() / 1e6;
+        while (!preview->hasImage() && shown.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        panelGui += threadCpuMs() - cpu;
+        panelShown += shown.nsecsElapsed() / 1e6;
+    }
+    wake.stop();
 
     double vipsPerFile = -1;
     const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
@@ -236,7 +261,10 @@ int main(int argc, char **argv)
         std::printf(" %.0f@%.0f", stretches.at(i).second, stretches.at(i).first);
     std::printf("%s\n", stretches.isEmpty() ? "" : "  (length@end, ms)");
     std::printf("tile decode per file:       %8.1f ms\n", oursPerFile);
-    std::printf("information panel per file: %8.1f ms\n", panelPerFile);
+    std::printf("information panel per file: %8.1f ms GUI-thread time (target < 5: %s); setFile call %.1f ms, "
+                "preview shown after %.1f ms\n",
+                panelGui / panelFiles, verdict(panelGui / panelFiles < 5), panelCall / panelFiles,
+                panelShown / panelFiles);
     if (vipsPerFile >= 0)
         std::printf("vipsthumbnail per file:     %8.1f ms  (target: ours no slower: %s)\n", vipsPerFile,
                     verdict(oursPerFile <= vipsPerFile));
