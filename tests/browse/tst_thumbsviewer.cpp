@@ -338,6 +338,7 @@ private slots:
         QCOMPARE(view->firstVisibleRow(), 0);
         QCOMPARE(view->lastVisibleRow(), 19);
         QCOMPARE(journal.decoded, span(0, last));
+        // Waits on purpose: no later pass may decode more.
         QTest::qWait(20);
         QCOMPARE(journal.decoded, span(0, last));
         if (last + 1 < count) {
@@ -378,6 +379,7 @@ private slots:
         bar->setValue(contentTop(view.get(), 200));
         // The pass at row 200 stops after the file in hand; a queued pass covers rows 600 to 676.
         QTRY_COMPARE(journal.decoded.size(), 1 + 77);
+        // Waits on purpose: the handed-over pass is the only one, nothing more is decoded.
         QTest::qWait(20);
         QCOMPARE(journal.decoded, QList<int>{200} + span(600, 676));
     }
@@ -408,9 +410,10 @@ private slots:
         QScrollBar *bar = view->verticalScrollBar();
         bar->setValue(bar->maximum());
         bar->setValue(0);
+        QTRY_VERIFY(journal.decoded.contains(59));
+        // Waits on purpose: no pass may come back for a tile that gave none.
         QTest::qWait(20);
         QCOMPARE(journal.decoded.toVector().size(), QSet<int>(journal.decoded.cbegin(), journal.decoded.cend()).size());
-        QVERIFY(journal.decoded.contains(59));
         QCOMPARE(decorationPixel(view.get(), 1, QPoint(60, 50)), qRgb(255, 0, 0));
     }
 
@@ -561,9 +564,8 @@ private slots:
         }
         QSignalSpy counts(v, &IQThumbsViewer::countChanged);
         v->removeSelected(filter);
-        QTest::qWait(20);
 
-        QCOMPARE(names(v), tileNames(remaining));
+        QTRY_COMPARE(names(v), tileNames(remaining));
         QVERIFY(rowsMatchEntries(v));
         QCOMPARE(counts.last().first().toInt(), remaining.size());
     }
