@@ -72,8 +72,8 @@ FileInfoFrame::FileInfoFrame(QWidget *parent)
 
 FileInfoFrame::~FileInfoFrame()
 {
-    // No decode may report to a panel on its way out.
-    previewDecoder->clear();
+    // Ends the decoder's threads first: no decode may report to a panel on its way out.
+    delete previewDecoder;
     delete ui;
 }
 

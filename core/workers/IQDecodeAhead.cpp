@@ -9,31 +9,45 @@ IQDecodeAhead::IQDecodeAhead(int threads, int maxPictures, QObject *parent)
     , maxPictures(std::max(1, maxPictures))
     , threads(std::max(1, threads))
 {
-    pool.setMaxThreadCount(this->threads);
 }
 
 IQDecodeAhead::~IQDecodeAhead()
 {
-    clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+        queue.clear();
+        for (auto it = running.begin(); it != running.end(); ++it)
+            it.value() = false;
+    }
+    wake.notify_all();
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 void IQDecodeAhead::request(const QList<Job> &jobs)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    QSet<QString> wanted;
-    queue.clear();
-    for (const Job &job : jobs) {
-        if (wanted.contains(job.key))
-            continue;
-        wanted.insert(job.key);
-        if (!ready.contains(job.key) && !running.contains(job.key))
-            queue.push_back(job);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QSet<QString> wanted;
+        queue.clear();
+        for (const Job &job : jobs) {
+            if (wanted.contains(job.key))
+                continue;
+            wanted.insert(job.key);
+            if (!ready.contains(job.key) && !running.contains(job.key))
+                queue.push_back(job);
+        }
+        for (auto it = ready.begin(); it != ready.end();)
+            it = wanted.contains(it.key()) ? std::next(it) : ready.erase(it);
+        for (auto it = running.begin(); it != running.end(); ++it)
+            it.value() = wanted.contains(it.key());
+        if (queue.empty())
+            return;
+        while (int(workers.size()) < threads)
+            workers.emplace_back([this] { work(); });
     }
-    for (auto it = ready.begin(); it != ready.end();)
-        it = wanted.contains(it.key()) ? std::next(it) : ready.erase(it);
-    for (auto it = running.begin(); it != running.end(); ++it)
-        it.value() = wanted.contains(it.key());
-    startTasksLocked();
+    wake.notify_all();
 }
 
 bool IQDecodeAhead::take(const QString &key, QImage *image)
@@ -49,7 +63,9 @@ bool IQDecodeAhead::take(const QString &key, QImage *image)
     if (found != ready.end()) {
         *image = std::move(found.value());
         ready.erase(found);
-        startTasksLocked();
+        lock.unlock();
+        // Room for one more picture ahead.
+        wake.notify_one();
         return true;
     }
     queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const Job &job) { return job.key == key; }),
@@ -59,16 +75,12 @@ bool IQDecodeAhead::take(const QString &key, QImage *image)
 
 void IQDecodeAhead::clear()
 {
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        queue.clear();
-        ready.clear();
-        for (auto it = running.begin(); it != running.end(); ++it)
-            it.value() = false;
-        finished.wait(lock, [&] { return tasks == 0; });
-    }
-    // The last task may still be on its way out of the pool.
-    pool.waitForDone();
+    std::unique_lock<std::mutex> lock(mutex);
+    queue.clear();
+    ready.clear();
+    for (auto it = running.begin(); it != running.end(); ++it)
+        it.value() = false;
+    finished.wait(lock, [&] { return busy == 0; });
 }
 
 int IQDecodeAhead::queuedCount() const
@@ -89,39 +101,36 @@ int IQDecodeAhead::runningCount() const
     return int(running.size());
 }
 
-void IQDecodeAhead::startTasksLocked()
+bool IQDecodeAhead::hasWorkLocked() const
 {
-    // Tasks that have started but hold no decode are about to pick one from the queue.
-    const int room = maxPictures - int(ready.size() + running.size());
-    const int work = std::min(int(queue.size()), room);
-    while (tasks < threads && tasks - int(running.size()) < work) {
-        ++tasks;
-        pool.start([this] { drain(); });
-    }
+    return !queue.empty() && int(ready.size() + running.size()) < maxPictures;
 }
 
-void IQDecodeAhead::drain()
+void IQDecodeAhead::work()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    while (!queue.empty() && int(ready.size() + running.size()) < maxPictures) {
+    for (;;) {
+        wake.wait(lock, [&] { return stopping || hasWorkLocked(); });
+        if (stopping)
+            return;
         Job job = std::move(queue.front());
         queue.pop_front();
         running.insert(job.key, true);
+        ++busy;
         lock.unlock();
         QImage image = job.decode();
         job.decode = nullptr;
         lock.lock();
         const bool wanted = running.take(job.key);
-        if (wanted)
-            ready.insert(job.key, std::move(image));
-        finished.notify_all();
         if (wanted) {
+            ready.insert(job.key, std::move(image));
+            finished.notify_all();
             // Unlocked, so a directly connected receiver may take it at once.
             lock.unlock();
             emit decoded(job.key);
             lock.lock();
         }
+        --busy;
+        finished.notify_all();
     }
-    --tasks;
-    finished.notify_all();
 }

@@ -3,17 +3,20 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 // Decodes pictures on a small pool of its own ahead of the GUI thread's calls for them. The GUI
 // thread names, nearest first, the pictures it will ask for next; a call then takes its picture
 // ready, waits for it while it is being decoded, or hears that it was not decoded ahead and
-// decodes it itself. Decode functions run on pool threads and get only values.
+// decodes it itself. Decode functions run on the pool's threads and get only values. The threads
+// start with the first request and wait on a condition of ours between jobs, so every hand-over
+// is one the thread checker sees.
 class IQDecodeAhead : public QObject
 {
     Q_OBJECT
@@ -35,7 +38,7 @@ public:
     // True with the picture when it was decoded ahead (waiting for a running decode); false when
     // it was not, and its queued decode is cancelled so the caller can make it.
     bool take(const QString &key, QImage *image);
-    // Drops every wanted picture and waits until no decode runs.
+    // Drops every wanted picture and waits until no decode runs and no report is on its way.
     void clear();
 
     int queuedCount() const;
@@ -47,17 +50,20 @@ signals:
     void decoded(const QString &key);
 
 private:
-    void startTasksLocked();
-    void drain();
+    bool hasWorkLocked() const;
+    void work();
 
     mutable std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable wake;     // work for the pool, or its end
+    std::condition_variable finished; // a decode or its report is done
     std::deque<Job> queue;
     QHash<QString, QImage> ready;
     // Keys being decoded, and whether their picture is still wanted.
     QHash<QString, bool> running;
+    // Threads between taking a job and having reported it.
+    int busy = 0;
+    bool stopping = false;
     const int maxPictures;
     const int threads;
-    int tasks = 0;
-    QThreadPool pool;
+    std::vector<std::thread> workers;
 };

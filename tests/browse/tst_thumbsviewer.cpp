@@ -4,14 +4,14 @@
 // stopped with the list.
 #include "browse/IQThumbsViewer.h"
 #include "core/workers/IQDecodeAhead.h"
+#include "tests/browse/TestFormatPlugin.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QImageIOHandler>
-#include <QImageIOPlugin>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -58,17 +58,11 @@ struct SlowReads {
 // A test-only format whose reads take a set time and are noted, so that the decode-ahead pool can
 // be watched: "SLOW", width, height and the file's number (16-bit big-endian each). The picture is
 // a colour of the number's own with a white left quarter, so every file and its turn show.
-class SlowHandler : public QImageIOHandler
+class SlowHandler : public TestFormatHandler<SlowHandler>
 {
 public:
-    static bool canRead(QIODevice *device) { return device && device->peek(4) == "SLOW"; }
-    bool canRead() const override
-    {
-        if (!canRead(device()))
-            return false;
-        setFormat("slow");
-        return true;
-    }
+    static constexpr const char *name = "slow";
+    static constexpr const char *magic = "SLOW";
     bool supportsOption(ImageOption option) const override { return option == Size; }
     QVariant option(ImageOption option) const override
     {
@@ -102,26 +96,10 @@ public:
     }
 };
 
-class SlowPlugin : public QImageIOPlugin
+class SlowPlugin : public TestFormatPlugin<SlowHandler>
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "slow.json")
-public:
-    Capabilities capabilities(QIODevice *device, const QByteArray &format) const override
-    {
-        if (format == "slow")
-            return CanRead;
-        if (!format.isEmpty())
-            return {};
-        return SlowHandler::canRead(device) ? CanRead : Capabilities();
-    }
-    QImageIOHandler *create(QIODevice *device, const QByteArray &format) const override
-    {
-        auto *handler = new SlowHandler;
-        handler->setDevice(device);
-        handler->setFormat(format);
-        return handler;
-    }
 };
 
 Q_IMPORT_PLUGIN(SlowPlugin)
@@ -772,6 +750,10 @@ private slots:
         int liveBefore = -1;
         QList<int> afterClear;
         WhenTileIn meanwhile{v, 0, [&] {
+                                      // The pool is ahead of the walk; catch one of its reads.
+                                      QDeadlineTimer patience(5000);
+                                      while (SlowReads::live == 0 && !patience.hasExpired())
+                                          QThread::usleep(200);
                                       liveBefore = SlowReads::live;
                                       if (how == QLatin1String("clear")) {
                                           v->clear();
@@ -789,7 +771,7 @@ private slots:
         if (how == QLatin1String("clear")) {
             QCOMPARE(afterClear, (QList<int>{0, 0, 0, 0}));
         } else if (how == QLatin1String("destroy")) {
-            QVERIFY(SlowReads::live > 0);
+            QTRY_VERIFY(SlowReads::live > 0);
             view.reset();
             QCOMPARE(SlowReads::live.load(), 0);
             QVERIFY(ahead.isNull());
