@@ -41,9 +41,11 @@ IQImageFileItem::IQImageFileItem(const QString &path)
 
 QString IQImageFileItem::displayName() { return QFileInfo(filePath).fileName(); }
 
-QImage IQImageFileItem::thumbnail(QSize size)
+QImage IQImageFileItem::thumbnail(QSize size) { return decodeThumbnail(filePath, size); }
+
+QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
 {
-    QImageReader reader(filePath);
+    QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize imageSize = reader.size();
     if (imageSize.isEmpty()) {

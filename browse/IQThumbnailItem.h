@@ -51,6 +51,8 @@ public:
     QString displayName() override;
     // The file decoded to fit into size, aspect ratio kept; null when it cannot be read.
     QImage thumbnail(QSize size) override;
+    // What thumbnail() does, for any thread: the list decodes ahead with it.
+    static QImage decodeThumbnail(const QString &path, QSize size);
     // The whole file at full size; null on failure.
     QImage image() override;
 };

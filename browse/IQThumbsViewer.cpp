@@ -1,6 +1,7 @@
 #include "browse/IQThumbsViewer.h"
 
 #include "browse/SortFilterModel.h"
+#include "core/workers/IQDecodeAhead.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ IQThumbsViewer::IQThumbsViewer(QWidget *parent)
     setModel(proxyModel);
 
     thumbSize = thumbnailSize;
+    ahead = new IQDecodeAhead(aheadThreads, aheadPictures, this);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &IQThumbsViewer::loadVisibleThumbs);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &IQThumbsViewer::onSelectionChanged);
@@ -130,6 +132,7 @@ void IQThumbsViewer::clear()
         scrollToTop();
     abortLoading = false;
     rangeFirst = rangeLast = -1;
+    ahead->clear();
 }
 
 void IQThumbsViewer::removeSelected(const IQRemoveFilter &filter)
@@ -328,6 +331,9 @@ void IQThumbsViewer::loadVisibleThumbs(int scrollBarValue)
 
 void IQThumbsViewer::loadThumbsRange()
 {
+    // The rows of this range the walk below will ask for, before any pass asks: a pass that only
+    // hands over to a fresh one drops at once what left the range.
+    requestAhead();
     if (loadingBusy) {
         // A pass further up the stack stops after its current file; a fresh one takes over.
         abortLoading = true;
@@ -398,10 +404,51 @@ QPixmap IQThumbsViewer::boxed(const QImage &image) const
     return pixmap;
 }
 
-QPixmap IQThumbsViewer::thumbnailPixmap(const IQThumbnailItemPtr &item) const
+QSize IQThumbsViewer::thumbnailBox() const
 {
     const int side = int(thumbSize * devicePixelRatioF());
-    const QImage image = item->thumbnail(QSize(side, side));
+    return QSize(side, side);
+}
+
+namespace {
+
+// Everything a decoded-ahead picture depends on: a renamed file or another pixel ratio misses.
+QString aheadKey(const IQThumbnailItemPtr &item, QSize box)
+{
+    return item->id() + QLatin1Char('|') + item->path() + QLatin1Char('|') + QString::number(box.width());
+}
+
+} // namespace
+
+void IQThumbsViewer::requestAhead()
+{
+    QList<IQDecodeAhead::Job> jobs;
+    const QSize box = thumbnailBox();
+    const int step = forward ? 1 : -1;
+    for (int row = forward ? rangeFirst : rangeLast; rangeFirst >= 0 && row >= rangeFirst && row <= rangeLast;
+         row += step) {
+        const QStandardItem *entry = itemModel->item(row, 0);
+        if (!entry)
+            break;
+        if (entry->data(ThumbLoadedRole).toBool())
+            continue;
+        // Only files have a decode that can run away from the GUI thread; other entries are
+        // asked when their turn comes.
+        const IQThumbnailItemPtr item = itemMap.value(entry->data(IdRole).toString());
+        if (!std::dynamic_pointer_cast<IQImageFileItem>(item))
+            continue;
+        const QString path = item->path();
+        jobs.append({aheadKey(item, box), [path, box] { return IQImageFileItem::decodeThumbnail(path, box); }});
+    }
+    ahead->request(jobs);
+}
+
+QPixmap IQThumbsViewer::thumbnailPixmap(const IQThumbnailItemPtr &item) const
+{
+    const QSize box = thumbnailBox();
+    QImage image;
+    if (!std::dynamic_pointer_cast<IQImageFileItem>(item) || !ahead->take(aheadKey(item, box), &image))
+        image = item->thumbnail(box);
     if (image.isNull())
         return {};
     return boxed(image);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class IQDecodeAhead;
 class QStandardItem;
 class QStandardItemModel;
 class SortFilterModel;
@@ -18,8 +19,10 @@ using IQThumbnailItemList = QList<IQThumbnailItemPtr>;
 // Asked before each row goes: (item, position, stop flag). False keeps the row and ends the removal.
 using IQRemoveFilter = std::function<bool(IQThumbnailItemPtr item, int position, bool *stop)>;
 
-// The grid of thumbnail tiles. Thumbnails are decoded on the GUI thread, only for the rows around
-// the visible area, with event processing after each file.
+// The grid of thumbnail tiles. Thumbnails are loaded on the GUI thread, one call per tile with event
+// processing after each, only for the rows around the visible area. Behind those calls a small pool
+// decodes the files of the rows the list will ask for next, nearest first; a call takes its
+// picture from there or decodes it on the spot.
 class IQThumbsViewer : public QListView
 {
     Q_OBJECT
@@ -36,6 +39,9 @@ public:
     static constexpr int thumbnailSize = 120;
     static constexpr int lookAheadFactor = 2;
     static constexpr int iconMargin = 10;
+    // The decode-ahead pool, and the pictures it may hold decoded and not yet shown.
+    static constexpr int aheadThreads = 4;
+    static constexpr int aheadPictures = 48;
     static const QColor viewBackground;
     static const QColor viewTextColor;
 
@@ -98,6 +104,8 @@ private:
     QStandardItem *makeRow(const IQThumbnailItemPtr &item, QSize sizeHint) const;
     QSize tileSizeHint() const;
     bool rowCountsVisible(int row) const;
+    QSize thumbnailBox() const;
+    void requestAhead();
     QPixmap thumbnailPixmap(const IQThumbnailItemPtr &item) const;
     QPixmap iconPixmap(const QString &path) const;
     QPixmap boxed(const QImage &image) const;
@@ -115,6 +123,7 @@ private:
     int rangeLast = -1;
     QPixmap loadingPixmap;
     QPixmap errorPixmap;
+    IQDecodeAhead *ahead = nullptr;
     // A removal processes events between rows; a Remove that arrives meanwhile is ignored.
     bool removing = false;
 

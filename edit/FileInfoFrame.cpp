@@ -3,6 +3,7 @@
 #include "browse/QToolBoxWidget.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/movies/QStdMovie.h"
+#include "core/workers/IQDecodeAhead.h"
 #include "edit/QHistogramWidget.h"
 #include "ui_FileInfoFrame.h"
 #include "viewer/ImageViewerWidget.h"
@@ -63,10 +64,16 @@ FileInfoFrame::FileInfoFrame(QWidget *parent)
     grid->setColumnStretch(1, 1);
     buildPropertyRows(grid);
     ui->scrollLayout->addWidget(makeSection(tr("Properties"), propertiesBox));
+
+    // Two threads: a newly selected file need not wait for the decode of the one before.
+    previewDecoder = new IQDecodeAhead(2, 2, this);
+    connect(previewDecoder, &IQDecodeAhead::decoded, this, &FileInfoFrame::onPreviewDecoded, Qt::QueuedConnection);
 }
 
 FileInfoFrame::~FileInfoFrame()
 {
+    // Ends the decoder's threads first: no decode may report to a panel on its way out.
+    delete previewDecoder;
     delete ui;
 }
 
@@ -148,6 +155,8 @@ void FileInfoFrame::updateProperties(IQDocumentInfo *document)
 void FileInfoFrame::clear()
 {
     path.clear();
+    previewKey.clear();
+    previewDecoder->request({});
     showPreview(QImage());
     histogram->setImage(QImage());
     updateProperties(nullptr);
@@ -166,6 +175,8 @@ void FileInfoFrame::setFile(QString path)
     this->path = path;
     IQDocumentInfo document(path);
 
+    previewKey.clear();
+    previewDecoder->request({});
     if (document.type() == IQDocumentInfo::Animation) {
         auto *movie = new QStdMovie;
         movie->load(document.absoluteFilePath(), document.format().toUtf8());
@@ -180,20 +191,33 @@ void FileInfoFrame::setFile(QString path)
     preview->closeImage();
     disconnect(preview, &ImageViewerWidget::frameChanged, this, &FileInfoFrame::frameChanged);
 
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    const QSize decode = previewDecodeSize(stored, preview->size(), devicePixelRatioF());
-    if (stored.isValid() && decode != stored)
-        reader.setScaledSize(decode);
-    const QImage image = reader.read();
-    if (!image.isNull()) {
-        showPreview(image);
-        histogram->setImage(image);
-    } else {
-        histogram->setImage(QImage());
-    }
+    // The decode of a large photo takes tens of milliseconds: it runs on a worker, and the preview
+    // and histogram follow when it is done.
+    histogram->setImage(QImage());
+    const QSize viewer = preview->size();
+    const qreal ratio = devicePixelRatioF();
+    previewKey = QStringLiteral("%1|%2x%3|%4").arg(path).arg(viewer.width()).arg(viewer.height()).arg(ratio);
+    previewDecoder->request({{previewKey, [path, viewer, ratio] {
+                                  QImageReader reader(path);
+                                  reader.setAutoTransform(true);
+                                  const QSize stored = reader.size();
+                                  const QSize decode = previewDecodeSize(stored, viewer, ratio);
+                                  if (stored.isValid() && decode != stored)
+                                      reader.setScaledSize(decode);
+                                  return reader.read();
+                              }}});
     updateProperties(&document);
+}
+
+void FileInfoFrame::onPreviewDecoded(const QString &key)
+{
+    QImage image;
+    if (key != previewKey || !previewDecoder->take(key, &image))
+        return;
+    previewKey.clear();
+    if (!image.isNull())
+        showPreview(image);
+    histogram->setImage(image);
 }
 
 void FileInfoFrame::showPreview(QImage image)

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+class IQDecodeAhead;
 class IQDocumentInfo;
 class ImageViewerWidget;
 class QGridLayout;
@@ -35,6 +36,7 @@ public slots:
     void frameChanged(int frame, QImage image);
 
 private:
+    void onPreviewDecoded(const QString &key);
     void buildPropertyRows(QGridLayout *layout);
     void updateProperties(IQDocumentInfo *document);
     void showPreview(QImage image);
@@ -45,4 +47,7 @@ private:
     Ui::FileInfoFrame *ui;
     ImageViewerWidget *preview = nullptr;
     QHistogramWidget *histogram = nullptr;
+    // A still's preview is decoded on a worker; the key names the one the panel waits for.
+    IQDecodeAhead *previewDecoder = nullptr;
+    QString previewKey;
 };

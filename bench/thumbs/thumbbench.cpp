@@ -3,6 +3,7 @@
 #include "browse/IQThumbnailItem.h"
 #include "browse/IQThumbsViewer.h"
 #include "edit/FileInfoFrame.h"
+#include "viewer/ImageViewerWidget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -70,6 +72,13 @@ QStringList ensurePhotos(const QString &folder, int count)
         pool.waitForDone();
     }
     return paths;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 bool rowsLoaded(IQThumbsViewer *list, int first, int last)
@@ -129,6 +138,9 @@ int main(int argc, char **argv)
     qint64 longestGap = 0;
     const char *phase = "adding";
     const char *longestPhase = "";
+    // Every stretch over the bound: when it ended (ms from the hand-over) and how long it was.
+    QList<QPair<double, double>> stretches;
+    qint64 start = 0;
     QTimer beat;
     beat.setInterval(0);
     QObject::connect(&beat, &QTimer::timeout, [&] {
@@ -137,6 +149,8 @@ int main(int argc, char **argv)
             longestGap = now - lastBeat;
             longestPhase = phase;
         }
+        if (now - lastBeat > 50000000)
+            stretches.append({(now - start) / 1e6, (now - lastBeat) / 1e6});
         lastBeat = now;
     });
 
@@ -144,7 +158,7 @@ int main(int argc, char **argv)
     int firstScreenFirst = -1;
     int firstScreenLast = -1;
     double firstScreen = -1;
-    const qint64 start = clock.nsecsElapsed();
+    start = clock.nsecsElapsed();
     lastBeat = start;
     beat.start();
     QTimer probe;
@@ -195,13 +209,29 @@ int main(int argc, char **argv)
     }
     const double oursPerFile = decode.nsecsElapsed() / 1e6 / tiles;
 
-    // The information panel shows the first selected file on the GUI thread as well.
+    // The information panel: the GUI thread's time for a file is the processor time it spends on
+    // the setFile call and on the events until the preview (decoded on a worker) is shown; it
+    // sleeps in between, and a machine shared with other work does not inflate it.
     auto *info = page.findChild<FileInfoFrame *>();
-    QElapsedTimer panel;
-    panel.start();
-    for (int i = 0; i < 5; ++i)
-        info->setFile(photos.at(i));
-    const double panelPerFile = panel.nsecsElapsed() / 1e6 / 5;
+    auto *preview = info->findChild<ImageViewerWidget *>();
+    constexpr int panelFiles = 5;
+    double panelCall = 0;
+    double panelGui = 0;
+    double panelShown = 0;
+    QTimer wake; // bounds each sleep, should a preview never come
+    wake.start(100);
+    for (int i = 0; i < panelFiles; ++i) {
+        QElapsedTimer shown;
+        shown.start();
+        const double cpu = threadCpuMs();
+        info->setFile(photos.at(i + 1));
+        panelCall += shown.nsecsElapsed() / 1e6;
+        while (!preview->hasImage() && shown.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        panelGui += threadCpuMs() - cpu;
+        panelShown += shown.nsecsElapsed() / 1e6;
+    }
+    wake.stop();
 
     double vipsPerFile = -1;
     const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
@@ -226,8 +256,15 @@ int main(int argc, char **argv)
                 verdict(endScreen >= 0 && endScreen < 500));
     std::printf("longest stretch w/o events: %8.1f ms  (target <= 50: %s), while: %s\n", longestGap / 1e6,
                 verdict(longestGap / 1e6 <= 50), longestPhase);
+    std::printf("stretches over 50 ms:       %8d ", int(stretches.size()));
+    for (int i = 0; i < std::min(8, int(stretches.size())); ++i)
+        std::printf(" %.0f@%.0f", stretches.at(i).second, stretches.at(i).first);
+    std::printf("%s\n", stretches.isEmpty() ? "" : "  (length@end, ms)");
     std::printf("tile decode per file:       %8.1f ms\n", oursPerFile);
-    std::printf("information panel per file: %8.1f ms\n", panelPerFile);
+    std::printf("information panel per file: %8.1f ms GUI-thread time (target < 5: %s); setFile call %.1f ms, "
+                "preview shown after %.1f ms\n",
+                panelGui / panelFiles, verdict(panelGui / panelFiles < 5), panelCall / panelFiles,
+                panelShown / panelFiles);
     if (vipsPerFile >= 0)
         std::printf("vipsthumbnail per file:     %8.1f ms  (target: ours no slower: %s)\n", vipsPerFile,
                     verdict(oursPerFile <= vipsPerFile));

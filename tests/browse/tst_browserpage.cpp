@@ -149,7 +149,7 @@ private slots:
         QVERIFY(p.page.addFiles(files));
         QCOMPARE(p.count->text(), QStringLiteral("3 Photo(s)"));
         QCOMPARE(p.page.selectedFiles(), QStringList{files.first()});
-        QVERIFY(p.preview->hasImage());
+        QTRY_VERIFY(p.preview->hasImage());
         QCOMPARE(p.preview->sourceSize(), QSize(40, 30));
         QCOMPARE(p.histogram->histogram().size(), 256);
         QCOMPARE(p.histogram->histogram().at(0), 1.0); // the first file is black
@@ -161,7 +161,7 @@ private slots:
 
         // The panel follows the first selected file.
         p.select({2, 0});
-        QCOMPARE(p.histogram->histogram().at(20), 1.0);
+        QTRY_COMPARE(p.histogram->histogram().value(20), 1.0);
         p.list->clearSelection();
         QVERIFY(p.panelEmpty());
         QVERIFY(!p.remove->isEnabled());

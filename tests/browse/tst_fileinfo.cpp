@@ -1,6 +1,7 @@
 // The file information panel over files made here: the thirteen property rows per fixture, the
 // preview's decode size, animations feeding the histogram, clearing, and the reader guard.
 #include "core/model/IQImageLimits.h"
+#include "core/workers/IQDecodeAhead.h"
 #include "edit/FileInfoFrame.h"
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"
@@ -175,7 +176,7 @@ private slots:
 
         // A 0-byte file shows nothing in the preview and histogram; readable stills both.
         const bool readable = file != QLatin1String("empty.jpg");
-        QCOMPARE(p.histogram->histogram().isEmpty(), !readable);
+        QTRY_COMPARE(p.histogram->histogram().isEmpty(), !readable);
         QTRY_COMPARE(p.preview->hasImage(), readable);
     }
 
@@ -219,7 +220,7 @@ private slots:
         Panel p;
         QVERIFY(p.settle());
         p.frame.setFile(path(file));
-        QCOMPARE(p.preview->sourceSize(), source);
+        QTRY_COMPARE(p.preview->sourceSize(), source);
         // A picture smaller than the viewer is shown at its own size, not enlarged.
         if (source == QSize(200, 100)) {
             QTRY_VERIFY(qAbs(p.preview->imageViewRect().width() - 200) <= 1);
@@ -233,6 +234,7 @@ private slots:
         // Selecting a file reads under the guard set at start-up and leaves it as it is.
         Panel p;
         p.frame.setFile(path("big.jpg"));
+        QTRY_VERIFY(p.preview->hasImage());
         QCOMPARE(QImageReader::allocationLimit(), IQImageLimits::readerAllocationLimitMb);
         QVERIFY(QImageReader::allocationLimit() != 0);
     }
@@ -257,8 +259,9 @@ private slots:
         QCOMPARE(fullest, (QSet<int>{87, 127, 39, 255}));
 
         p.frame.setFile(path("plain.png"));
+        QTRY_COMPARE(p.histogram->histogram().value((11 * 20 + 16 * 200 + 5 * 20) >> 5), 1.0);
         const QList<double> still = p.histogram->histogram();
-        QCOMPARE(still.at((11 * 20 + 16 * 200 + 5 * 20) >> 5), 1.0);
+        // Waits on purpose: no frame of the animation may reach the histogram any more.
         QTest::qWait(200);
         QCOMPARE(p.histogram->histogram(), still);
 
@@ -273,6 +276,49 @@ private slots:
         const QImage shot = p.histogram->grab().toImage();
         QCOMPARE(shot.pixelColor(10, 10), QColor(34, 34, 34));
         QCOMPARE(shot.pixelColor(128, 99), QColor(34, 34, 34));
+    }
+
+    // A still's preview is decoded on a worker: what the panel shows in the end is the last
+    // selection's, whatever decode of an earlier one finishes later.
+    void theLastSelectionWinsOverAnEarlierDecode_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QSize>("shown"); // the preview's source size; empty for none
+        QTest::newRow("another-still") << "plain.png" << QSize(200, 100);
+        QTest::newRow("an-animation") << "anim.gif" << QSize(32, 24);
+        QTest::newRow("cleared") << QString() << QSize();
+        QTest::newRow("panel-destroyed") << "destroy" << QSize();
+    }
+    void theLastSelectionWinsOverAnEarlierDecode()
+    {
+        QFETCH(QString, then);
+        QFETCH(QSize, shown);
+        auto p = std::make_unique<Panel>();
+        p->frame.setFile(path("big.jpg"));
+        if (then == QLatin1String("destroy")) {
+            // Leaves with its decode running; a sanitizer build sees any late report.
+            p.reset();
+            return;
+        }
+        if (then.isEmpty())
+            p->frame.clear();
+        else
+            p->frame.setFile(path(then));
+        auto *decoder = p->frame.findChild<IQDecodeAhead *>();
+        QVERIFY(decoder);
+        QTRY_VERIFY(decoder->runningCount() == 0 && decoder->queuedCount() == 0);
+        QCoreApplication::processEvents();
+        if (shown.isEmpty()) {
+            QVERIFY(!p->preview->hasImage());
+            QVERIFY(p->histogram->histogram().isEmpty());
+        } else {
+            QTRY_COMPARE(p->preview->sourceSize(), shown);
+            QVERIFY(!p->histogram->histogram().isEmpty());
+            // The green still's luminance, not the blue photo's.
+            if (then == QLatin1String("plain.png"))
+                QCOMPARE(p->histogram->histogram().value((11 * 20 + 16 * 200 + 5 * 20) >> 5), 1.0);
+        }
+        QCOMPARE(decoder->readyCount(), 0);
     }
 
     void longNamesAreElidedWithATip()

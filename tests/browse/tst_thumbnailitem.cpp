@@ -1,12 +1,11 @@
 // Thumbnail items: decoded sizes and orientation, unreadable files, names that follow the path.
 #include "browse/IQThumbnailItem.h"
+#include "tests/browse/TestFormatPlugin.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageIOHandler>
-#include <QImageIOPlugin>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,17 +16,11 @@
 // An image format whose handler cannot tell the size before decoding, as some plugins do:
 // "SZLS", width and height (16-bit big-endian), then nothing; the picture is its left half red,
 // right half blue.
-class SizelessHandler : public QImageIOHandler
+class SizelessHandler : public TestFormatHandler<SizelessHandler>
 {
 public:
-    static bool canRead(QIODevice *device) { return device && device->peek(4) == "SZLS"; }
-    bool canRead() const override
-    {
-        if (!canRead(device()))
-            return false;
-        setFormat("sizeless");
-        return true;
-    }
+    static constexpr const char *name = "sizeless";
+    static constexpr const char *magic = "SZLS";
     bool read(QImage *image) override
     {
         const QByteArray head = device()->read(8);
@@ -45,26 +38,10 @@ public:
     }
 };
 
-class SizelessPlugin : public QImageIOPlugin
+class SizelessPlugin : public TestFormatPlugin<SizelessHandler>
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "sizeless.json")
-public:
-    Capabilities capabilities(QIODevice *device, const QByteArray &format) const override
-    {
-        if (format == "sizeless")
-            return CanRead;
-        if (!format.isEmpty())
-            return {};
-        return SizelessHandler::canRead(device) ? CanRead : Capabilities();
-    }
-    QImageIOHandler *create(QIODevice *device, const QByteArray &format) const override
-    {
-        auto *handler = new SizelessHandler;
-        handler->setDevice(device);
-        handler->setFormat(format);
-        return handler;
-    }
 };
 
 Q_IMPORT_PLUGIN(SizelessPlugin)

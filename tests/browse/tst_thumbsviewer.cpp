@@ -1,18 +1,108 @@
 // The thumbnail grid: which rows are decoded and in what order, error tiles, removal (also while a
-// removal is already running), input events and the signals the page listens to.
+// removal is already running), input events and the signals the page listens to; the files decoded
+// ahead on the pool: the same tiles, nearest first, dropped when they leave the range, bounded, and
+// stopped with the list.
 #include "browse/IQThumbsViewer.h"
+#include "core/workers/IQDecodeAhead.h"
+#include "tests/browse/TestFormatPlugin.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
+#include <QtEndian>
+#include <QtPlugin>
+
+#include <atomic>
+#include <mutex>
+
+// What the reads of the test format did, on whichever thread they ran.
+struct SlowReads {
+    static inline std::atomic<int> delayMs{0};
+    static inline std::atomic<int> live{0};
+    static inline std::atomic<int> offGuiThread{0};
+    static inline std::mutex mutex;
+    static inline QList<int> started; // file numbers, in the order their reads began
+
+    static void reset(int delay)
+    {
+        delayMs = delay;
+        offGuiThread = 0;
+        std::lock_guard<std::mutex> lock(mutex);
+        started.clear();
+    }
+    static QList<int> startedSince(int from)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return started.mid(from);
+    }
+    static int startedCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return int(started.size());
+    }
+};
+
+// A test-only format whose reads take a set time and are noted, so that the decode-ahead pool can
+// be watched: "SLOW", width, height and the file's number (16-bit big-endian each). The picture is
+// a colour of the number's own with a white left quarter, so every file and its turn show.
+class SlowHandler : public TestFormatHandler<SlowHandler>
+{
+public:
+    static constexpr const char *name = "slow";
+    static constexpr const char *magic = "SLOW";
+    bool supportsOption(ImageOption option) const override { return option == Size; }
+    QVariant option(ImageOption option) const override
+    {
+        const QByteArray head = device()->peek(10);
+        if (option != Size || head.size() != 10)
+            return {};
+        return QSize(qFromBigEndian<quint16>(head.constData() + 4), qFromBigEndian<quint16>(head.constData() + 6));
+    }
+    bool read(QImage *image) override
+    {
+        const QByteArray head = device()->read(10);
+        if (head.size() != 10)
+            return false;
+        const int w = qFromBigEndian<quint16>(head.constData() + 4);
+        const int h = qFromBigEndian<quint16>(head.constData() + 6);
+        const int number = qFromBigEndian<quint16>(head.constData() + 8);
+        {
+            std::lock_guard<std::mutex> lock(SlowReads::mutex);
+            SlowReads::started << number;
+        }
+        ++SlowReads::live;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++SlowReads::offGuiThread;
+        QThread::msleep(ulong(SlowReads::delayMs.load()));
+        QImage out(w, h, QImage::Format_RGB32);
+        out.fill(QColor::fromHsv(number * 47 % 360, 200, 100 + number % 150));
+        QPainter(&out).fillRect(0, 0, w / 4, h, Qt::white);
+        *image = out;
+        --SlowReads::live;
+        return true;
+    }
+};
+
+class SlowPlugin : public TestFormatPlugin<SlowHandler>
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "slow.json")
+};
+
+Q_IMPORT_PLUGIN(SlowPlugin)
 
 namespace {
 
@@ -102,6 +192,42 @@ bool rowsMatchEntries(IQThumbsViewer *view)
     return true;
 }
 
+IQThumbnailItemList fileItems(const QStringList &paths)
+{
+    IQThumbnailItemList list;
+    for (const QString &path : paths) {
+        auto item = std::make_shared<IQImageFileItem>(path);
+        item->identifier = QStringLiteral("file-%1").arg(list.size());
+        list << item;
+    }
+    return list;
+}
+
+bool rowsLoaded(IQThumbsViewer *view, int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (!view->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool())
+            return false;
+    }
+    return true;
+}
+
+// Runs fn at the walk's first event processing after the tile of the row is in, while the pool is
+// at work ahead of it (adding the rows processes events too, earlier).
+struct WhenTileIn {
+    IQThumbsViewer *view;
+    int row;
+    std::function<void()> fn;
+    void arm() { QMetaObject::invokeMethod(view, [this] { check(); }, Qt::QueuedConnection); }
+    void check()
+    {
+        if (view->count() > row && view->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool())
+            fn();
+        else
+            arm();
+    }
+};
+
 QIcon decoration(IQThumbsViewer *view, int row)
 {
     return qvariant_cast<QIcon>(view->modelItem(row)->data(Qt::DecorationRole));
@@ -190,6 +316,7 @@ private slots:
         QCOMPARE(view->firstVisibleRow(), 0);
         QCOMPARE(view->lastVisibleRow(), 19);
         QCOMPARE(journal.decoded, span(0, last));
+        // Waits on purpose: no later pass may decode more.
         QTest::qWait(20);
         QCOMPARE(journal.decoded, span(0, last));
         if (last + 1 < count) {
@@ -230,6 +357,7 @@ private slots:
         bar->setValue(contentTop(view.get(), 200));
         // The pass at row 200 stops after the file in hand; a queued pass covers rows 600 to 676.
         QTRY_COMPARE(journal.decoded.size(), 1 + 77);
+        // Waits on purpose: the handed-over pass is the only one, nothing more is decoded.
         QTest::qWait(20);
         QCOMPARE(journal.decoded, QList<int>{200} + span(600, 676));
     }
@@ -260,9 +388,10 @@ private slots:
         QScrollBar *bar = view->verticalScrollBar();
         bar->setValue(bar->maximum());
         bar->setValue(0);
+        QTRY_VERIFY(journal.decoded.contains(59));
+        // Waits on purpose: no pass may come back for a tile that gave none.
         QTest::qWait(20);
         QCOMPARE(journal.decoded.toVector().size(), QSet<int>(journal.decoded.cbegin(), journal.decoded.cend()).size());
-        QVERIFY(journal.decoded.contains(59));
         QCOMPARE(decorationPixel(view.get(), 1, QPoint(60, 50)), qRgb(255, 0, 0));
     }
 
@@ -413,9 +542,8 @@ private slots:
         }
         QSignalSpy counts(v, &IQThumbsViewer::countChanged);
         v->removeSelected(filter);
-        QTest::qWait(20);
 
-        QCOMPARE(names(v), tileNames(remaining));
+        QTRY_COMPARE(names(v), tileNames(remaining));
         QVERIFY(rowsMatchEntries(v));
         QCOMPARE(counts.last().first().toInt(), remaining.size());
     }
@@ -531,7 +659,154 @@ private slots:
         QCOMPARE(view->items(false).size(), 8);
     }
 
+    // The list's pool decodes the files of the rows ahead with the item's own reader calls; every
+    // row must still show its own file's picture, exactly as the item makes it alone.
+    void tilesEqualThePicturesTheItemDecodesAlone()
+    {
+        SlowReads::reset(5);
+        QStringList paths = slowFiles(QStringLiteral("same"), 40);
+        for (int i = 0; i < 3; ++i) {
+            QImage photo(640 + 160 * i, 480, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv(100 * i, 180, 200));
+            QPainter(&photo).fillRect(0, 0, 200, 120, Qt::white);
+            paths << dir.filePath(QStringLiteral("photo%1.jpg").arg(i));
+            QVERIFY(photo.save(paths.last(), "JPEG", 90));
+            paths << dir.filePath(QStringLiteral("photo%1.png").arg(i));
+            QVERIFY(photo.save(paths.last(), "PNG"));
+        }
+        auto view = gridView(5);
+        view->addItems(fileItems(paths));
+        QVERIFY(rowsLoaded(view.get(), 0, int(paths.size()) - 1));
+        QVERIFY(SlowReads::offGuiThread > 0);
+
+        IQThumbsViewer alone;
+        for (const IQThumbnailItemPtr &item : fileItems(paths))
+            alone.addItem(item);
+        for (int row = 0; row < paths.size(); ++row) {
+            const QImage ahead = decoration(view.get(), row).pixmap(QSize(120, 120)).toImage();
+            QVERIFY2(!ahead.isNull(), qPrintable(paths.at(row)));
+            QVERIFY2(ahead == decoration(&alone, row).pixmap(QSize(120, 120)).toImage(), qPrintable(paths.at(row)));
+        }
+    }
+
+    void jumpDropsTheRowsThatLeftTheRange()
+    {
+        SlowReads::reset(20);
+        const QStringList paths = slowFiles(QStringLiteral("jump"), 400);
+        auto view = gridView(5);
+        IQThumbsViewer *v = view.get();
+        view->addItems(fileItems(paths));
+        QScrollBar *bar = view->verticalScrollBar();
+        int readsBeforeJump = -1;
+        // While the pool decodes ahead of row 150, the view jumps on to row 300.
+        WhenTileIn jump{v, 150, [&] {
+                            bar->setValue(contentTop(v, 300));
+                            readsBeforeJump = SlowReads::startedCount();
+                        }};
+        jump.arm();
+        bar->setValue(contentTop(v, 150));
+        QCOMPARE(view->firstVisibleRow(), 300);
+        QTRY_VERIFY(rowsLoaded(v, 300, 376));
+        QVERIFY(readsBeforeJump > 0);
+
+        const QList<int> after = SlowReads::startedSince(readsBeforeJump);
+        QList<int> fresh;
+        int stale = 0;
+        for (int number : after) {
+            if (number >= 300)
+                fresh << number;
+            else
+                ++stale;
+        }
+        // Only the decodes already running when the view jumped may still read a row it left.
+        QVERIFY2(stale <= IQThumbsViewer::aheadThreads, qPrintable(QString::number(stale)));
+        // Each row of the new range is read once, nearest first.
+        QCOMPARE(fresh.size(), 77);
+        for (int i = 0; i < fresh.size(); ++i)
+            QVERIFY2(qAbs(fresh.at(i) - (300 + i)) <= IQThumbsViewer::aheadThreads + 1,
+                     qPrintable(QStringLiteral("read %1 at turn %2").arg(fresh.at(i)).arg(i)));
+    }
+
+    void decodeAheadStopsWithTheList_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cleared-while-decoding") << "clear";
+        QTest::newRow("destroyed-while-decoding") << "destroy";
+        QTest::newRow("stopped-walk-holds-a-bounded-cache") << "stop";
+    }
+    void decodeAheadStopsWithTheList()
+    {
+        QFETCH(QString, how);
+        SlowReads::reset(30);
+        const QStringList paths = slowFiles(how, 300);
+        auto view = gridView(5);
+        IQThumbsViewer *v = view.get();
+        QPointer<IQDecodeAhead> ahead = view->findChild<IQDecodeAhead *>();
+        QVERIFY(ahead);
+        IQThumbnailItemList items = fileItems(paths);
+        const std::weak_ptr<IQThumbnailItem> first = items.first();
+        const std::weak_ptr<IQThumbnailItem> last = items.last();
+
+        int liveBefore = -1;
+        QList<int> afterClear;
+        WhenTileIn meanwhile{v, 0, [&] {
+                                      // The pool is ahead of the walk; catch one of its reads.
+                                      QDeadlineTimer patience(5000);
+                                      while (SlowReads::live == 0 && !patience.hasExpired())
+                                          QThread::usleep(200);
+                                      liveBefore = SlowReads::live;
+                                      if (how == QLatin1String("clear")) {
+                                          v->clear();
+                                          afterClear = {SlowReads::live, ahead->runningCount(), ahead->queuedCount(),
+                                                        ahead->readyCount()};
+                                      } else {
+                                          v->stopLoading();
+                                      }
+                                  }};
+        meanwhile.arm();
+        view->addItems(items);
+        items.clear();
+        QVERIFY(liveBefore > 0);
+
+        if (how == QLatin1String("clear")) {
+            QCOMPARE(afterClear, (QList<int>{0, 0, 0, 0}));
+        } else if (how == QLatin1String("destroy")) {
+            QTRY_VERIFY(SlowReads::live > 0);
+            view.reset();
+            QCOMPARE(SlowReads::live.load(), 0);
+            QVERIFY(ahead.isNull());
+            QVERIFY(first.expired() && last.expired());
+        } else {
+            // The walk stopped after its first tile; ahead of it the pool fills its cache and stops.
+            QTRY_VERIFY(ahead->runningCount() == 0 && ahead->readyCount() == IQThumbsViewer::aheadPictures);
+            QVERIFY(ahead->queuedCount() > 0);
+            QCOMPARE(SlowReads::startedCount(), 1 + IQThumbsViewer::aheadPictures);
+        }
+        // Waits on purpose: no read may begin after this point.
+        const int reads = SlowReads::startedCount();
+        QTest::qWait(150);
+        QCOMPARE(SlowReads::startedCount(), reads);
+        QCOMPARE(SlowReads::live.load(), 0);
+    }
+
 private:
+    // count files of the slow test format in a folder of their own, numbered from 0.
+    QStringList slowFiles(const QString &folder, int count)
+    {
+        QDir().mkpath(dir.filePath(folder));
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            QByteArray bytes("SLOW");
+            for (quint16 v : {quint16(400), quint16(300), quint16(i)})
+                bytes.append(char(v >> 8)).append(char(v & 0xff));
+            paths << dir.filePath(QStringLiteral("%1/slow%2.slow").arg(folder).arg(i, 3, 10, QLatin1Char('0')));
+            QFile file(paths.last());
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qWarning("cannot write %s", qPrintable(paths.last()));
+        }
+        return paths;
+    }
+
     QString solidIcon(const QString &name, Qt::GlobalColor color)
     {
         QImage img(64, 64, QImage::Format_ARGB32);

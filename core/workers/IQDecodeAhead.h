@@ -1,0 +1,69 @@
+#pragma once
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Decodes pictures on a small pool of its own ahead of the GUI thread's calls for them. The GUI
+// thread names, nearest first, the pictures it will ask for next; a call then takes its picture
+// ready, waits for it while it is being decoded, or hears that it was not decoded ahead and
+// decodes it itself. Decode functions run on the pool's threads and get only values. The threads
+// start with the first request and wait on a condition of ours between jobs, so every hand-over
+// is one the thread checker sees.
+class IQDecodeAhead : public QObject
+{
+    Q_OBJECT
+public:
+    struct Job {
+        // Names the picture: everything its decode depends on (file, size) is in it.
+        QString key;
+        std::function<QImage()> decode;
+    };
+
+    // maxPictures bounds the pictures held: decoded and not yet taken, plus those being decoded.
+    IQDecodeAhead(int threads, int maxPictures, QObject *parent = nullptr);
+    ~IQDecodeAhead() override;
+
+    // Replaces the wanted pictures with these, in the order they will be asked for. Queued ones
+    // and decoded ones that are no longer wanted are dropped; a running decode of one is finished
+    // and its picture dropped.
+    void request(const QList<Job> &jobs);
+    // True with the picture when it was decoded ahead (waiting for a running decode); false when
+    // it was not, and its queued decode is cancelled so the caller can make it.
+    bool take(const QString &key, QImage *image);
+    // Drops every wanted picture and waits until no decode runs and no report is on its way.
+    void clear();
+
+    int queuedCount() const;
+    int readyCount() const;
+    int runningCount() const;
+
+signals:
+    // A wanted picture is ready to take; emitted on a pool thread.
+    void decoded(const QString &key);
+
+private:
+    bool hasWorkLocked() const;
+    void work();
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;     // work for the pool, or its end
+    std::condition_variable finished; // a decode or its report is done
+    std::deque<Job> queue;
+    QHash<QString, QImage> ready;
+    // Keys being decoded, and whether their picture is still wanted.
+    QHash<QString, bool> running;
+    // Threads between taking a job and having reported it.
+    int busy = 0;
+    bool stopping = false;
+    const int maxPictures;
+    const int threads;
+    std::vector<std::thread> workers;
+};
