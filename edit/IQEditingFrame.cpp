@@ -256,7 +256,17 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
     auto *reader = new IQImageReadThread(file, &settings, update, previewEnabled);
     // Results must arrive before the thread's end closes the dialog. A movie is handed over on
     // the GUI thread, so a queued hop there would land after finished().
-    connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
+    // The view's own conversion of a still picture runs on the reader's thread as well, so the
+    // spinner turns until the picture can go on screen at once.
+    const PixmapFormats formats = pixmapFormats();
+    connect(
+        reader, &IQImageReadThread::readStaticFinished, this,
+        [this, formats](IQImageFile *read, QImage image, QImage converted, bool update) {
+            const QImage ready = pixmapReady(converted.isNull() ? image : converted, formats);
+            QMetaObject::invokeMethod(
+                this, [=] { onStaticImageRead(read, image, converted, update, ready); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
     connect(reader, &QThread::finished, reader, &QObject::deleteLater, Qt::QueuedConnection);
     connect(reader, &QThread::finished, waiting, [waiting] { waiting->release(); }, Qt::QueuedConnection);
@@ -281,7 +291,8 @@ void IQEditingFrame::showUnreadable()
                      0.5, this);
 }
 
-void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update)
+void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update,
+                                       QImage ready)
 {
     Q_UNUSED(update)
     playing = false;
@@ -294,9 +305,11 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 
     sourceImage = image;
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
+    // Another file: the buffers kept for the last one's size go.
+    previewEngine->releaseBuffers();
     previewEngine->setImage(image);
     const QImage shown = convertedImage.isNull() ? image : convertedImage;
-    IQImageFrame::showImage(shown);
+    IQImageFrame::showImage(shown, ready);
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
         setImageCommandsEnabled(true);
@@ -310,6 +323,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie)
 {
     throttleTimer.stop();
+    previewEngine->releaseBuffers();
     const auto unique = Qt::UniqueConnection;
     connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
     connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)), unique);
@@ -433,6 +447,11 @@ void IQEditingFrame::finish()
     qDeleteAll(files);
     files.clear();
     playing = false;
+    // Nothing is shown any more: the pictures and the preview's buffers go with the page.
+    sourceImage = QImage();
+    rawFrame = QImage();
+    previewEngine->setImage(QImage());
+    previewEngine->releaseBuffers();
 }
 
 void IQEditingFrame::on_fileListWidget_currentRowChanged(int row)
@@ -460,7 +479,7 @@ void IQEditingFrame::displayPreview(const QImage &image)
     setSizeLabel(image);
 }
 
-void IQEditingFrame::renderPreview(int stage)
+void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
 {
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
     const QImage rendered = previewEngine->preview(stage);
@@ -498,8 +517,8 @@ void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 
 void IQEditingFrame::onThrottleWindowEnded()
 {
-    const int stage = pendingStage;
-    pendingStage = 0;
+    const IQRTConvertEngine::Change stage = pendingStage;
+    pendingStage = {};
     if (!stage || !currentFile() || (currentIsAnimated() && playing))
         return;
     renderPreview(stage);

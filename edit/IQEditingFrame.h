@@ -83,12 +83,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update);
+    // ready: the shown picture as the view keeps it, made on the reader's thread.
+    void onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update, QImage ready);
     void onAnimationRead(IQImageFile *file, QMovieProxy *movie);
     void showUnreadable();
     void setImageCommandsEnabled(bool enabled);
     void displayPreview(const QImage &image);
-    void renderPreview(int stage);
+    void renderPreview(IQRTConvertEngine::Change stage);
     void onThrottleWindowEnded();
     static bool previewFrameFilter(QPixmap *frame, void *context);
     IQImageFile *currentFile() const;
@@ -118,7 +119,7 @@ private:
     QImage rawFrame;
     // A throttled change is rendered at the end of its window rather than dropped.
     QTimer throttleTimer;
-    int pendingStage = 0;
+    IQRTConvertEngine::Change pendingStage{};
     QPointer<QProgressDialog> batchProgress;
     // Batches still running after Cancel; stopped and waited for when the page goes.
     QList<QPointer<IQConvertThread>> batches;
