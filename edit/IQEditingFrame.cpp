@@ -37,6 +37,8 @@
 #include <QProgressDialog>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 const int kPathRole = Qt::UserRole + 1;
@@ -256,17 +258,19 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
     auto *reader = new IQImageReadThread(file, &settings, update, previewEnabled);
     // Results must arrive before the thread's end closes the dialog. A movie is handed over on
     // the GUI thread, so a queued hop there would land after finished().
-    // The view's own conversion of a still picture runs on the reader's thread as well, so the
-    // spinner turns until the picture can go on screen at once.
+    // Connected first, so that it has run on the reader's thread before the result below is
+    // posted: the view's own conversion of a still picture is done there too, while the spinner
+    // turns, and the picture goes on screen at once.
     const PixmapFormats formats = pixmapFormats();
     connect(
         reader, &IQImageReadThread::readStaticFinished, this,
-        [this, formats](IQImageFile *read, QImage image, QImage converted, bool update) {
-            const QImage ready = pixmapReady(converted.isNull() ? image : converted, formats);
-            QMetaObject::invokeMethod(
-                this, [=] { onStaticImageRead(read, image, converted, update, ready); }, Qt::QueuedConnection);
+        [this, formats](IQImageFile *, QImage image, QImage converted, bool) {
+            QImage ready = pixmapReady(converted.isNull() ? image : converted, formats);
+            const std::lock_guard<std::mutex> lock(readyLock);
+            readyPicture = std::move(ready);
         },
         Qt::DirectConnection);
+    connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
     connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
     connect(reader, &QThread::finished, reader, &QObject::deleteLater, Qt::QueuedConnection);
     connect(reader, &QThread::finished, waiting, [waiting] { waiting->release(); }, Qt::QueuedConnection);
@@ -291,8 +295,7 @@ void IQEditingFrame::showUnreadable()
                      0.5, this);
 }
 
-void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update,
-                                       QImage ready)
+void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update)
 {
     Q_UNUSED(update)
     playing = false;
@@ -309,6 +312,11 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     previewEngine->releaseBuffers();
     previewEngine->setImage(image);
     const QImage shown = convertedImage.isNull() ? image : convertedImage;
+    QImage ready;
+    {
+        const std::lock_guard<std::mutex> lock(readyLock);
+        ready = std::exchange(readyPicture, QImage());
+    }
     IQImageFrame::showImage(shown, ready);
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));

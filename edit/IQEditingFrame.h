@@ -10,6 +10,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <mutex>
+
 class IQBatchOptionFrame;
 class IQConvertThread;
 struct IQExportOptions;
@@ -83,8 +85,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // ready: the shown picture as the view keeps it, made on the reader's thread.
-    void onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update, QImage ready);
+    void onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update);
     void onAnimationRead(IQImageFile *file, QMovieProxy *movie);
     void showUnreadable();
     void setImageCommandsEnabled(bool enabled);
@@ -117,6 +118,9 @@ private:
     // The raw animation frame on screen: the export takes it, since the frame shown already
     // carries the preview's conversion.
     QImage rawFrame;
+    // The shown picture of a still read as the view keeps it, made on the reader's thread.
+    std::mutex readyLock;
+    QImage readyPicture;
     // A throttled change is rendered at the end of its window rather than dropped.
     QTimer throttleTimer;
     IQRTConvertEngine::Change pendingStage{};

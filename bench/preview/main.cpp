@@ -14,28 +14,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/preview/BenchPhoto.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRTConvertEngine.h"
 
 namespace {
-
-QImage photo(int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, width, height);
-    g.setColorAt(0, QColor::fromHsv(30, 180, 230));
-    g.setColorAt(1, QColor::fromHsv(200, 200, 90));
-    p.fillRect(img.rect(), g);
-    QRandomGenerator rng(42);
-    p.setPen(Qt::NoPen);
-    for (int k = 0; k < 200; ++k) {
-        p.setBrush(QColor::fromHsv(rng.bounded(360), rng.bounded(255), rng.bounded(255), 160));
-        p.drawEllipse(QPoint(rng.bounded(width), rng.bounded(height)), rng.bounded(width / 10) + 10,
-                      rng.bounded(height / 10) + 10);
-    }
-    return img;
-}
 
 // What the panel leaves on for a typical edit: turned, shrunk to 1920 wide, text and a stamp.
 void typicalSettings(IQConvertSettings *s)
@@ -135,7 +118,7 @@ int main(int argc, char **argv)
     out << "size  edit    resize  median_ms  min_ms  max_ms  peak_MB(second run -> last run)  (runs " << runs
         << ")\n";
     for (const auto &size : sizes) {
-        const QImage source = photo(size.w, size.h);
+        const QImage source = benchPhoto(size.w, size.h);
         for (const auto &c : cases) {
             IQConvertSettings settings;
             typicalSettings(&settings);

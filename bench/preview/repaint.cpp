@@ -5,7 +5,8 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/preview/tarvelo-repaint-bench [W H runs [kind]]
 // kind: jpg (default), or alpha for a PNG with a half-transparent part.
 #include "browse/IQBatchOptionFrame.h"
-#include "core/convert/IQConvertSettings.h"
+#include "bench/preview/BenchPhoto.h"
+#include "core/model/IQConvertSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "viewer/GraphicsImageViewer.h"
 #include "viewer/widgets/QWaitingDialog.h"
@@ -24,24 +25,6 @@
 #include <vector>
 
 namespace {
-
-QImage photo(int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, width, height);
-    g.setColorAt(0, QColor::fromHsv(30, 180, 230));
-    g.setColorAt(1, QColor::fromHsv(200, 200, 90));
-    p.fillRect(img.rect(), g);
-    QRandomGenerator rng(7);
-    p.setPen(Qt::NoPen);
-    for (int k = 0; k < 300; ++k) {
-        p.setBrush(QColor::fromHsv(rng.bounded(360), rng.bounded(255), rng.bounded(255)));
-        p.drawEllipse(QPoint(rng.bounded(width), rng.bounded(height)), rng.bounded(width / 12) + 10,
-                      rng.bounded(height / 12) + 10);
-    }
-    return img;
-}
 
 // Watches the whole application: paints of the viewer, the waiting dialog going away, and the
 // longest stretch without events.
@@ -116,7 +99,7 @@ int main(int argc, char **argv)
     const QString first = dir.filePath(QStringLiteral("first") + suffix);
     const QString second = dir.filePath(QStringLiteral("second") + suffix);
     {
-        QImage picture = photo(width, height);
+        QImage picture = benchPhoto(width, height);
         if (alpha) {
             picture = picture.convertToFormat(QImage::Format_ARGB32);
             QPainter p(&picture);
