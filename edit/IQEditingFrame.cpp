@@ -36,6 +36,8 @@
 #include <QProgressDialog>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 const int kPathRole = Qt::UserRole + 1;
@@ -255,6 +257,18 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
     auto *reader = new IQImageReadThread(file, &settings, update, previewEnabled);
     // Results must arrive before the thread's end closes the dialog. A movie is handed over on
     // the GUI thread, so a queued hop there would land after finished().
+    // Connected first, so that it has run on the reader's thread before the result below is
+    // posted: the view's own conversion of a still picture is done there too, while the spinner
+    // turns, and the picture goes on screen at once.
+    const PixmapFormats formats = pixmapFormats();
+    connect(
+        reader, &IQImageReadThread::readStaticFinished, this,
+        [this, formats](IQImageFile *, QImage image, QImage converted, bool) {
+            QImage ready = pixmapReady(converted.isNull() ? image : converted, formats);
+            const std::lock_guard<std::mutex> lock(readyLock);
+            readyPicture = std::move(ready);
+        },
+        Qt::DirectConnection);
     connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
     connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
     connect(reader, &QThread::finished, reader, &QObject::deleteLater, Qt::QueuedConnection);
@@ -293,9 +307,16 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 
     sourceImage = image;
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
+    // Another file: the buffers kept for the last one's size go.
+    previewEngine->releaseBuffers();
     previewEngine->setImage(image);
     const QImage shown = convertedImage.isNull() ? image : convertedImage;
-    IQImageFrame::showImage(shown);
+    QImage ready;
+    {
+        const std::lock_guard<std::mutex> lock(readyLock);
+        ready = std::exchange(readyPicture, QImage());
+    }
+    IQImageFrame::showImage(shown, ready);
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
         setImageCommandsEnabled(true);
@@ -309,6 +330,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie)
 {
     throttleTimer.stop();
+    previewEngine->releaseBuffers();
     const auto unique = Qt::UniqueConnection;
     connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
     connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)), unique);
@@ -432,6 +454,11 @@ void IQEditingFrame::finish()
     qDeleteAll(files);
     files.clear();
     playing = false;
+    // Nothing is shown any more: the pictures and the preview's buffers go with the page.
+    sourceImage = QImage();
+    rawFrame = QImage();
+    previewEngine->setImage(QImage());
+    previewEngine->releaseBuffers();
 }
 
 void IQEditingFrame::on_fileListWidget_currentRowChanged(int row)
@@ -459,7 +486,7 @@ void IQEditingFrame::displayPreview(const QImage &image)
     setSizeLabel(image);
 }
 
-void IQEditingFrame::renderPreview(int stage)
+void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
 {
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
     const QImage rendered = previewEngine->preview(stage);
@@ -497,8 +524,8 @@ void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 
 void IQEditingFrame::onThrottleWindowEnded()
 {
-    const int stage = pendingStage;
-    pendingStage = 0;
+    const IQRTConvertEngine::Change stage = pendingStage;
+    pendingStage = {};
     if (!stage || !currentFile() || (currentIsAnimated() && playing))
         return;
     renderPreview(stage);

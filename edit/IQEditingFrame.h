@@ -10,6 +10,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <mutex>
+
 class IQBatchOptionFrame;
 class IQConvertThread;
 struct IQExportOptions;
@@ -88,7 +90,7 @@ private:
     void showUnreadable();
     void setImageCommandsEnabled(bool enabled);
     void displayPreview(const QImage &image);
-    void renderPreview(int stage);
+    void renderPreview(IQRTConvertEngine::Change stage);
     void onThrottleWindowEnded();
     static bool previewFrameFilter(QPixmap *frame, void *context);
     IQImageFile *currentFile() const;
@@ -116,9 +118,12 @@ private:
     // The raw animation frame on screen: the export takes it, since the frame shown already
     // carries the preview's conversion.
     QImage rawFrame;
+    // The shown picture of a still read as the view keeps it, made on the reader's thread.
+    std::mutex readyLock;
+    QImage readyPicture;
     // A throttled change is rendered at the end of its window rather than dropped.
     QTimer throttleTimer;
-    int pendingStage = 0;
+    IQRTConvertEngine::Change pendingStage{};
     QPointer<QProgressDialog> batchProgress;
     // Batches still running after Cancel; stopped and waited for when the page goes.
     QList<QPointer<IQConvertThread>> batches;

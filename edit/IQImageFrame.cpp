@@ -40,6 +40,45 @@ void IQImageFrame::setZoomSlider(QDoubleSlider *slider)
     }
 }
 
+IQImageFrame::PixmapFormats IQImageFrame::pixmapFormats()
+{
+    // Asked of QPixmap itself, which picks them from the screen.
+    static const PixmapFormats formats = [] {
+        QImage opaque(1, 1, QImage::Format_RGB32);
+        opaque.fill(Qt::black);
+        QImage clear(1, 1, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        return PixmapFormats{QPixmap::fromImage(opaque).toImage().format(),
+                             QPixmap::fromImage(clear).toImage().format()};
+    }();
+    return formats;
+}
+
+QImage IQImageFrame::pixmapReady(const QImage &image, PixmapFormats formats)
+{
+    if (image.isNull())
+        return image;
+    // QPixmap's own choice, except that a picture with an alpha channel keeps it even where every
+    // pixel is opaque: finding that out is a scan of its own, and it draws the same.
+    QImage::Format format = image.hasAlphaChannel() ? formats.alpha : formats.opaque;
+    if (image.depth() == 1)
+        format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return image.format() == format ? image : image.convertToFormat(format);
+}
+
+void IQImageFrame::showImage(const QImage &image, const QImage &ready)
+{
+    if (ready.isNull() || ready.size() != image.size()) {
+        showImage(image);
+        return;
+    }
+    m_image = image;
+    // No opaque detection: that alone would scan the whole picture on the GUI thread.
+    if (viewer)
+        viewer->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(ready, Qt::NoOpaqueDetection)));
+    updateZoomAction();
+}
+
 void IQImageFrame::showImage(const QImage &image)
 {
     m_image = image;

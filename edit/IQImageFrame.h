@@ -27,9 +27,23 @@ public:
     // Keeps the slider and the viewer's scale in step both ways.
     void setZoomSlider(QDoubleSlider *slider);
 
+    // The formats a pixmap keeps opaque and transparent pictures in on this screen; asked on
+    // the GUI thread.
+    struct PixmapFormats {
+        QImage::Format opaque = QImage::Format_RGB32;
+        QImage::Format alpha = QImage::Format_ARGB32_Premultiplied;
+    };
+    static PixmapFormats pixmapFormats();
+    // The picture as a pixmap keeps it, so that the conversion QPixmap::fromImage would do on the
+    // GUI thread (over a second for a very large picture with alpha) can be done ahead on a
+    // worker. What is drawn is the same.
+    static QImage pixmapReady(const QImage &image, PixmapFormats formats);
+
     // Show with a new layout, replace in place (same scale and position), or lay out again
     // without dropping a loaded movie.
     void showImage(const QImage &image);
+    // The same, with the pixmapReady() form of the image for the view.
+    void showImage(const QImage &image, const QImage &ready);
     void replaceImage(const QImage &image);
     void reloadImage(const QImage &image);
     // The viewer takes the movie; false when it refused it.

@@ -1,7 +1,10 @@
 // tarvelo-preview-bench: median time of one live-preview render on the editing page's engine, per
 // change stage, for photo-sized pictures. A development tool; not part of the product.
 // usage: tarvelo-preview-bench [runs]
+// Targets at 24 MP, full size and 1920 wide: rotate or flip under 150 ms, text or stamp under
+// 50 ms (medians), and a peak memory that does not grow over the runs.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -11,28 +14,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/preview/BenchPhoto.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRTConvertEngine.h"
 
 namespace {
-
-QImage photo(int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, width, height);
-    g.setColorAt(0, QColor::fromHsv(30, 180, 230));
-    g.setColorAt(1, QColor::fromHsv(200, 200, 90));
-    p.fillRect(img.rect(), g);
-    QRandomGenerator rng(42);
-    p.setPen(Qt::NoPen);
-    for (int k = 0; k < 200; ++k) {
-        p.setBrush(QColor::fromHsv(rng.bounded(360), rng.bounded(255), rng.bounded(255), 160));
-        p.drawEllipse(QPoint(rng.bounded(width), rng.bounded(height)), rng.bounded(width / 10) + 10,
-                      rng.bounded(height / 10) + 10);
-    }
-    return img;
-}
 
 // What the panel leaves on for a typical edit: turned, shrunk to 1920 wide, text and a stamp.
 void typicalSettings(IQConvertSettings *s)
@@ -52,23 +38,57 @@ void typicalSettings(IQConvertSettings *s)
     s->stampImage.fill(qRgba(255, 0, 255, 160));
 }
 
-// A change of the kind the stage stands for, so every run really has something new to draw.
-void change(IQConvertSettings *s, int stage, int run)
+enum Edit { Resize, Rotate, Flip, Text, Stamp, All };
+
+const char *editName(Edit edit)
 {
-    switch (stage) {
-    case IQRTConvertEngine::ResizeChanged:
-        s->resizeWidth = 1900 + run;
-        break;
-    case IQRTConvertEngine::RotateChanged:
-        s->rotation = run % 2 ? 1 : 2;
-        break;
-    case IQRTConvertEngine::DecorationChanged:
-        s->text = QStringLiteral("Tarvelo %1").arg(run);
-        break;
-    default:
-        s->flipHorizontal = run % 2;
-        break;
+    static const char *const names[] = {"resize", "rotate", "flip", "text", "stamp", "all"};
+    return names[edit];
+}
+
+IQRTConvertEngine::Change stageOf(Edit edit)
+{
+    switch (edit) {
+    case Resize: return IQRTConvertEngine::ResizeChanged;
+    case Rotate:
+    case Flip: return IQRTConvertEngine::RotateChanged;
+    case Text:
+    case Stamp: return IQRTConvertEngine::DecorationChanged;
+    default: return IQRTConvertEngine::Everything;
     }
+}
+
+// A change of that kind, so every run really has something new to draw.
+void change(IQConvertSettings *s, Edit edit, int run)
+{
+    switch (edit) {
+    case Resize: s->resizeWidth = 1900 + run; break;
+    case Rotate: s->rotation = run % 2 ? 1 : 2; break;
+    case Flip: s->flipHorizontal = run % 2; break;
+    case Text: s->text = QStringLiteral("Tarvelo %1").arg(run); break;
+    case Stamp: s->stampOpacity = 100 + run; break;
+    case All: s->text = QStringLiteral("Preset %1").arg(run); break;
+    }
+}
+
+// Peak resident memory since the last reset, in MB; Linux only (0 elsewhere).
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Lets the peak start again from the current use (Linux 4.0 and later).
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 double median(std::vector<double> v)
@@ -86,13 +106,19 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const struct { const char *name; int w; int h; } sizes[] = {{"12MP", 4000, 3000}, {"24MP", 6000, 4000}};
     // resized: the resize module shrinks to 1920 wide; proxy: what a preview drawn from a copy of
-    // at most 2560 pixels a side would cost (the page does not do this).
-    const struct { int stage; bool resized; bool proxy; } cases[] = {
-        {2, true, false}, {4, true, false}, {16, true, false}, {30, true, false},
-        {4, false, false}, {16, false, false}, {4, false, true}, {16, false, true}};
-    out << "size  stage  resize  median_ms  min_ms  max_ms  (runs " << runs << ")\n";
+    // at most 2560 pixels a side would cost (the page does not do this: sizes, the 1:1 zoom and
+    // the pictures crop and print take would change).
+    const struct { Edit edit; bool resized; bool proxy; } cases[] = {
+        {Resize, true, false}, {Rotate, true, false}, {Flip, true, false}, {Text, true, false},
+        {Stamp, true, false},  {All, true, false},    {Rotate, false, false}, {Flip, false, false},
+        {Text, false, false},  {Stamp, false, false}, {Rotate, false, true}, {Text, false, true}};
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        out << "load average: " << load.readAll();
+    out << "size  edit    resize  median_ms  min_ms  max_ms  peak_MB(second run -> last run)  (runs " << runs
+        << ")\n";
     for (const auto &size : sizes) {
-        const QImage source = photo(size.w, size.h);
+        const QImage source = benchPhoto(size.w, size.h);
         for (const auto &c : cases) {
             IQConvertSettings settings;
             typicalSettings(&settings);
@@ -102,22 +128,31 @@ int main(int argc, char **argv)
             shrink.start();
             const QImage input = c.proxy ? source.scaled(2560, 2560, Qt::KeepAspectRatio, Qt::SmoothTransformation) : source;
             const double shrinkMs = c.proxy ? shrink.nsecsElapsed() / 1e6 : 0;
+            resetPeak();
             engine.setImage(input);
-            engine.preview(IQRTConvertEngine::Everything); // the first render always starts from the source
+            // As the page's view does, the last picture is held while the next one renders.
+            QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
+            double warmPeak = 0;
             std::vector<double> times;
             for (int run = 0; run < runs; ++run) {
-                change(&settings, c.stage, run);
+                change(&settings, c.edit, run);
                 QElapsedTimer timer;
                 timer.start();
-                const QImage shown = engine.preview(c.stage);
+                const QImage shown = engine.preview(stageOf(c.edit));
                 times.push_back(timer.nsecsElapsed() / 1e6);
                 if (shown.isNull())
                     return 1;
+                onScreen = shown;
+                // Both outputs exist after the second render; from then on nothing should grow.
+                if (run == 1 || runs == 1)
+                    warmPeak = peakMb();
             }
-            out << size.name << "  " << c.stage << "  " << (c.proxy ? "proxy" : c.resized ? "1920w" : "full ") << "  "
+            out << size.name << "  " << qSetFieldWidth(6) << Qt::left << editName(c.edit) << qSetFieldWidth(0) << "  "
+                << (c.proxy ? "proxy" : c.resized ? "1920w" : "full ") << "  "
                 << QString::number(median(times), 'f', 1) << "  "
                 << QString::number(*std::min_element(times.begin(), times.end()), 'f', 1) << "  "
-                << QString::number(*std::max_element(times.begin(), times.end()), 'f', 1);
+                << QString::number(*std::max_element(times.begin(), times.end()), 'f', 1) << "  "
+                << QString::number(warmPeak, 'f', 0) << " -> " << QString::number(peakMb(), 'f', 0);
             if (c.proxy)
                 out << "  (one-time shrink " << QString::number(shrinkMs, 'f', 1) << " ms)";
             out << "\n";

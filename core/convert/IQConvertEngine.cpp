@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/convert/IQBGRData.h"
+#include "core/convert/IQImageBuffer.h"
 
 namespace {
 // Stands for an unbounded side when resizing by width or by height.
@@ -174,7 +175,8 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
     return s->resizeEnabled ? resizedSize(QSize(w, h), s) : QSize(w, h);
 }
 
-QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize) const
+QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize,
+                                      QImage *turnBuffer) const
 {
     const IQConvertSettings *s = m_settings;
     QImage result = input;
@@ -184,12 +186,9 @@ QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, boo
     // and a scale into one transform rounds a pixel larger and leaves half-transparent edges.
     if (s->rotateEnabled && turn) {
         const double angle = s->rotationAngle();
-        if (angle != 0)
-            result = result.transformed(QTransform().rotate(angle));
+        result = turnInto(result, angle, s->flipHorizontal, s->flipVertical, turnBuffer);
         if (isQuarterTurn(angle))
             size.transpose();
-        if (s->flipHorizontal || s->flipVertical)
-            result = result.mirrored(s->flipHorizontal, s->flipVertical);
     }
     if (s->resizeEnabled && resize) {
         const QSize target = resizedSize(size, s);
@@ -199,7 +198,7 @@ QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, boo
     return result;
 }
 
-QImage IQConvertEngine::paintDecorations(const QImage &image)
+QImage IQConvertEngine::paintDecorations(const QImage &image, QImage *canvas)
 {
     const IQConvertSettings *s = m_settings;
     const bool border = s->borderEnabled && s->borderWidth > 0;
@@ -208,17 +207,20 @@ QImage IQConvertEngine::paintDecorations(const QImage &image)
     if (!border && !text && !stamp)
         return image;
     QImage result = image;
+    QImage *target = &result;
     if (!isPaintable(result.format()))
         result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    QPainter painter(&result);
+    else if (canvas && copyInto(image, canvas))
+        target = canvas; // painted where it lies: a second holder would make the painter copy it
+    QPainter painter(target);
     if (border)
-        drawBorder(&painter, &result);
+        drawBorder(&painter, target);
     if (text)
-        drawText(&painter, &result);
+        drawText(&painter, target);
     if (stamp)
-        drawImageStamp(&painter, &result);
+        drawImageStamp(&painter, target);
     painter.end();
-    return result;
+    return *target;
 }
 
 QImage IQConvertEngine::convert(const QImage &image)

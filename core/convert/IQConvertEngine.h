@@ -38,9 +38,12 @@ public:
 protected:
     // The steps both engines share, so the live preview shows what the batch writes: exact turns
     // and flips, then one resampling to the size the settings give for a source of sourceSize.
-    QImage applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize) const;
+    // With a turn buffer, the turned picture is written into it (see IQImageBuffer.h).
+    QImage applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize,
+                         QImage *turnBuffer = nullptr) const;
     // Border, text stamp and image stamp, on a 32-bit copy when the image cannot be painted on.
-    QImage paintDecorations(const QImage &image);
+    // With a canvas, the copy to paint on is made in the canvas's memory.
+    QImage paintDecorations(const QImage &image, QImage *canvas = nullptr);
     // Shared with the live preview so both turn and paint alike.
     static bool isQuarterTurn(double angle);
     // QPainter cannot open on mono or indexed images; anything we draw on needs a 32-bit form first.

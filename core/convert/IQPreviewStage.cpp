@@ -1,7 +1,6 @@
 #include "core/convert/IQPreviewStage.h"
 
 #include "core/model/IQConvertSettings.h"
-#include "core/convert/IQRTConvertEngine.h"
 
 IQPreviewStage previewStageForModule(int module)
 {

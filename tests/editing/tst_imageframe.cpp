@@ -6,6 +6,7 @@
 #include "tests/common/FailOnWarnings.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -20,6 +21,9 @@ private slots:
     void secondCreateViewerKeepsFirst();
     void actionsFollowZoomState();
     void sliderAndViewerInStep();
+    void pixmapReadyNeedsNoConversion_data();
+    void pixmapReadyNeedsNoConversion();
+    void readyPictureIsShownAsItIs();
 };
 
 namespace {
@@ -127,6 +131,60 @@ void tst_ImageFrame::sliderAndViewerInStep()
     const double target = (v->minScale() + v->maxScale()) / 2;
     f.slider.setValue(target);
     QVERIFY(qAbs(v->viewScale() - target) < 1e-3);
+}
+
+void tst_ImageFrame::pixmapReadyNeedsNoConversion_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("rgb32") << int(QImage::Format_RGB32) << false;
+    QTest::newRow("argb32-half-transparent") << int(QImage::Format_ARGB32) << true;
+    QTest::newRow("argb32-opaque") << int(QImage::Format_ARGB32) << false;
+    QTest::newRow("argb32pm") << int(QImage::Format_ARGB32_Premultiplied) << true;
+    QTest::newRow("gray8") << int(QImage::Format_Grayscale8) << false;
+    QTest::newRow("indexed8") << int(QImage::Format_Indexed8) << false;
+    QTest::newRow("mono") << int(QImage::Format_Mono) << false;
+    QTest::newRow("rgba64-half-transparent") << int(QImage::Format_RGBA64) << true;
+    QTest::newRow("rgb888") << int(QImage::Format_RGB888) << false;
+}
+
+// The view takes a ready picture without converting it on the GUI thread, and draws the same as
+// from the picture itself.
+void tst_ImageFrame::pixmapReadyNeedsNoConversion()
+{
+    QFETCH(int, format);
+    QFETCH(bool, transparent);
+    QImage image(61, 40, QImage::Format_ARGB32);
+    image.fill(qRgb(20, 200, 90));
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(10, 5, 30, 20, transparent ? QColor(200, 30, 30, 100) : QColor(200, 30, 30));
+    painter.end();
+    image = image.convertToFormat(QImage::Format(format), Qt::ThresholdDither);
+
+    const QImage ready = IQImageFrame::pixmapReady(image, IQImageFrame::pixmapFormats());
+    const QPixmap pixmap = QPixmap::fromImage(ready, Qt::NoOpaqueDetection);
+    QCOMPARE(pixmap.toImage().constBits(), ready.constBits());
+    const QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn, QPixmap::fromImage(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Already as a pixmap keeps it: the picture itself.
+    QCOMPARE(IQImageFrame::pixmapReady(ready, IQImageFrame::pixmapFormats()).constBits(), ready.constBits());
+}
+
+void tst_ImageFrame::readyPictureIsShownAsItIs()
+{
+    Frame f;
+    QImage image(300, 200, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 200, 128));
+    const QImage ready = IQImageFrame::pixmapReady(image, IQImageFrame::pixmapFormats());
+    f.frame.showImage(image, ready);
+    QCOMPARE(f.frame.image(), image);
+    QCOMPARE(f.frame.image().format(), QImage::Format_ARGB32);
+    QCOMPARE(f.viewer()->currentImage().constBits(), ready.constBits());
+    QVERIFY(f.fit.isEnabled() || f.frame.zoomState() == 0);
+    // A ready form that does not fit the picture is not used.
+    f.frame.showImage(image, QImage(10, 10, QImage::Format_RGB32));
+    QCOMPARE(f.viewer()->currentImage().size(), image.size());
 }
 
 QTEST_MAIN(tst_ImageFrame)

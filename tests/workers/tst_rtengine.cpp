@@ -1,12 +1,15 @@
 // The live preview: equal to the batch conversion for the same settings, geometry recomputed only
 // for geometry changes, decorations repainted on the cached geometry without piling up.
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/convert/IQRTConvertEngine.h"
 #include "tests/common/FailOnWarnings.h"
 
+#include <QColorSpace>
 #include <QPainter>
 #include <QTest>
+#include <QTransform>
 
 namespace {
 
@@ -44,6 +47,25 @@ QRect differingPixels(const QImage &a, const QImage &b)
     return r;
 }
 
+
+// Every pixel different, with a colour table, text and a resolution, in the given format.
+QImage patterned(int w, int h, QImage::Format format)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x * y) % 256, (x + y) % 2 ? 255 : 90));
+    image = format == QImage::Format_Indexed8 || format == QImage::Format_Mono
+        ? image.convertToFormat(format, Qt::ThresholdDither)
+        : image.convertToFormat(format);
+    image.setDotsPerMeterX(2000);
+    image.setDotsPerMeterY(3000);
+    image.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+    image.setColorSpace(QColorSpace::DisplayP3);
+    image.setOffset(QPoint(3, 4));
+    return image;
+}
+
 IQConvertSettings decorated()
 {
     IQConvertSettings s;
@@ -77,6 +99,12 @@ private slots:
     void textLandsBottomRightOfTurnedPicture();
     void stageOfModule_data();
     void stageOfModule();
+    void turnIntoMatchesQt_data();
+    void turnIntoMatchesQt();
+    void turnIntoLeavesHeldPicturesAlone();
+    void keptBuffersGiveTodaysPictures_data();
+    void keptBuffersGiveTodaysPictures();
+    void releasedBuffersStartAfresh();
 };
 
 void TestRTEngine::matchesBatchConversion_data()
@@ -130,12 +158,12 @@ void TestRTEngine::matchesBatchConversion()
     const QImage expected = comparable(batch.convert(source));
 
     for (int code : {30, 2, 4, 16, 8}) {
-        const QImage shown = engine.preview(code);
+        const QImage shown = engine.preview(IQRTConvertEngine::Change(code));
         QCOMPARE(shown.size(), expected.size());
         QCOMPARE(comparable(shown), expected);
     }
     // No resolution goes into a preview.
-    QCOMPARE(engine.preview(30).dotsPerMeterX(), source.dotsPerMeterX());
+    QCOMPARE(engine.preview(IQRTConvertEngine::Everything).dotsPerMeterX(), source.dotsPerMeterX());
 }
 
 void TestRTEngine::firstPreviewIsFullRender_data()
@@ -155,14 +183,14 @@ void TestRTEngine::firstPreviewIsFullRender()
     IQRTConvertEngine engine(&s);
     QCOMPARE(engine.currentStage(), 0);
     engine.setImage(quadrants(120, 80));
-    QCOMPARE(engine.preview(code).size(), QSize(40, 60));
+    QCOMPARE(engine.preview(IQRTConvertEngine::Change(code)).size(), QSize(40, 60));
     QCOMPARE(engine.currentStage(), 30);
 
     // A new image starts over, whatever the code.
     engine.setImage(quadrants(60, 60));
     QCOMPARE(engine.currentStage(), 0);
     QVERIFY(engine.geometryCache().isNull());
-    QCOMPARE(engine.preview(code).size(), QSize(40, 40));
+    QCOMPARE(engine.preview(IQRTConvertEngine::Change(code)).size(), QSize(40, 40));
 }
 
 void TestRTEngine::decorationChangeUsesCachedGeometry()
@@ -171,15 +199,15 @@ void TestRTEngine::decorationChangeUsesCachedGeometry()
     s.rotation = Rotation::Right;
     IQRTConvertEngine engine(&s);
     engine.setImage(quadrants(120, 80));
-    QCOMPARE(engine.preview(30).size(), QSize(80, 120));
+    QCOMPARE(engine.preview(IQRTConvertEngine::Everything).size(), QSize(80, 120));
     const QImage cached = engine.geometryCache();
 
     // A geometry setting changed but announced as a decoration: the cached picture stays.
     s.rotation = Rotation::None;
-    QCOMPARE(engine.preview(16).size(), QSize(80, 120));
+    QCOMPARE(engine.preview(IQRTConvertEngine::DecorationChanged).size(), QSize(80, 120));
     QCOMPARE(engine.geometryCache(), cached);
     // Announced as a rotation: recomputed from the source.
-    QCOMPARE(engine.preview(4).size(), QSize(120, 80));
+    QCOMPARE(engine.preview(IQRTConvertEngine::RotateChanged).size(), QSize(120, 80));
 }
 
 void TestRTEngine::textIsNotDrawnTwice()
@@ -192,14 +220,14 @@ void TestRTEngine::textIsNotDrawnTwice()
     s.text = QStringLiteral("AB");
     IQRTConvertEngine engine(&s);
     engine.setImage(quadrants(120, 80));
-    engine.preview(30);
+    engine.preview(IQRTConvertEngine::Everything);
     s.resizeWidth = 40;
-    QCOMPARE(engine.preview(2).size(), QSize(40, 27));
+    QCOMPARE(engine.preview(IQRTConvertEngine::ResizeChanged).size(), QSize(40, 27));
 
     // A new text on the resized picture; a half-transparent old text would still show through.
     s.text = QStringLiteral("CD");
-    const QImage once = engine.preview(16);
-    const QImage again = engine.preview(16);
+    const QImage once = engine.preview(IQRTConvertEngine::DecorationChanged);
+    const QImage again = engine.preview(IQRTConvertEngine::DecorationChanged);
     QCOMPARE(once, again);
     IQConvertEngine batch(&s);
     QCOMPARE(comparable(once), comparable(batch.convert(quadrants(120, 80))));
@@ -215,10 +243,10 @@ void TestRTEngine::nullSourceGivesNull()
     IQConvertSettings s = decorated();
     IQRTConvertEngine engine(&s);
     for (int code : {30, 16, 2, 4, 8, 0})
-        QVERIFY(engine.preview(code).isNull());
+        QVERIFY(engine.preview(IQRTConvertEngine::Change(code)).isNull());
     engine.setImage(QImage());
     for (int code : {16, 30})
-        QVERIFY(engine.preview(code).isNull());
+        QVERIFY(engine.preview(IQRTConvertEngine::Change(code)).isNull());
     QVERIFY(engine.render(QImage(), 30).isNull());
 }
 
@@ -235,7 +263,7 @@ void TestRTEngine::textLandsBottomRightOfTurnedPicture()
     source.fill(qRgb(0, 0, 0));
     IQRTConvertEngine engine(&s);
     engine.setImage(source);
-    const QImage shown = engine.preview(2);
+    const QImage shown = engine.preview(IQRTConvertEngine::ResizeChanged);
     QCOMPARE(shown.size(), QSize(200, 300));
     const QRect text = differingPixels(shown, engine.geometryCache());
     QVERIFY(text.isValid());
@@ -270,8 +298,173 @@ void TestRTEngine::stageOfModule()
     QFETCH(bool, throttled);
     const IQPreviewStage s = previewStageForModule(module);
     QCOMPARE(s.renders, renders);
-    QCOMPARE(s.stage, stage);
+    QCOMPARE(int(s.stage), stage);
     QCOMPARE(s.throttled, throttled);
+}
+
+void TestRTEngine::turnIntoMatchesQt_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("flipH");
+    QTest::addColumn<bool>("flipV");
+    const struct { const char *name; QImage::Format format; } formats[] = {
+        {"rgb32", QImage::Format_RGB32},       {"argb32", QImage::Format_ARGB32},
+        {"argb32pm", QImage::Format_ARGB32_Premultiplied}, {"rgb888", QImage::Format_RGB888},
+        {"gray8", QImage::Format_Grayscale8},  {"indexed8", QImage::Format_Indexed8},
+        {"rgb16", QImage::Format_RGB16},       {"gray16", QImage::Format_Grayscale16},
+        {"rgba64", QImage::Format_RGBA64},     {"rgba32f", QImage::Format_RGBA32FPx4},
+        {"mono", QImage::Format_Mono},
+    };
+    const struct { const char *name; double angle; bool h; bool v; } turns[] = {
+        {"right", 90, false, false}, {"half", 180, false, false}, {"left", 270, false, false},
+        {"flip-h", 0, true, false},  {"right+flip-v", 90, false, true}, {"left+flip-both", 270, true, true},
+        {"half+flip-h", 180, true, false},
+    };
+    for (const auto &f : formats)
+        for (const auto &t : turns)
+            QTest::addRow("%s-%s", f.name, t.name) << int(f.format) << t.angle << t.h << t.v;
+}
+
+void TestRTEngine::turnIntoMatchesQt()
+{
+    QFETCH(int, format);
+    QFETCH(double, angle);
+    QFETCH(bool, flipH);
+    QFETCH(bool, flipV);
+    // Sides that are not multiples of the tile, so partial tiles at both edges are crossed.
+    const QImage image = patterned(71, 45, QImage::Format(format));
+    QImage expected = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
+    expected = expected.mirrored(flipH, flipV);
+
+    QImage buffer;
+    for (int round = 0; round < 2; ++round) { // the second round writes into the kept buffer
+        const QImage turned = turnInto(image, angle, flipH, flipV, &buffer);
+        QCOMPARE(turned, expected);
+        QCOMPARE(turned.colorTable(), expected.colorTable());
+        QCOMPARE(turned.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(turned.dotsPerMeterY(), expected.dotsPerMeterY());
+        QCOMPARE(turned.text(), expected.text());
+        QCOMPARE(turned.colorSpace(), expected.colorSpace());
+        QCOMPARE(turned.offset(), expected.offset());
+        QCOMPARE(turned.devicePixelRatio(), expected.devicePixelRatio());
+    }
+    // Nothing to do: the picture itself, not a copy.
+    QCOMPARE(turnInto(image, 0, false, false, &buffer).constBits(), image.constBits());
+}
+
+void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
+{
+    const QImage a = patterned(40, 30, QImage::Format_RGB32);
+    const QImage b = a.mirrored(true, true);
+    QImage buffer;
+    const QImage first = turnInto(a, 90, false, false, &buffer);
+    const uchar *memory = first.constBits();
+    // Still held: the next turn goes elsewhere and the held picture stays as it was.
+    QImage second = turnInto(b, 90, false, false, &buffer);
+    QVERIFY(second.constBits() != memory);
+    QCOMPARE(first, a.transformed(QTransform().rotate(90)));
+    QCOMPARE(second, b.transformed(QTransform().rotate(90)));
+    // Once let go, the memory is written again.
+    const uchar *kept = second.constBits();
+    second = QImage();
+    const QImage third = turnInto(a, 270, false, false, &buffer);
+    QCOMPARE(third.constBits(), kept);
+    QCOMPARE(third, a.transformed(QTransform().rotate(270)));
+}
+
+void TestRTEngine::keptBuffersGiveTodaysPictures_data()
+{
+    QTest::addColumn<bool>("resized");
+    QTest::addColumn<bool>("decorate");
+    QTest::newRow("full-size+decorations") << false << true;
+    QTest::newRow("width-50+decorations") << true << true;
+    QTest::newRow("full-size-plain") << false << false;
+}
+
+// The page's way of using the engine: the view holds the last picture while the next renders.
+// Every render equals the stateless batch engine's picture (Qt's own turns), and no render
+// changes a picture handed out before.
+void TestRTEngine::keptBuffersGiveTodaysPictures()
+{
+    QFETCH(bool, resized);
+    QFETCH(bool, decorate);
+    IQConvertSettings s = decorate ? decorated() : IQConvertSettings();
+    s.resizeWidth = resized ? 50 : 0;
+    IQRTConvertEngine engine(&s);
+    QList<QPair<QImage, QImage>> handedOut; // (picture, what it was when handed out)
+    QImage onScreen;
+    QImage source;
+    const auto show = [&](IQRTConvertEngine::Change change, const char *step) {
+        const QImage shown = engine.preview(change);
+        const QImage expected = IQConvertEngine(&s).convert(source);
+        QVERIFY2(shown == expected, step);
+        onScreen = shown;
+        handedOut.append({shown, shown.copy()});
+    };
+    const auto setFile = [&](const QImage &image) {
+        source = image;
+        engine.setImage(image);
+    };
+
+    setFile(patterned(120, 80, QImage::Format_RGB32));
+    show(IQRTConvertEngine::Everything, "first render");
+    s.rotation = Rotation::Right;
+    show(IQRTConvertEngine::RotateChanged, "rotate right");
+    for (int i = 0; i < 3; ++i) {
+        s.text = QStringLiteral("T%1").arg(i);
+        show(IQRTConvertEngine::DecorationChanged, "text");
+    }
+    s.flipHorizontal = true;
+    show(IQRTConvertEngine::RotateChanged, "flip");
+    s.rotation = Rotation::None;
+    s.flipHorizontal = false;
+    show(IQRTConvertEngine::RotateChanged, "rotate back");
+    s.text = QStringLiteral("back");
+    show(IQRTConvertEngine::DecorationChanged, "text after rotate back");
+
+    setFile(patterned(120, 80, QImage::Format_ARGB32).mirrored(true, false));
+    s.rotation = Rotation::Left;
+    show(IQRTConvertEngine::Everything, "another file");
+    show(IQRTConvertEngine::RotateChanged, "another file, rotate");
+    setFile(patterned(33, 21, QImage::Format_RGB32));
+    show(IQRTConvertEngine::Everything, "smaller file after a larger one");
+    s.rotation = Rotation::Half;
+    show(IQRTConvertEngine::RotateChanged, "smaller file, half turn");
+    s.text = QStringLiteral("small");
+    show(IQRTConvertEngine::DecorationChanged, "smaller file, text");
+    setFile(patterned(20, 64, QImage::Format_Indexed8));
+    show(IQRTConvertEngine::Everything, "indexed file");
+
+    for (const auto &picture : qAsConst(handedOut))
+        QCOMPARE(picture.first, picture.second);
+}
+
+void TestRTEngine::releasedBuffersStartAfresh()
+{
+    IQConvertSettings s = decorated();
+    s.rotation = Rotation::Right;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(90, 60, QImage::Format_RGB32);
+    engine.setImage(source);
+    // With the view holding only the last picture, renders alternate between two kept outputs.
+    QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
+    const uchar *a = onScreen.constBits();
+    onScreen = engine.preview(IQRTConvertEngine::DecorationChanged);
+    const uchar *b = onScreen.constBits();
+    QVERIFY(a != b);
+    onScreen = engine.preview(IQRTConvertEngine::RotateChanged);
+    QCOMPARE(onScreen.constBits(), a);
+    onScreen = engine.preview(IQRTConvertEngine::DecorationChanged);
+    QCOMPARE(onScreen.constBits(), b);
+
+    engine.releaseBuffers();
+    QCOMPARE(engine.currentStage(), 0);
+    QVERIFY(engine.geometryCache().isNull());
+    QCOMPARE(engine.sourceImage(), source);
+    // The first render after a release is a full one, whatever the code.
+    s.text = QStringLiteral("after");
+    QCOMPARE(engine.preview(IQRTConvertEngine::DecorationChanged), IQConvertEngine(&s).convert(source));
 }
 
 QTEST_MAIN(TestRTEngine)

@@ -1,0 +1,16 @@
+#pragma once
+#include <QImage>
+
+// Pixel moves that write into a buffer the caller keeps between calls. First-touching a fresh
+// photo-sized buffer costs far more than the move itself, so a render that can reuse the memory
+// of the last one should. The buffer's memory is reused only while nobody else shares it; a
+// buffer still held elsewhere (by a view, say) is left to its holders and a new one is made.
+
+// The exact turn by 0, 90, 180 or 270 degrees clockwise, then the flips, as
+// QImage::transformed() and QImage::mirrored() give them: same pixels, format, colour table
+// and metadata. An image without a turn or flip is returned as it is, the buffer untouched.
+// Without a buffer (the batch's stateless case) it is Qt's own turn and mirror.
+QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, QImage *buffer);
+
+// Makes the buffer a copy of the image, pixels and metadata; false when no memory was had.
+bool copyInto(const QImage &image, QImage *buffer);
