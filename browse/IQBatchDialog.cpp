@@ -1,8 +1,8 @@
 #include "browse/IQBatchDialog.h"
-#include "browse/IQLabelColumn.h"
 
 #include "ui_IQBatchDialog.h"
 
+#include "browse/IQFormFit.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 #include "viewer/IQFileDialogs.h"
@@ -36,6 +36,10 @@ IQBatchDialog::IQBatchDialog(IQConvertSettings *s, IQOutputOptions *o, QWidget *
     ui->qualityDescLabel->setText(tr("IDS_QUALITY"));
     ui->durationLabel->setText(tr("IDS_DURATION"));
     ui->overwriteCheck->setText(tr("IDS_OVERWRITE"));
+    // The column is as narrow as its minimum when the table takes the rest; its border is the
+    // style sheet's.
+    const QMargins box = ui->bacthBox->layout()->contentsMargins();
+    wrapButtonText(ui->overwriteCheck, ui->bacthBox->minimumWidth() - box.left() - box.right() - 4);
     ui->cancelButton->setText(tr("IDS_CANCEL"));
     ui->convertButton->setText(tr("IDS_CONVERT"));
     alignLabelColumn({ui->outputLabel, ui->formatLabel, ui->compressionLabel, ui->qualityDescLabel, ui->durationLabel},
