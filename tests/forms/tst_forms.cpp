@@ -222,6 +222,7 @@ private slots:
     void textsFit();
     void exportLabelColumn_data();
     void exportLabelColumn();
+    void tablesKeepBothEnds();
     void scaleBoxesShowNoArrows_data();
     void scaleBoxesShowNoArrows();
 
@@ -405,6 +406,21 @@ void tst_Forms::exportLabelColumn()
     QVERIFY(shown >= 4);
     QCOMPARE(lefts.size(), 1);
     QCOMPARE(rights.size(), 1);
+}
+
+void tst_Forms::tablesKeepBothEnds()
+{
+    // Wrapping breaks "a -> b" at its spaces before any elision, which then hides the output name;
+    // unwrapped, the middle goes and both names keep their ends.
+    IQConvertSettings settings;
+    IQOutputOptions options;
+    IQBatchDialog batch(&settings, &options);
+    IQBatchRenameDialog rename(&settings, nullptr);
+    for (QDialog *dialog : {static_cast<QDialog *>(&batch), static_cast<QDialog *>(&rename)}) {
+        auto *view = dialog->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(!view->wordWrap());
+        QCOMPARE(view->textElideMode(), Qt::ElideMiddle);
+    }
 }
 
 void tst_Forms::scaleBoxesShowNoArrows_data()
