@@ -33,7 +33,7 @@
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQBatchRenameDialog.h"
 #include "browse/QToolBoxWidget.h"
-#include "core/convert/IQConvertSettings.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/convert/IQExportOptions.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputOptions.h"

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -269,6 +270,8 @@ void TestBatchDialog::rowsNameWhatTheBatchWrites()
     }
     QCOMPARE(promised.size(), 3);
 
+    // The batch logs the file that is not there.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("missing or not a regular file: .*gone\\.png")));
     IQConvertThread thread;
     thread.files = paths;
     thread.setSettings(s);
