@@ -2,7 +2,9 @@
 
 #include "ui_IQBatchDialog.h"
 
+#include "browse/IQFormFit.h"
 #include "core/model/IQDocumentInfo.h"
+#include "core/model/IQImageLimits.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/model/IQConvertSettings.h"
@@ -34,8 +36,14 @@ IQBatchDialog::IQBatchDialog(IQConvertSettings *s, IQOutputOptions *o, QWidget *
     ui->qualityDescLabel->setText(tr("IDS_QUALITY"));
     ui->durationLabel->setText(tr("IDS_DURATION"));
     ui->overwriteCheck->setText(tr("IDS_OVERWRITE"));
+    // The column is as narrow as its minimum when the table takes the rest; its border is the
+    // style sheet's.
+    const QMargins box = ui->bacthBox->layout()->contentsMargins();
+    wrapButtonText(ui->overwriteCheck, ui->bacthBox->minimumWidth() - box.left() - box.right() - 4);
     ui->cancelButton->setText(tr("IDS_CANCEL"));
     ui->convertButton->setText(tr("IDS_CONVERT"));
+    alignLabelColumn({ui->outputLabel, ui->formatLabel, ui->compressionLabel, ui->qualityDescLabel, ui->durationLabel},
+                     90);
 
     ui->overwriteCheck->setCheckState(options->overwrite ? Qt::Checked : Qt::Unchecked);
     ui->compressionChck->setCheckState(options->tiffCompression != 0 ? Qt::Checked : Qt::Unchecked);
@@ -74,28 +82,46 @@ QString IQBatchDialog::outputExtension(const QString &inputSuffix) const
     return outputFormatSuffix(options->format);
 }
 
-QString IQBatchDialog::outputFileName(const QString &path, const QString &extension, int row) const
+QString IQBatchDialog::outputFileName(const QString &path, const QString &extension, int number) const
 {
     bool keepName = true;
     const QString base = batchBaseName(path, settings, &keepName);
-    return batchOutputName(base, keepName, row + settings->renameStart, settings) + QLatin1Char('.') + extension;
+    return batchOutputName(base, keepName, number, settings) + QLatin1Char('.') + extension;
 }
 
 void IQBatchDialog::setFiles(const QStringList &list)
 {
     files = list;
+    readable.clear();
     model->removeRows(0, model->rowCount());
+    const QColor skipped = ui->tableView->palette().color(QPalette::Disabled, QPalette::Text);
     for (int i = 0; i < files.size(); ++i) {
         const IQDocumentInfo info(files.at(i));
         const QSize in = info.imageSize();
-        const QSize out = IQConvertEngine::outputSize(in.width(), in.height(), settings);
-        model->setItem(i, 0, new QStandardItem);
-        model->setItem(i, 1, new QStandardItem);
-        model->setItem(i, 2,
-                       new QStandardItem(QStringLiteral("%1 x %2 -> %3 x %4")
-                                             .arg(QString::number(in.width()), QString::number(in.height()),
-                                                  QString::number(out.width()), QString::number(out.height()))));
+        // The batch skips what it cannot read, a frame beyond the decode limit included, and
+        // gives it no number.
+        const bool read = info.isFile() && !in.isEmpty()
+                          && qint64(in.width()) * in.height() <= IQImageLimits::maxFramePixels;
+        readable << read;
+        QString size;
+        if (read) {
+            const QSize out = IQConvertEngine::outputSize(in.width(), in.height(), settings);
+            size = QStringLiteral("%1 x %2 -> %3 x %4")
+                       .arg(QString::number(in.width()), QString::number(in.height()), QString::number(out.width()),
+                            QString::number(out.height()));
+        }
+        QList<QStandardItem *> cells{new QStandardItem, new QStandardItem, new QStandardItem(size)};
+        for (int column = 0; column < cells.size(); ++column) {
+            if (!read)
+                cells.at(column)->setForeground(skipped);
+            model->setItem(i, column, cells.at(column));
+        }
     }
+    // The sizes are known now: the column widens to show them whole.
+    const QAbstractItemView *view = ui->tableView;
+    const int sizeWidth = qMax(view->sizeHintForColumn(2), ui->tableView->horizontalHeader()->sectionSizeHint(2));
+    if (sizeWidth > ui->tableView->columnWidth(2))
+        ui->tableView->setColumnWidth(2, sizeWidth);
     refreshRows();
 }
 
@@ -104,14 +130,23 @@ void IQBatchDialog::refreshRows()
     // The format combo reports its first item while the constructor fills it, before the model.
     if (!model)
         return;
-    for (int i = 0; i < files.size() && i < model->rowCount(); ++i) {
+    // Numbered as the batch counts: only files it reads take a number.
+    int number = settings->renameStart;
+    for (int i = 0; i < files.size() && i < model->rowCount() && i < readable.size(); ++i) {
         const QFileInfo info(files.at(i));
-        const QString ext = outputExtension(info.suffix());
-        const QString name = outputFileName(files.at(i), ext, i);
+        QString name, type;
+        if (readable.at(i)) {
+            const QString ext = outputExtension(info.suffix());
+            name = QStringLiteral("%1 -> %2").arg(info.fileName(), outputFileName(files.at(i), ext, number++));
+            type = QStringLiteral("%1 -> %2").arg(info.suffix().toUpper(), ext.toUpper());
+        } else {
+            name = tr("%1 (cannot be read, not converted)").arg(info.fileName());
+            type = info.suffix().toUpper();
+        }
         if (QStandardItem *item = model->item(i, 0))
-            item->setText(QStringLiteral("%1 -> %2").arg(info.fileName(), name));
+            item->setText(name);
         if (QStandardItem *item = model->item(i, 1))
-            item->setText(QStringLiteral("%1 -> %2").arg(info.suffix().toUpper(), ext.toUpper()));
+            item->setText(type);
     }
 }
 

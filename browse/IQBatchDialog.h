@@ -36,12 +36,14 @@ private:
     void refreshRows();
     // Output file name and extension of a row, by the rename settings and the chosen format.
     QString outputExtension(const QString &inputSuffix) const;
-    QString outputFileName(const QString &path, const QString &extension, int row) const;
+    QString outputFileName(const QString &path, const QString &extension, int number) const;
     int *currentQualityField() const;
 
     Ui::IQBatchDialog *ui;
     QStandardItemModel *model = nullptr;
     QStringList files;
+    // Per row: whether the batch will read the file, and so give it a number.
+    QList<bool> readable;
     IQConvertSettings *settings;
     IQOutputOptions *options;
 };

@@ -1,5 +1,6 @@
 #include "browse/IQBatchRenameDialog.h"
 
+#include "browse/IQFormFit.h"
 #include "core/model/IQDocumentInfo.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/model/IQConvertSettings.h"
@@ -30,9 +31,16 @@ IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *settings, QWidget *p
     ui->newNameDescLabel->setText(tr("IDS_BASIC_NEWNAME"));
     ui->newNameEdit->setPlaceholderText(tr("Original name"));
     ui->startLabel->setText(tr("IDS_BASIC_START_WITH"));
+    alignLabelColumn({ui->prefixDescLabel, ui->suffixDescLabel, ui->newNameDescLabel, ui->startLabel}, 72);
     ui->optionLabel->setText(tr("Option:"));
     ui->radioButton->setText(tr("Rename files directly."));
     ui->radioButton_2->setText(tr("Rename and copy files to folder."));
+    // The column is as narrow as its minimum when the table takes the rest; its border is the
+    // style sheet's.
+    const QMargins box = ui->bacthBox->layout()->contentsMargins();
+    const int column = ui->bacthBox->minimumWidth() - box.left() - box.right() - 4;
+    wrapButtonText(ui->radioButton, column);
+    wrapButtonText(ui->radioButton_2, column);
     ui->selectButton->setText(tr("IDS_SELECT"));
     ui->cancelButton->setText(tr("IDS_CANCEL"));
     ui->convertButton->setText(tr("Rename"));

@@ -2,6 +2,8 @@
 
 #include "ui_IQBorderFrame.h"
 
+#include "browse/IQFormFit.h"
+
 IQBorderFrame::IQBorderFrame(QWidget *parent)
     : IQBatchModuleFrame(parent)
     , ui(new Ui::IQBorderFrame)
@@ -13,6 +15,7 @@ IQBorderFrame::IQBorderFrame(QWidget *parent)
     ui->pixelLabel->setText(tr("IDS_PIXEL"));
     ui->colorLabel->setText(tr("IDS_BORDER_COLOR"));
     ui->opacityLabel->setText(tr("IDS_OPACITY"));
+    alignLabelColumn({ui->widthDescLabel, ui->colorLabel, ui->opacityLabel}, 72);
     ui->colorWidget->setDescription(QString());
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, &IQBorderFrame::onColorChanged);
     ui->colorWidget->setMaximumWidth(200);

@@ -190,13 +190,22 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
 {
     QString errors;
+    bool moved = false;
     for (const RenameResult &result : resultList) {
         if (!result.success) {
             errors += result.source + QStringLiteral("\r\n");
             continue;
         }
-        if (result.mode == 0)
+        if (result.mode == 0) {
             renameItem(result.source, result.target);
+            moved = true;
+        }
+    }
+    // The panel shows the first selected file, which may be one that has just moved.
+    if (moved) {
+        const QStringList selected = selectedFiles();
+        if (!selected.isEmpty())
+            fileInfoFrame->setFile(selected.first());
     }
     if (errors.isEmpty())
         return;

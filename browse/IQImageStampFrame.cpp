@@ -2,6 +2,7 @@
 
 #include "ui_IQImageStampFrame.h"
 
+#include "browse/IQFormFit.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ IQImageStampFrame::IQImageStampFrame(QWidget *parent)
     ui->positionDescLabel->setText(tr("IDS_IMAGE_POSITION"));
     ui->xDescLabel->setText(tr("IDS_X"));
     ui->yDescLabel->setText(tr("IDS_Y"));
+    alignLabelColumn({ui->opacitylDescLabel, ui->scaleDescLabel, ui->angelDescLabel, ui->positionDescLabel}, 72);
     ui->scaleModeComboBox->addItems({tr("of image width"), tr("of image height"), tr("of stamp")});
     ui->positionComboBox->addItems({tr("IDS_TOP_LEFT"), tr("IDS_BOTTOM_LEFT"), tr("IDS_CENTER"), tr("IDS_TOP_RIGHT"),
                                     tr("IDS_BOTTOM_RIGHT"), tr("IDS_TOP_MIDDLE"), tr("IDS_BOTTOM_CENTER"),

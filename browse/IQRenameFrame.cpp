@@ -1,5 +1,6 @@
 #include "browse/IQRenameFrame.h"
 
+#include "browse/IQFormFit.h"
 #include "viewer/widgets/FileNameValidator.h"
 #include "ui_IQRenameFrame.h"
 
@@ -18,6 +19,7 @@ IQRenameFrame::IQRenameFrame(QWidget *parent)
     ui->suffixDescLabel->setText(tr("IDS_BASIC_SUFFIX"));
     ui->newNameDescLabel->setText(tr("IDS_BASIC_NEWNAME"));
     ui->startLabel->setText(tr("IDS_BASIC_START_WITH"));
+    alignLabelColumn({ui->prefixDescLabel, ui->suffixDescLabel, ui->newNameDescLabel, ui->startLabel}, 72);
     ui->newNameEdit->setPlaceholderText(tr("Original name"));
     blockChildSignals(false);
 }

@@ -2,6 +2,8 @@
 
 #include "ui_IQResizeFrame.h"
 
+#include "browse/IQFormFit.h"
+
 #include <QIntValidator>
 
 IQResizeFrame::IQResizeFrame(QWidget *parent)
@@ -22,6 +24,19 @@ IQResizeFrame::IQResizeFrame(QWidget *parent)
     ui->modeComboBox->addItem(tr("IDS_BY_HEIGHT"));
     ui->modeComboBox->addItem(tr("IDS_BY_PERCENTAGE"));
     ui->modeComboBox->addItem(tr("IDS_FREE"));
+    // The first row label also reads "Height:" or "Percentage:" by mode: the column fits the widest.
+    ui->widthDescLabel->setText(tr("IDS_PERCENTAGE"));
+    alignLabelColumn({ui->modeDescLabel, ui->widthDescLabel, ui->heightDescLabel, ui->resolutionDescLabel}, 72);
+    ui->widthDescLabel->setText(tr("IDS_WIDTH"));
+    alignLabelColumn({ui->widthPixelLabel, ui->heightPixelLabel, ui->dpiLabel}, 36);
+    // The check box starts under the fields.
+    const int indent = ui->modeDescLabel->minimumWidth() + ui->enlargeRow->spacing();
+    ui->horizontalSpacer_1->changeSize(indent, 0, QSizePolicy::Maximum, QSizePolicy::Minimum);
+    // The panel's width is fixed: a long text takes a second line.
+    const QMargins frame = layout()->contentsMargins();
+    const QMargins box = ui->filmGrainBox->layout()->contentsMargins();
+    wrapButtonText(ui->enlargeCheck,
+                   maximumWidth() - frame.left() - frame.right() - box.left() - box.right() - 4 - indent);
     ui->widthEdit->setValidator(new QIntValidator(10, 1000, this));
     ui->heightEdit->setValidator(new QIntValidator(10, 1000, this));
     ui->resolutionEdit->setValidator(new QIntValidator(10, 100, this));

@@ -2,6 +2,8 @@
 
 #include "ui_IQRotateFrame.h"
 
+#include "browse/IQFormFit.h"
+
 #include <QButtonGroup>
 
 IQRotateFrame::IQRotateFrame(QWidget *parent)
@@ -14,6 +16,7 @@ IQRotateFrame::IQRotateFrame(QWidget *parent)
     ui->radioButton_2->setText(tr("IDS_BASIC_ROTATE_LEFT"));
     ui->radioButton_3->setText(tr("IDS_BASIC_ROTATE_RIGHT"));
     ui->radioButton_4->setText(tr("180"));
+    alignLabelColumn({ui->label, ui->label_2}, 72);
     rotationGroup = new QButtonGroup(this);
     rotationGroup->setExclusive(true);
     rotationGroup->addButton(ui->radioButton_1, 0);

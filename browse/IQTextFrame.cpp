@@ -2,6 +2,8 @@
 
 #include "ui_IQTextFrame.h"
 
+#include "browse/IQFormFit.h"
+
 #include <QFontDatabase>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -30,6 +32,9 @@ IQTextFrame::IQTextFrame(QWidget *parent)
     ui->positionDescLabel->setText(tr("IDS_TEXT_POSITION"));
     ui->xDescLabel->setText(tr("IDS_X"));
     ui->yDescLabel->setText(tr("IDS_Y"));
+    alignLabelColumn({ui->fontDescLabel, ui->styleDescLabel, ui->colorDescLabel, ui->opacityLabel, ui->sizeDescLabel,
+                      ui->angelDescLabel, ui->positionDescLabel},
+                     72);
     ui->styleComboBox->addItems({tr("IDS_NORMAL"), tr("IDS_BOLD"), tr("IDS_ITALIC")});
     ui->sizeComboBox->addItems({tr("IDS_AUTO"), tr("IDS_FREE")});
     ui->positionComboBox->addItems({tr("IDS_TOP_LEFT"), tr("IDS_BOTTOM_LEFT"), tr("IDS_CENTER"), tr("IDS_TOP_RIGHT"),

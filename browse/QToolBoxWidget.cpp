@@ -32,6 +32,10 @@ QToolBoxWidget::QToolBoxWidget(QWidget *parent, int hasSwitch)
     header->addSpacing(2);
     header->addWidget(titleLabel);
     ui->closureButn->setLayout(header);
+    // The switch follows the title directly: the room is the title's, in every language.
+    QMargins margins = header->contentsMargins();
+    margins.setRight(0);
+    header->setContentsMargins(margins);
 
     ui->closureButn->setFlat(true);
     ui->closureButn->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0);border:none"));

@@ -1,5 +1,6 @@
 #include "edit/IQExportDialog.h"
 
+#include "browse/IQFormFit.h"
 #include "core/model/IQImageFile.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/convert/IQExportThread.h"
@@ -45,6 +46,9 @@ IQExportDialog::IQExportDialog(IQImageFile *f, IQExportOptions *o, QWidget *pare
     ui->applyCheckBox->setText(tr("IDS_APPLY_SETTINGS"));
     ui->cancelButton->setText(tr("IDS_CANCEL"));
     ui->convertButton->setText(tr("IDS_EXPORT"));
+    alignLabelColumn({ui->outputLabel, ui->nameLabel, ui->optionLabel, ui->formatLabel, ui->compressionDescLabel,
+                      ui->qualityDescLabel, ui->durationLabel},
+                     100);
     {
         const QSignalBlocker blocker(ui->optionComboBox);
         ui->optionComboBox->addItems(

@@ -219,6 +219,10 @@ private slots:
         for (int row : {1, 3, 4})
             QVERIFY(!QFile::exists(files[row]));
         QCOMPARE(p.list->modelItem(3)->text(), QStringLiteral("Photo_1.png"));
+        // The panel follows the renamed file it shows.
+        const QString shown = p.page.selectedFiles().value(0);
+        QVERIFY(shown.startsWith(folder + "/Photo_"));
+        QCOMPARE(p.fullValue(0), QFileInfo(shown).fileName());
         QTRY_VERIFY(!p.page.findChild<QProgressDialog *>());
         QCOMPARE(opens.size(), 0);
 

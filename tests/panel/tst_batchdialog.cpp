@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -89,6 +90,8 @@ private slots:
     void initTestCase();
     void rows_data();
     void rows();
+    void rowsNameWhatTheBatchWrites_data();
+    void rowsNameWhatTheBatchWrites();
     void formatOptions_data();
     void formatOptions();
     void folderChecks_data();
@@ -112,8 +115,19 @@ void TestBatchDialog::initTestCase()
     for (const char *name : {"photo.jpg", "img.2020.jpg", "a.png", "b.png", "c.png"})
         QVERIFY(filled(40, 30, Qt::gray).save(in(name)));
     QVERIFY(filled(4000, 3000, Qt::darkGray).save(in("big.jpg"), nullptr, 50));
-    // Only the names of these two matter for the rows.
-    for (const char *name : {"anim.gif", "clip.avifs", "notes.txt", "README"}) {
+    // Readable, so that they are listed for conversion; their names decide the rows.
+    IQGifSkiSavingHelper gif;
+    QVERIFY(gif.open(40, 30, in("anim.gif"), 90));
+    QVERIFY(gif.addFrame(filled(40, 30, Qt::red), 100));
+    QVERIFY(gif.addFrame(filled(40, 30, Qt::blue), 100));
+    QVERIFY(gif.finish());
+    IQAvifsSavingHelper avifs;
+    QVERIFY(avifs.open(in("clip.avifs"), 90));
+    QVERIFY(avifs.addFrame(filled(40, 30, Qt::red), 100, 90));
+    QVERIFY(avifs.addFrame(filled(40, 30, Qt::blue), 100, 90));
+    QVERIFY(avifs.finish());
+    QVERIFY(filled(40, 30, Qt::gray).save(in("README"), "PNG"));
+    for (const char *name : {"notes.txt", "broken.jpg"}) {
         QFile f(in(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("no picture");
@@ -156,8 +170,19 @@ void TestBatchDialog::rows_data()
                                   << "big.jpg -> big.jpg" << "JPG -> JPG" << "4000 x 3000 -> 3000 x 4000";
     QTest::newRow("half-turn") << "JPG" << false << "" << "" << "" << 1 << 3 << QStringList{"big.jpg"} << 0
                                << "big.jpg -> big.jpg" << "JPG -> JPG" << "4000 x 3000 -> 4000 x 3000";
+    // A file the batch cannot read promises no output.
     QTest::newRow("unreadable") << "GIF" << false << "" << "" << "" << 1 << 0 << QStringList{"notes.txt"} << 0
-                                << "notes.txt -> notes.gif" << "TXT -> GIF" << "0 x 0 -> 0 x 0";
+                                << "notes.txt (cannot be read, not converted)" << "TXT" << "";
+    QTest::newRow("missing") << "JPG" << false << "" << "" << "" << 1 << 0 << QStringList{"gone.png"} << 0
+                             << "gone.png (cannot be read, not converted)" << "PNG" << "";
+    // Numbers as the batch counts them: the unreadable rows take none.
+    const QStringList gaps{"a.png", "notes.txt", "b.png", "gone.png", "broken.jpg", "c.png"};
+    QTest::newRow("number-after-unreadable") << "AVIF" << true << "Trip" << "a_" << "_b" << 5 << 0 << gaps << 2
+                                             << "b.png -> a_Trip_b_6.avif" << "PNG -> AVIF" << "40 x 30 -> 40 x 30";
+    QTest::newRow("number-after-two-unreadable") << "AVIF" << true << "Trip" << "a_" << "_b" << 5 << 0 << gaps << 5
+                                                 << "c.png -> a_Trip_b_7.avif" << "PNG -> AVIF" << "";
+    QTest::newRow("unreadable-between") << "AVIF" << true << "Trip" << "a_" << "_b" << 5 << 0 << gaps << 4
+                                        << "broken.jpg (cannot be read, not converted)" << "JPG" << "";
     QTest::newRow("no-suffix") << "JPG" << false << "" << "" << "" << 1 << 0 << QStringList{"README"} << 0
                                << "README -> README.jpg" << " -> JPG" << "";
 }
@@ -203,7 +228,58 @@ void TestBatchDialog::rows()
         QCOMPARE(dlg.cell(row, 1), type);
         if (!size.isEmpty())
             QCOMPARE(dlg.cell(row, 2), size);
+        if (name.endsWith(QLatin1String("not converted)")))
+            QCOMPARE(dlg.cell(row, 2), QString());
     }
+}
+
+void TestBatchDialog::rowsNameWhatTheBatchWrites_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("numbered-jpg") << "JPG" << "Trip";
+    QTest::newRow("numbered-gif") << "GIF" << "Trip";
+    QTest::newRow("kept-names-png") << "PNG" << "";
+}
+
+void TestBatchDialog::rowsNameWhatTheBatchWrites()
+{
+    // Unreadable files among readable ones: every name a row promises is written, and nothing else.
+    QFETCH(QString, format);
+    QFETCH(QString, newName);
+    IQConvertSettings s = tqtest::plainSettings();
+    s.renameEnabled = true;
+    s.renameNewName = newName;
+    s.renamePrefix = QStringLiteral("a_");
+    s.renameSuffix = QStringLiteral("_b");
+    s.renameStart = 5;
+    QStringList paths;
+    for (const char *name : {"notes.txt", "a.png", "gone.png", "b.png", "broken.jpg", "photo.jpg"})
+        paths << in(name);
+    QTemporaryDir out;
+    IQOutputOptions o;
+    o.outputFolder = out.path();
+    Dialog dlg(&s, &o);
+    dlg.d.setFiles(paths);
+    dlg.choose(format);
+    QStringList promised;
+    for (int row = 0; row < paths.size(); ++row) {
+        const QString cell = dlg.cell(row, 0);
+        if (cell.contains(QLatin1String(" -> ")))
+            promised << cell.section(QLatin1String(" -> "), 1);
+    }
+    QCOMPARE(promised.size(), 3);
+
+    // The batch logs the file that is not there.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("missing or not a regular file: .*gone\\.png")));
+    IQConvertThread thread;
+    thread.files = paths;
+    thread.setSettings(s);
+    thread.setOptions(o);
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    promised.sort();
+    QCOMPARE(listing(out.path()), promised);
 }
 
 void TestBatchDialog::formatOptions_data()
