@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -20,6 +21,27 @@ QString linkAnchor(const QString &url)
 {
     return QStringLiteral("<a style='color: #3399FF;' href=\"%1\">%1</a>").arg(url);
 }
+
+// A button box lays its buttons out again, and shows every one of them, whenever its style
+// changes, as it does when a style sheet polishes the box being shown. This keeps one hidden.
+class KeepHidden : public QObject
+{
+public:
+    explicit KeepHidden(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+        widget->hide();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            static_cast<QWidget *>(watched)->hide();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -62,15 +84,14 @@ QString aboutBoxText(const QMap<int, QString> &parts)
     const QString support = parts.value(AboutSupportLink);
     const QString notice = parts.value(AboutNotice);
 
-    QString text = QStringLiteral("<h3>") + (name.isEmpty() ? QObject::tr("About") : name) + QStringLiteral("</h3>");
+    // The headings are the same in every language.
+    QString text = QStringLiteral("<h3>") + (name.isEmpty() ? QStringLiteral("About") : name) + QStringLiteral("</h3>");
     text += version;
     text += QStringLiteral("<br>");
     if (!home.isEmpty())
-        text += QStringLiteral("<p><b>") + QObject::tr("HomePage") + QStringLiteral("</b><br>") + home
-            + QStringLiteral("</p>");
+        text += QStringLiteral("<p><b>HomePage</b><br>") + home + QStringLiteral("</p>");
     if (!support.isEmpty())
-        text += QStringLiteral("<p><b>") + QObject::tr("Support") + QStringLiteral("</b><br>") + support
-            + QStringLiteral("</p>");
+        text += QStringLiteral("<p><b>Support</b><br>") + support + QStringLiteral("</p>");
     text += QStringLiteral("<br>");
     if (!notice.isEmpty())
         text += QStringLiteral("<p>") + notice + QStringLiteral("</p>");
@@ -95,7 +116,7 @@ QMessageBox *showAboutBox(QWidget *parent, const QMap<int, QString> &parts)
     // The box closes with its window button or Escape; it carries no visible button.
     const QList<QAbstractButton *> buttons = box->buttons();
     if (!buttons.isEmpty())
-        buttons.first()->hide();
+        new KeepHidden(buttons.first());
     // A message box is modal unless told otherwise; this one is not waited for.
     box->setWindowModality(Qt::NonModal);
     box->show();

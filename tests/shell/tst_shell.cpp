@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPalette>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -16,6 +18,7 @@
 #include "app/FramelessWindow.h"
 #include "app/IQAboutBox.h"
 #include "app/IQLanguageTable.h"
+#include "app/IQStyleSheet.h"
 #include "app/IQWebAddresses.h"
 #include "app/IQWizardFrame.h"
 #include "app/SingleInstanceAppPrivate.h"
@@ -443,6 +446,14 @@ void TestShell::aboutText()
     QFETCH(Parts, parts);
     QFETCH(QString, text);
     QCOMPARE(aboutBoxText(parts), text);
+
+    // The headings stay as they stand in every language.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/qm/language_de")));
+    QCoreApplication::installTranslator(&german);
+    const auto removeGerman = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    QVERIFY(QCoreApplication::translate("IQWizardFrame", "IDS_OR") != QLatin1String("IDS_OR"));
+    QCOMPARE(aboutBoxText(parts), text);
 }
 
 void TestShell::aboutPartsAndNotice()
@@ -464,9 +475,16 @@ void TestShell::aboutPartsAndNotice()
 
 void TestShell::aboutBox()
 {
+    // As the program shows it: under the application's style sheet, once the event loop has run.
+    loadStyleSheet();
+    const auto plainStyle = qScopeGuard([] {
+        qApp->setStyleSheet(QString());
+        qApp->setPalette(QPalette());
+    });
     QWidget parent;
     QPointer<QMessageBox> box = showAboutBox(&parent, aboutParts());
     QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
     QVERIFY(box->isVisible());
     QVERIFY(!box->isModal());
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
@@ -475,6 +493,8 @@ void TestShell::aboutBox()
     const auto buttons = box->buttons();
     QCOMPARE(buttons.size(), 1);
     QVERIFY(!buttons.first()->isVisible());
+    for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
+        QVERIFY2(!button->isVisible(), qPrintable(button->text()));
     // A 192 px icon shows at 192 logical pixels at ratio 1 (96 at ratio 2 and above).
     QCOMPARE(box->iconPixmap().size(), QSize(192, 192));
     QCOMPARE(box->iconPixmap().devicePixelRatio(), qMin<qreal>(2, box->devicePixelRatioF()));

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>الإصدار: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>حول</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>الصفحة الرئيسية</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>الدعم</translation>
-    </message>
 </context>
 </TS>

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>版本：%1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>關於</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>首頁</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>支援</translation>
-    </message>
 </context>
 </TS>

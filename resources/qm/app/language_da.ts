@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Om</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Startside</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Support</translation>
-    </message>
 </context>
 </TS>

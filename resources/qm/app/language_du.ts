@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Startpagina</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Ondersteuning</translation>
-    </message>
 </context>
 </TS>

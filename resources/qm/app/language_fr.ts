@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Version : %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Page d'accueil</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Assistance</translation>
-    </message>
 </context>
 </TS>

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Έκδοση: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Σχετικά</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Αρχική σελίδα</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Υποστήριξη</translation>
-    </message>
 </context>
 </TS>

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Versione: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Pagina iniziale</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Assistenza</translation>
-    </message>
 </context>
 </TS>

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>バージョン: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>ホームページ</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>サポート</translation>
-    </message>
 </context>
 </TS>

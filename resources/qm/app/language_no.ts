@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Versjon: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Om</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Hjemmeside</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Brukerstøtte</translation>
-    </message>
 </context>
 </TS>

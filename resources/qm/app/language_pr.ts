@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Versão: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Página inicial</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Suporte</translation>
-    </message>
 </context>
 </TS>

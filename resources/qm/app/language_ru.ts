@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Домашняя страница</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Поддержка</translation>
-    </message>
 </context>
 </TS>

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Versión: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Página principal</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Soporte</translation>
-    </message>
 </context>
 </TS>

@@ -73,17 +73,5 @@
         <source>Version: %1</source>
         <translation>Sürüm: %1</translation>
     </message>
-    <message>
-        <source>About</source>
-        <translation>Hakkında</translation>
-    </message>
-    <message>
-        <source>HomePage</source>
-        <translation>Ana sayfa</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Destek</translation>
-    </message>
 </context>
 </TS>
