@@ -310,7 +310,10 @@ void MainWindow::popupHelpMenu()
 QMenu *MainWindow::buildHelpMenu()
 {
     auto *menu = new QMenu(tr("IDS_HELP"));
-    menu->addMenu(buildLanguageMenu());
+    // The submenu, with its actions, goes when the Help menu goes.
+    QMenu *languages = buildLanguageMenu();
+    languages->setParent(menu, languages->windowFlags());
+    menu->addMenu(languages);
     menu->addSeparator();
     QAction *help = menu->addAction(tr("IDS_MENU_ONLINE_HELP"));
     help->setShortcut(QKeySequence::HelpContents);
@@ -328,8 +331,15 @@ QMenu *MainWindow::buildLanguageMenu()
 {
     const int current = interfaceLanguage();
     auto *menu = new QMenu(tr("Language"));
+    // The new group replaces the one of the previous menu, whose entries may still be alive.
+    QActionGroup *previous = languageGroup;
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
+    if (previous) {
+        for (QAction *action : previous->actions())
+            previous->removeAction(action);
+        delete previous;
+    }
     const IQLanguageTable table = languageTable();
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         const int language = it.key();

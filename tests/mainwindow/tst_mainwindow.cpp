@@ -84,6 +84,8 @@ private slots:
     void importDialog();
     void pageSwitchesAndTitle();
     void helpMenu();
+    void helpMenuLeavesNothingBehind();
+    void menusDrawnByTheMenuRule();
     void helpMenuOpensWebPages();
     void languageMenuChecks_data();
     void languageMenuChecks();
@@ -440,6 +442,83 @@ void tst_MainWindow::helpMenu()
     QPointer<QMenu> watched(popup);
     popup->close();
     QTRY_VERIFY(watched.isNull());
+}
+
+void tst_MainWindow::helpMenuLeavesNothingBehind()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto menuCount = [] {
+        int menus = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            menus += qobject_cast<QMenu *>(widget) != nullptr;
+        return menus;
+    };
+    const int pageMenus = menuCount();
+    auto *menuButton = window.findChild<QPushButton *>(QStringLiteral("menuButton"));
+    for (int opening = 0; opening < 5; ++opening) {
+        menuButton->click();
+        QMenu *popup = nullptr;
+        QTRY_VERIFY((popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QPointer<QMenu> help(popup);
+        QPointer<QMenu> languages(popup->actions().at(0)->menu());
+        QPointer<QAction> entry(languages->actions().first());
+        QVERIFY(languages);
+        popup->close();
+        QTRY_VERIFY(help.isNull());
+        // The submenu and its actions go with the Help menu.
+        QVERIFY(languages.isNull());
+        QVERIFY(entry.isNull());
+    }
+    // Only the latest group is left, and it still switches the language.
+    QCOMPARE(window.findChildren<QActionGroup *>().size(), 1);
+    QCOMPARE(menuCount(), pageMenus);
+
+    QScopedPointer<QMenu> menu(window.buildHelpMenu());
+    QCOMPARE(window.findChildren<QActionGroup *>().size(), 1);
+    int questions = 0;
+    whenModal<QMessageBox>([&questions](QMessageBox *box) {
+        ++questions;
+        box->button(QMessageBox::Cancel)->click();
+    });
+    window.languageActionGroup()->actions().first()->trigger();
+    QCOMPARE(questions, 1);
+}
+
+// A menu paints its panel and frame with a state that the style sheet reads as disabled.
+void tst_MainWindow::menusDrawnByTheMenuRule()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScopedPointer<QMenu> help(window.buildHelpMenu());
+    QMenu *languages = help->actions().at(0)->menu();
+    const QColor ground(QStringLiteral("#484848")), line(QStringLiteral("#242424"));
+    for (QMenu *menu : {help.data(), languages}) {
+        menu->popup(window.mapToGlobal(QPoint(40, 40)));
+        QTRY_VERIFY(menu->isVisible());
+        const QImage shot = menu->grab().toImage();
+        QMap<QRgb, int> counts;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++counts[shot.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > counts.value(most))
+                most = it.key();
+        }
+        QCOMPARE(QColor(most), ground);
+        QCOMPARE(shot.pixelColor(0, shot.height() / 2), line);
+        QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 1), line);
+        menu->close();
+    }
+    // The Help menu's separators show on the menu's ground.
+    const QImage shot = help->grab().toImage();
+    int separators = 0;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        separators += shot.pixelColor(shot.width() / 2, y) == line && shot.pixelColor(shot.width() / 2, y - 1) != line;
+    QCOMPARE(separators, 2);
 }
 
 void tst_MainWindow::helpMenuOpensWebPages()
