@@ -164,8 +164,10 @@ private slots:
         QTest::qWait(520);
         const qint64 waited = clock.elapsed();
         QVERIFY(!watch.ticks.isEmpty());
-        // A 100 ms timer cannot tick more often than this, a 40 ms one would.
-        QVERIFY2(watch.ticks.size() <= waited / 95 + 1, qPrintable(QString::number(watch.ticks.size())));
+        // A 100 ms timer ticks at most once per 95 ms (a coarse timer may come 5 % early), plus
+        // once more when a tick that fell due before the clock started comes late: a loaded run
+        // delays it, and the next tick keeps its own time. A 40 ms timer would tick 13 times.
+        QVERIFY2(watch.ticks.size() <= waited / 95 + 2, qPrintable(QString::number(watch.ticks.size())));
 
         ind.stopAnimation();
         QVERIFY(!ind.isAnimationRunning());
