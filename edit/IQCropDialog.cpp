@@ -89,8 +89,9 @@ void IQCropDialog::onCropRatioChanged(int index)
         cropViewer->setCropRect(cropRect, false);
         return;
     }
-    cropRect = ratioRect(cropRect, source.size(), ratios.at(index).first, ratios.at(index).second);
-    cropViewer->setCropRect(cropRect, true);
+    const QSizeF ratio(ratios.at(index).first, ratios.at(index).second);
+    cropRect = ratioRect(cropRect, source.size(), ratio.width(), ratio.height());
+    cropViewer->setCropRect(cropRect, true, ratio);
 }
 
 bool IQCropDialog::saveCrop(const QImage &image, const QString &path)

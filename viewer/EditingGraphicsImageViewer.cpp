@@ -44,7 +44,7 @@ EditingGraphicsImageViewer::~EditingGraphicsImageViewer() = default;
 
 void EditingGraphicsImageViewer::showCropRect(QRect rect) { setCropRect(rect, false); }
 
-void EditingGraphicsImageViewer::setCropRect(QRect rect, bool keepRatio)
+void EditingGraphicsImageViewer::setCropRect(QRect rect, bool keepRatio, QSizeF ratio)
 {
     // The crop item measures the image it is built over; without one it would divide by zero.
     if (!hasImage())
@@ -53,7 +53,7 @@ void EditingGraphicsImageViewer::setCropRect(QRect rect, bool keepRatio)
         cropItem = new IQCropItem(pixmapItem(), QSize(100, 100));
         connect(cropItem, SIGNAL(cropChanged(QRect)), this, SIGNAL(cropRectChanged(QRect)));
     }
-    cropItem->setCropRect(QRectF(rect.x(), rect.y(), rect.width(), rect.height()), keepRatio);
+    cropItem->setCropRect(QRectF(rect.x(), rect.y(), rect.width(), rect.height()), keepRatio, ratio);
     cropItem->setVisible(true);
 }
 

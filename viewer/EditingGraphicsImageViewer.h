@@ -4,6 +4,7 @@
 #include <QGraphicsRectItem>
 #include <QList>
 #include <QObject>
+#include <QSizeF>
 
 class IQCropItem;
 
@@ -43,7 +44,8 @@ public:
 
     // rect in image pixels; nothing happens while no image is shown.
     void showCropRect(QRect rect);
-    void setCropRect(QRect rect, bool keepRatio);
+    // With keepRatio, a given ratio (width : height) is held rather than the rectangle's own.
+    void setCropRect(QRect rect, bool keepRatio, QSizeF ratio = QSizeF());
     void hideCropRect();
     QRect cropRect() const;
     IQCropItem *cropRectItem() const { return cropItem; }

@@ -113,7 +113,7 @@ float IQCropItem::widthForHeight(double h) const
     return float(double(float(h)) * ratioWidth / ratioHeight);
 }
 
-void IQCropItem::setCropRect(const QRectF &rect, bool keep)
+void IQCropItem::setCropRect(const QRectF &rect, bool keep, const QSizeF &ratio)
 {
     auto *interior = static_cast<IQCenterRectItem *>(handles[Interior]);
     interior->setRect(0, 0, rect.width() * m_unit, rect.height() * m_unit);
@@ -122,8 +122,10 @@ void IQCropItem::setCropRect(const QRectF &rect, bool keep)
     if (scene())
         scene()->update();
     if (keep) {
-        ratioWidth = rect.width();
-        ratioHeight = rect.height();
+        // A rectangle rounded to whole pixels only approximates a named ratio; keep the name.
+        const bool named = ratio.width() > 0 && ratio.height() > 0;
+        ratioWidth = named ? ratio.width() : rect.width();
+        ratioHeight = named ? ratio.height() : rect.height();
     }
     keepRatio = keep;
     emit cropChanged(cropRect().toRect());

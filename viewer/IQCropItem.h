@@ -3,6 +3,7 @@
 #include <QGraphicsRectItem>
 #include <QMap>
 #include <QObject>
+#include <QSizeF>
 
 class QGraphicsPixmapItem;
 
@@ -22,7 +23,9 @@ public:
 
     IQCropItem(QGraphicsPixmapItem *parent, QSize minimumSize);
 
-    void setCropRect(const QRectF &rect, bool keepRatio);
+    // With keepRatio, dragging keeps `ratio` (width : height) when it is given, else the
+    // rectangle's own.
+    void setCropRect(const QRectF &rect, bool keepRatio, const QSizeF &ratio = QSizeF());
     QRectF cropRect() const;
     QGraphicsItem *handle(int position) const { return handles.value(position); }
 

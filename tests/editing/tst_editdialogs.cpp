@@ -7,6 +7,8 @@
 #include "edit/IQCropDialog.h"
 #include "edit/IQExportDialog.h"
 #include "tests/common/FailOnWarnings.h"
+#include "viewer/EditingGraphicsImageViewer.h"
+#include "viewer/IQCropItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +73,7 @@ private slots:
     void ratioRect_data();
     void ratioRect();
     void cropOpensOnWholeImage();
+    void cropKeepsTheNamedRatio();
     void cropWritesGif();
     void unwritableSuffixIsReported();
 
@@ -332,6 +335,28 @@ void tst_EditDialogs::cropOpensOnWholeImage()
     // Free keeps the rectangle and only releases the lock.
     ratio->setCurrentIndex(0);
     QCOMPARE(dialog.currentCropRect(), QRect(0, 0, 200, 200));
+}
+
+// The ratio held while dragging is the one chosen, not that of the rectangle rounded to pixels.
+void tst_EditDialogs::cropKeepsTheNamedRatio()
+{
+    IQCropDialog dialog(tqtest::halves(2000, 1500), nullptr);
+    dialog.show();
+    QTRY_COMPARE(child<QLineEdit>(&dialog, "widthEdit")->text(), QStringLiteral("2000"));
+    auto *viewer = dialog.findChild<EditingGraphicsImageViewer *>();
+    QVERIFY(viewer && viewer->cropRectItem());
+    // Handles sit in the pixmap item's coordinates, from the image's top-left corner on.
+    const QPointF origin = viewer->cropRectItem()->handle(IQCropItem::TopLeft)->pos();
+    QGraphicsItem *rightEdge = viewer->cropRectItem()->handle(IQCropItem::RightEdge);
+    rightEdge->setPos(origin + QPointF(100, 0));
+    QCOMPARE(dialog.currentCropRect(), QRect(0, 0, 100, 1500));
+
+    child<QComboBox>(&dialog, "comboBox")->setCurrentText(QStringLiteral("16:9"));
+    QCOMPARE(dialog.currentCropRect(), QRect(0, 0, 100, 56));
+    rightEdge->setPos(origin + QPointF(1620, 0));
+    // 1620 x 9 / 16 = 911.25; the rounded 100 x 56 would give 907.
+    QCOMPARE(dialog.currentCropRect(), QRect(0, 0, 1620, 911));
+    QCOMPARE(child<QLineEdit>(&dialog, "heightEdit")->text(), QStringLiteral("911"));
 }
 
 void tst_EditDialogs::cropWritesGif()
