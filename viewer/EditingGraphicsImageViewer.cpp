@@ -52,6 +52,7 @@ void EditingGraphicsImageViewer::setCropRect(QRect rect, bool keepRatio, QSizeF 
     if (!cropItem) {
         cropItem = new IQCropItem(pixmapItem(), QSize(100, 100));
         connect(cropItem, SIGNAL(cropChanged(QRect)), this, SIGNAL(cropRectChanged(QRect)));
+        updateCropHandles();
     }
     cropItem->setCropRect(QRectF(rect.x(), rect.y(), rect.width(), rect.height()), keepRatio, ratio);
     cropItem->setVisible(true);
@@ -153,6 +154,15 @@ void EditingGraphicsImageViewer::showImage(std::unique_ptr<QPixmap> pixmap)
 void EditingGraphicsImageViewer::applyScale(float scale)
 {
     GraphicsImageViewer::applyScale(scale);
+    updateCropHandles();
     if (cropItem && cropItem->isVisible())
         scene()->update(QRectF());
+}
+
+void EditingGraphicsImageViewer::updateCropHandles()
+{
+    if (!cropItem)
+        return;
+    const QTransform toViewport = cropItem->deviceTransform(viewportTransform());
+    cropItem->setScreenScale(std::hypot(toViewport.m11(), toViewport.m12()));
 }

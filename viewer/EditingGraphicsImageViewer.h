@@ -70,6 +70,9 @@ protected:
     void applyScale(float scale) override;
 
 private:
+    // Tells the crop item how large its item units are on screen.
+    void updateCropHandles();
+
     QList<QRect> faceRects;
     QList<IQGraphicsRectItem *> faceItems;
     IQCropItem *cropItem = nullptr;

@@ -27,6 +27,15 @@ int cornerSize()
     return c;
 }
 
+// The least grab area of a handle: the crop item's least handle size around `along`, a line
+// (an edge) or a point (a corner).
+QRectF leastGrabArea(const QGraphicsItem *handle, const QRectF &along)
+{
+    const auto *crop = static_cast<const IQCropItem *>(handle->parentItem());
+    const double half = crop ? crop->leastHandleSize() / 2 : 0;
+    return along.normalized().adjusted(-half, -half, half, half);
+}
+
 int truncToInt(double v) { return int(v); }
 float roundHalfAway(float v) { return std::round(v); }
 
@@ -129,6 +138,20 @@ void IQCropItem::setCropRect(const QRectF &rect, bool keep, const QSizeF &ratio)
     }
     keepRatio = keep;
     emit cropChanged(cropRect().toRect());
+}
+
+void IQCropItem::setScreenScale(double pixelsPerUnit)
+{
+    if (!(pixelsPerUnit > 0))
+        return;
+    const double least = kLeastHandlePixels / pixelsPerUnit;
+    if (least == m_leastHandle)
+        return;
+    m_leastHandle = least;
+    for (int position = LeftEdge; position <= BottomEdge; ++position)
+        static_cast<IQCropLineItem *>(handles[position])->updateGrabArea();
+    for (int position = TopLeft; position <= BottomRight; ++position)
+        static_cast<IQCornerRectItem *>(handles[position])->updateGrabArea();
 }
 
 QRectF IQCropItem::cropRect() const
@@ -407,6 +430,18 @@ void IQCropLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     QGraphicsLineItem::paint(painter, option, widget);
 }
 
+QRectF IQCropLineItem::boundingRect() const
+{
+    return QGraphicsLineItem::boundingRect().united(leastGrabArea(this, QRectF(line().p1(), line().p2())));
+}
+
+QPainterPath IQCropLineItem::shape() const
+{
+    QPainterPath grab;
+    grab.addRect(leastGrabArea(this, QRectF(line().p1(), line().p2())));
+    return QGraphicsLineItem::shape().united(grab);
+}
+
 QVariant IQCropLineItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     bool handled = false;
@@ -435,8 +470,21 @@ void IQCornerRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->setBrush(kHandleColor);
-    painter->drawEllipse(boundingRect().translated(-(d / 2), -(d / 2)));
+    // The disc keeps its size; only the grab area grows.
+    painter->drawEllipse(QGraphicsRectItem::boundingRect().translated(-(d / 2), -(d / 2)));
     painter->restore();
+}
+
+QRectF IQCornerRectItem::boundingRect() const
+{
+    return QGraphicsRectItem::boundingRect().united(leastGrabArea(this, QRectF()));
+}
+
+QPainterPath IQCornerRectItem::shape() const
+{
+    QPainterPath grab;
+    grab.addRect(leastGrabArea(this, QRectF()));
+    return QGraphicsRectItem::shape().united(grab);
 }
 
 QVariant IQCornerRectItem::itemChange(GraphicsItemChange change, const QVariant &value)

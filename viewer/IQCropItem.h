@@ -29,6 +29,14 @@ public:
     QRectF cropRect() const;
     QGraphicsItem *handle(int position) const { return handles.value(position); }
 
+    // Screen pixels per item unit in the view that shows the item. Handles are sized in item
+    // units; zoomed out they would shrink below what a pointer can hit, so each grabs at least
+    // kLeastHandlePixels screen pixels across, around its line or corner point.
+    void setScreenScale(double pixelsPerUnit);
+    static constexpr double kLeastHandlePixels = 8;
+    // That least size in item units.
+    double leastHandleSize() const { return m_leastHandle; }
+
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;
 
@@ -65,6 +73,7 @@ private:
     QRectF m_image;
     QSize m_pixmapSize;
     double m_unit = 1;
+    double m_leastHandle = kLeastHandlePixels;
 };
 
 class IQCropLineItem : public QObject, public QGraphicsLineItem
@@ -72,6 +81,9 @@ class IQCropLineItem : public QObject, public QGraphicsLineItem
 public:
     IQCropLineItem(int position, IQCropItem *parent);
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void updateGrabArea() { prepareGeometryChange(); }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
@@ -85,6 +97,9 @@ class IQCornerRectItem : public QObject, public QGraphicsRectItem
 public:
     IQCornerRectItem(int position, const QRectF &rect, IQCropItem *parent);
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void updateGrabArea() { prepareGeometryChange(); }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;

@@ -61,6 +61,8 @@ private slots:
     void viewerCropRelay();
     void viewerHideBuildsFreshItem();
     void viewerHandleDragDoesNotPan();
+    void handlesGrabAFewScreenPixels_data();
+    void handlesGrabAFewScreenPixels();
     void faceItems();
 };
 
@@ -298,6 +300,65 @@ void TestCropItem::viewerHandleDragDoesNotPan()
     const QColor outside = pixelAt(&viewer, QPoint(right - 30, 150));
     QVERIFY(near(inside, Qt::red));
     QVERIFY(outside.red() < 200);
+}
+
+void TestCropItem::handlesGrabAFewScreenPixels_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("offset"); // screen pixels from the handle's point
+    QTest::addColumn<QString>("moves");
+    // 3200 x 2400 fitted into the view: about 1/11, where the pen's 4 units are a third of a
+    // pixel and a corner's 32 units are 3 pixels below and right of its point.
+    const QSize large(3200, 2400), small(400, 300);
+    QTest::newRow("out-right-2-inside") << large << int(IQCropItem::RightEdge) << QPoint(-2, 50) << "right";
+    QTest::newRow("out-left-2-outside") << large << int(IQCropItem::LeftEdge) << QPoint(-2, 50) << "left";
+    QTest::newRow("out-bottom-3-inside") << large << int(IQCropItem::BottomEdge) << QPoint(70, -3) << "bottom";
+    QTest::newRow("out-corner-3-inside") << large << int(IQCropItem::BottomRight) << QPoint(-3, -3) << "bottomright";
+    QTest::newRow("out-corner-3-outside") << large << int(IQCropItem::TopLeft) << QPoint(-3, -3) << "topleft";
+    QTest::newRow("out-centre") << large << int(IQCropItem::TopLeft) << QPoint(30, 25) << "interior";
+    // At full size the corner keeps its 32 pixels below and right of its point.
+    QTest::newRow("full-corner-20-inside") << small << int(IQCropItem::TopLeft) << QPoint(20, 20) << "topleft";
+    QTest::newRow("full-right-3-inside") << small << int(IQCropItem::RightEdge) << QPoint(-3, 60) << "right";
+    QTest::newRow("full-centre") << small << int(IQCropItem::TopLeft) << QPoint(80, 60) << "interior";
+}
+
+void TestCropItem::handlesGrabAFewScreenPixels()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(int, handle);
+    QFETCH(QPoint, offset);
+    QFETCH(QString, moves);
+    EditingGraphicsImageViewer viewer;
+    // Small enough a view to show the large picture at under 1/10, large enough for the small one.
+    viewer.resize(imageSize.width() > 1000 ? QSize(300, 240) : QSize(500, 400));
+    viewer.setExpandImage(false);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.showImage(solidPixmap(imageSize, Qt::red));
+    const QRect start(imageSize.width() / 4, imageSize.height() / 4, imageSize.width() / 2, imageSize.height() / 2);
+    viewer.showCropRect(start);
+    QVERIFY2(viewer.viewScale() < 0.1 || viewer.viewScale() == 1.0, qPrintable(QString::number(viewer.viewScale())));
+
+    QWidget *vp = viewer.viewport();
+    const QPoint from = viewer.mapFromScene(viewer.cropRectItem()->handle(handle)->scenePos()) + offset;
+    const QPoint to = from + QPoint(-12, -10);
+    sendMouse(vp, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(vp, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(vp, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(vp, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+
+    const QRect r = viewer.cropRect();
+    const bool left = r.left() != start.left(), right = r.right() != start.right();
+    const bool top = r.top() != start.top(), bottom = r.bottom() != start.bottom();
+    QString moved;
+    if (left && right && top && bottom && r.size() == start.size())
+        moved = QStringLiteral("interior");
+    else
+        moved = QString(top ? "top" : "") + (bottom ? "bottom" : "") + (left ? "left" : "") + (right ? "right" : "");
+    QVERIFY2(moved == moves, qPrintable(QStringLiteral("%1 moved: %2 at scale %3 -> %4,%5 %6x%7")
+                                            .arg(moves, moved).arg(QString::number(viewer.viewScale()))
+                                            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
 }
 
 void TestCropItem::faceItems()
