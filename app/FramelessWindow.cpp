@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <cmath>
@@ -151,6 +152,26 @@ Qt::Edges FramelessWindow::edgesOf(int hitArea)
     }
 }
 
+QRect FramelessWindow::resizedGeometry(const QRect &start, Qt::Edges edges, const QPoint &delta,
+                                       const QSize &minimum, const QSize &maximum)
+{
+    const auto bounded = [](int length, int least, int most) {
+        least = qMax(1, least);
+        return qBound(least, length, qMax(least, most));
+    };
+    int left = start.x(), top = start.y();
+    int right = start.x() + start.width(), bottom = start.y() + start.height();
+    if (edges & Qt::LeftEdge)
+        left = right - bounded(start.width() - delta.x(), minimum.width(), maximum.width());
+    else if (edges & Qt::RightEdge)
+        right = left + bounded(start.width() + delta.x(), minimum.width(), maximum.width());
+    if (edges & Qt::TopEdge)
+        top = bottom - bounded(start.height() - delta.y(), minimum.height(), maximum.height());
+    else if (edges & Qt::BottomEdge)
+        bottom = top + bounded(start.height() + delta.y(), minimum.height(), maximum.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
 int FramelessWindow::hitTest(const QPoint &windowPos) const
 {
     // A maximised or full-screen window has no resize band.
@@ -263,22 +284,21 @@ bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() != Qt::LeftButton)
-            break;
-        const int hit = hitTest(me->position().toPoint());
-        if (hit == HitCaption) {
-            if (beginSystemMove())
-                return true;
-        } else if (hit != HitNone) {
-            if (beginSystemResize(edgesOf(hit)))
-                return true;
+    case QEvent::MouseButtonPress:
+        if (dragPressed(static_cast<QMouseEvent *>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_dragHit != HitNone) {
+            endDrag();
+            return true;
         }
         break;
-    }
     case QEvent::MouseButtonDblClick: {
         auto *me = static_cast<QMouseEvent *>(event);
+        // The second press of a double-click started no move: it is this, not a drag.
+        if (me->button() == Qt::LeftButton)
+            endDrag();
         if (me->button() == Qt::LeftButton && m_resizable && hitTest(me->position().toPoint()) == HitCaption) {
             if (isMaximized())
                 showNormal();
@@ -290,6 +310,8 @@ bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
+        if (dragMoved(me))
+            return true;
         if (me->buttons() == Qt::NoButton)
             updateBorderCursor(me->position().toPoint());
         break;
@@ -298,4 +320,56 @@ bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool FramelessWindow::dragPressed(const QMouseEvent *event)
+{
+    endDrag();
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const int hit = hitTest(event->position().toPoint());
+    if (hit == HitNone)
+        return false;
+    m_dragPress = event->globalPosition().toPoint();
+    m_dragStart = geometry();
+    m_dragByHand = false;
+    if (hit == HitCaption) {
+        // The move waits for the pointer to leave the drag distance: a move the system starts on
+        // the press of a double-click would still run when the double-click restores the window.
+        m_dragHit = hit;
+        return true;
+    }
+    if (beginSystemResize(edgesOf(hit)))
+        return true;
+    // No window manager takes it: resize from the pointer.
+    m_dragHit = hit;
+    m_dragByHand = true;
+    return true;
+}
+
+bool FramelessWindow::dragMoved(const QMouseEvent *event)
+{
+    if (m_dragHit == HitNone)
+        return false;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere.
+        endDrag();
+        return false;
+    }
+    const QPoint delta = event->globalPosition().toPoint() - m_dragPress;
+    if (m_dragHit == HitCaption && !m_dragByHand) {
+        if (delta.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+            return true;
+        // A maximised or full-screen window that no system moves stays where it is.
+        if (beginSystemMove() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            endDrag();
+            return true;
+        }
+        m_dragByHand = true;
+    }
+    if (m_dragHit == HitCaption)
+        move(m_dragStart.topLeft() + delta);
+    else
+        setGeometry(resizedGeometry(m_dragStart, edgesOf(m_dragHit), delta, minimumSize(), maximumSize()));
+    return true;
 }

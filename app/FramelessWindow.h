@@ -4,10 +4,12 @@
 #include <QMargins>
 #include <QPointer>
 
+class QMouseEvent;
 class QWindow;
 
 // A main window without the system's title bar and frame that can still be moved by its own
-// caption widgets, resized at its edges and corners, and maximised.
+// caption widgets, resized at its edges and corners, and maximised. Moves and resizes go to the
+// window system; where it refuses them (no window manager), the window follows the pointer itself.
 class FramelessWindow : public QMainWindow
 {
     Q_OBJECT
@@ -52,6 +54,10 @@ public:
     // caption band the system would draw is not kept as empty space.
     static QMargins maximizedFrameMargins(const QMargins &standardFrame, qreal devicePixelRatio);
     static Qt::Edges edgesOf(int hitArea);
+    // The geometry a drag of the given edges by `delta` makes of `start`: the opposite edges stay
+    // and the size keeps within the bounds.
+    static QRect resizedGeometry(const QRect &start, Qt::Edges edges, const QPoint &delta, const QSize &minimum,
+                                 const QSize &maximum);
 
     // The whole hit test of a point in window coordinates: resize band first, then caption widgets.
     int hitTest(const QPoint &windowPos) const;
@@ -77,6 +83,10 @@ protected:
 private:
     void watchWindowHandle();
     void updateBorderCursor(const QPoint &windowPos);
+    // Follows a left-button drag that began on the caption or the resize band.
+    bool dragPressed(const QMouseEvent *event);
+    bool dragMoved(const QMouseEvent *event);
+    void endDrag() { m_dragHit = HitNone; }
 
     QList<QPointer<QWidget>> m_captionWidgets;
     QList<QWidget *> m_captionChildren;
@@ -87,4 +97,11 @@ private:
     bool m_resizable = true;
     bool m_borderCursorSet = false;
     QPointer<QWindow> m_watchedWindow;
+
+    // The drag in progress: what was pressed (HitNone when there is none), where, and the
+    // window's geometry then; `m_dragByHand` once the window system has refused to take it.
+    int m_dragHit = HitNone;
+    bool m_dragByHand = false;
+    QPoint m_dragPress;
+    QRect m_dragStart;
 };

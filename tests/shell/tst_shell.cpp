@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -72,6 +74,8 @@ public:
     QMargins frame;
     int moves = 0;
     QList<Qt::Edges> resizes;
+    // Ask the real window system, which refuses here as it does without a window manager.
+    bool realSystem = false;
     QWidget *menuWidget, *page;
     QLabel *iconLabel, *titleLabel;
     QPushButton *closeButton;
@@ -81,12 +85,12 @@ protected:
     bool beginSystemMove() override
     {
         ++moves;
-        return true;
+        return realSystem ? FramelessWindow::beginSystemMove() : true;
     }
     bool beginSystemResize(Qt::Edges edges) override
     {
         resizes << edges;
-        return true;
+        return realSystem ? FramelessWindow::beginSystemResize(edges) : true;
     }
 };
 
@@ -113,6 +117,9 @@ private slots:
     void borderWidthFloor();
     void captionHitTest();
     void pressesGoToTheWindowSystem();
+    void doubleClickOnTheCaption();
+    void dragsWithoutTheWindowSystem_data();
+    void dragsWithoutTheWindowSystem();
     void maximizedMarginsComeAndGo();
 
     void startPage();
@@ -298,9 +305,21 @@ void TestShell::pressesGoToTheWindowSystem()
     QWindow *window = w.windowHandle();
     QSignalSpy clicked(w.closeButton, &QPushButton::clicked);
 
-    QTest::mousePress(window, Qt::LeftButton, {}, w.at(w.titleLabel));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, w.at(w.titleLabel));
+    // A caption press becomes a move once the pointer leaves the drag distance.
+    const int distance = QGuiApplication::styleHints()->startDragDistance();
+    const QPoint title = w.at(w.titleLabel);
+    const QRect before = w.geometry();
+    QTest::mousePress(window, Qt::LeftButton, {}, title);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, title);
+    QCOMPARE(w.moves, 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, title);
+    QTest::mouseMove(window, title + QPoint(distance - 1, 0));
+    QCOMPARE(w.moves, 0);
+    QTest::mouseMove(window, title + QPoint(distance, 0));
+    QTest::mouseMove(window, title + QPoint(distance + 5, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, title + QPoint(distance + 5, 0));
     QCOMPARE(w.moves, 1);
+    QCOMPARE(w.geometry(), before); // the system moves it, not we
 
     QTest::mouseClick(window, Qt::LeftButton, {}, w.at(w.closeButton));
     QCOMPARE(w.moves, 1);
@@ -314,6 +333,85 @@ void TestShell::pressesGoToTheWindowSystem()
     QTest::mousePress(window, Qt::RightButton, {}, w.at(w.titleLabel));
     QTest::mouseRelease(window, Qt::RightButton, {}, w.at(w.titleLabel));
     QCOMPARE(w.moves, 1);
+}
+
+void TestShell::doubleClickOnTheCaption()
+{
+    TitledWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWindow *window = w.windowHandle();
+    const QRect normal = w.geometry();
+
+    QTest::mouseDClick(window, Qt::LeftButton, {}, w.at(w.titleLabel));
+    QTRY_VERIFY(w.isMaximized());
+    // Neither press handed a move to the system, which would still run while the state changes.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, w.at(w.titleLabel));
+    QTRY_VERIFY(!w.isMaximized());
+    QCOMPARE(w.moves, 0);
+    QTRY_COMPARE(w.geometry(), normal);
+
+    // A button of the title bar keeps its own double-click.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, w.at(w.closeButton));
+    QVERIFY(!w.isMaximized());
+    w.setResizable(false);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, w.at(w.titleLabel));
+    QVERIFY(!w.isMaximized());
+}
+
+void TestShell::dragsWithoutTheWindowSystem_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QRect>("change"); // added to the window's x, y, width and height
+    QTest::newRow("caption-moves") << "title" << QPoint(60, 40) << QRect(60, 40, 0, 0);
+    QTest::newRow("caption-within-drag-distance") << "title" << QPoint(2, 1) << QRect();
+    QTest::newRow("right-edge") << "right" << QPoint(50, 10) << QRect(0, 0, 50, 0);
+    QTest::newRow("left-edge") << "left" << QPoint(-30, 5) << QRect(-30, 0, 30, 0);
+    QTest::newRow("top-left") << "top-left" << QPoint(20, 25) << QRect(20, 25, -20, -25);
+    QTest::newRow("bottom-right") << "bottom-right" << QPoint(-40, 30) << QRect(0, 0, -40, 30);
+    // The window's minimum is 300 x 200; the opposite edge stays where it was.
+    QTest::newRow("left-stops-at-minimum") << "left" << QPoint(450, 0) << QRect(300, 0, -300, 0);
+    QTest::newRow("bottom-right-stops-at-minimum") << "bottom-right" << QPoint(-500, -500) << QRect(0, 0, -300, -200);
+}
+
+void TestShell::dragsWithoutTheWindowSystem()
+{
+    QFETCH(QString, from);
+    QFETCH(QPoint, drag);
+    QFETCH(QRect, change);
+    TitledWindow w;
+    w.realSystem = true;
+    w.setMinimumSize(300, 200);
+    w.move(200, 150);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWindow *window = w.windowHandle();
+    const QRect start = w.geometry();
+    const QPoint local = from == "title"      ? w.at(w.titleLabel)
+                         : from == "right"    ? QPoint(w.width() - 2, w.height() / 2)
+                         : from == "left"     ? QPoint(1, w.height() / 2)
+                         : from == "top-left" ? QPoint(1, 1)
+                                              : QPoint(w.width() - 2, w.height() - 2);
+    // The pointer moves on the screen, the window under it, and the pointer may be outside the
+    // window until the window catches up: the grab of the press sends it the events all the same.
+    const QPoint pressed = window->mapToGlobal(local);
+    const auto send = [window](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, window->mapFromGlobal(QPointF(global)), QPointF(global), button, buttons, {});
+        QCoreApplication::sendEvent(window, &event);
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, local);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, pressed + drag * step / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, pressed + drag, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(w.moves + w.resizes.size() <= 1);
+
+    const QRect expected(start.x() + change.x(), start.y() + change.y(), start.width() + change.width(),
+                         start.height() + change.height());
+    QTRY_COMPARE(w.geometry(), expected);
+    // Later moves without the button do nothing.
+    send(QEvent::MouseMove, pressed + drag + QPoint(30, 30), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(w.geometry(), expected);
 }
 
 void TestShell::maximizedMarginsComeAndGo()
