@@ -92,9 +92,17 @@ bool IQConvertThread::remember(const QString &path, bool written)
 
 QString IQConvertThread::inputKey(const QString &file) const
 {
-    const QFileInfo info(file);
-    if (m_outputFolderCanonical.isEmpty()
-        || QFileInfo(info.absolutePath()).canonicalFilePath() != m_outputFolderCanonical)
+    // The file itself, whatever links lead to it; empty for one that is not there.
+    return QFileInfo(file).canonicalFilePath();
+}
+
+QString IQConvertThread::outputFormOf(const QString &key) const
+{
+    // A candidate output folder/name resolves to the output folder's own path and that name
+    // (a link standing at folder/name is never a target), so it is this input exactly when the
+    // input lies in the output folder under that name.
+    const QFileInfo info(key);
+    if (key.isEmpty() || m_outputFolderCanonical.isEmpty() || info.absolutePath() != m_outputFolderCanonical)
         return QString();
     return options->outputFolder + QLatin1Char('/') + info.fileName();
 }
@@ -102,26 +110,31 @@ QString IQConvertThread::inputKey(const QString &file) const
 void IQConvertThread::reserveInputs()
 {
     m_pending.clear();
+    m_inputKeys.clear();
     m_blocked.clear();
     m_outputFolderCanonical = QFileInfo(options->outputFolder).canonicalFilePath();
     for (const QString &file : std::as_const(files)) {
+        // Resolved once, so a release finds the key it reserved whatever happens to the links.
         const QString key = inputKey(file);
-        if (!key.isEmpty() && m_pending[key]++ == 0)
-            m_blocked.insert(key);
+        m_inputKeys.insert(file, key);
+        const QString target = outputFormOf(key);
+        if (!target.isEmpty() && m_pending[key]++ == 0)
+            m_blocked.insert(target);
     }
 }
 
 void IQConvertThread::releaseInput(const QString &file)
 {
     // The file in hand may be replaced by its own result: it is read before the result commits.
-    const QString key = inputKey(file);
+    const QString key = m_inputKeys.value(file);
     auto it = m_pending.find(key);
     if (key.isEmpty() || it == m_pending.end())
         return;
     if (--it.value() == 0) {
         m_pending.erase(it);
-        if (!m_written.contains(key))
-            m_blocked.remove(key);
+        const QString target = outputFormOf(key);
+        if (!m_written.contains(target))
+            m_blocked.remove(target);
     }
 }
 
