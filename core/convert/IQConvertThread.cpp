@@ -22,16 +22,6 @@
 #include <vector>
 
 
-namespace {
-
-QString safeName(QString name)
-{
-    // The name comes from the rename fields and the input; it must not reach another folder.
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return name;
-}
-} // namespace
-
 IQConvertThread::IQConvertThread()
 {
     setAutoDelete(false);
@@ -64,15 +54,16 @@ void IQConvertThread::stop()
 QString IQConvertThread::outputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                     const IQConvertSettings *s) const
 {
-    return batchOutputPath(options->outputFolder, safeName(batchOutputName(base, keepName, counter, s)), ext,
-                           options->overwrite, m_blocked);
+    return batchOutputPath(options->outputFolder, singleFileName(batchOutputName(base, keepName, counter, s)),
+                           ext, options->overwrite, m_blocked);
 }
 
 QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                          int frame, const IQConvertSettings *s) const
 {
-    return batchFrameOutputPath(options->outputFolder, safeName(batchOutputName(base, keepName, counter, s)), ext,
-                                frame, options->overwrite, m_blocked);
+    return batchFrameOutputPath(options->outputFolder,
+                                singleFileName(batchOutputName(base, keepName, counter, s)), ext, frame,
+                                options->overwrite, m_blocked);
 }
 
 QStringList IQConvertThread::writtenFiles() const
