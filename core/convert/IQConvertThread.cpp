@@ -15,6 +15,7 @@
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQStillWriter.h"
+#include "core/model/IQDocumentInfo.h"
 
 #include <exception>
 #include <memory>
@@ -195,12 +196,25 @@ bool IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, in
     return remember(path, avifs.finish());
 }
 
-bool IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
-                                   const QString &base, bool keepName, int counter)
+bool IQConvertThread::flattensAnimation(const QString &file, const QString &path) const
+{
+    // Qt reads only the first frame of an animated PNG: that still put in the source's place
+    // would lose every other frame.
+    const QString source = m_inputKeys.value(file);
+    if (source.isEmpty() || QFileInfo(path).canonicalFilePath() != source || !isAnimatedPng(IQDocumentInfo(file)))
+        return false;
+    qCWarning(lcCore) << "an animated PNG is not replaced by a still of its first frame:" << file;
+    return true;
+}
+
+bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
+                                   const QString &ext, const QString &base, bool keepName, int counter)
 {
     if (frames <= 1) {
         const QImage converted = engine->convert(first);
         const QString path = outputPath(base, ext, keepName, counter, settings);
+        if (flattensAnimation(file, path))
+            return false;
         return remember(path, saveStill(converted, path));
     }
     bool all = true;
@@ -247,7 +261,7 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     case IQOutputFormat::Pdf:
         return true; // the batch writes nothing for these
     default:
-        return convertStill(reader, first, frames, ext, base, keepName, counter);
+        return convertStill(reader, file, first, frames, ext, base, keepName, counter);
     }
 }
 
@@ -339,7 +353,8 @@ bool IQConvertThread::convertJob(Job &job)
     }
     // Written in the turn, so the next file is announced once this one is done, as one at a
     // time: a stop then leaves the same files.
-    const bool written = write && remember(path, IQStillWriter::writeBytes(encoded, path));
+    const bool written = write && !flattensAnimation(job.file, path)
+                         && remember(path, IQStillWriter::writeBytes(encoded, path));
     passTurn(job.index, read);
     if (!read)
         return false;

@@ -87,8 +87,10 @@ private:
                     int counter);
     bool convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                      int counter);
-    bool convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
-                      const QString &base, bool keepName, int counter);
+    bool convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
+                      const QString &ext, const QString &base, bool keepName, int counter);
+    // Whether writing a still at path would replace the animated source file; logs the refusal.
+    bool flattensAnimation(const QString &file, const QString &path) const;
     bool saveStill(const QImage &image, const QString &path);
 
     std::atomic<bool> stopFlag{false};

@@ -252,6 +252,8 @@ private slots:
     void laterInputNeverReplaced();
     void linkedInputNeverReplaced_data();
     void linkedInputNeverReplaced();
+    void animatedPngNotFlattened_data();
+    void animatedPngNotFlattened();
     void multiPageTiff();
     void onlyRegularFiles();
     void longNames_data();
@@ -934,6 +936,43 @@ void TstConvertThread::linkedInputNeverReplaced()
     // The linked photo was read before anything replaced it: its result is blue.
     QVERIFY2(near(centre(root.filePath("out/" + linkName + ".jpg")), Qt::blue),
              qPrintable(centre(root.filePath("out/" + linkName + ".jpg")).name()));
+}
+
+void TstConvertThread::animatedPngNotFlattened_data()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("in-place-one-at-a-time") << 1 << true;
+    QTest::newRow("in-place-several") << 4 << true;
+    QTest::newRow("other-folder") << 4 << false;
+}
+
+void TstConvertThread::animatedPngNotFlattened()
+{
+    // Qt reads an animated PNG's first frame only: in place, with overwrite on, the source stays
+    // as it was and the file fails; the next file is converted. Elsewhere it converts as a still.
+    QFETCH(int, inFlight);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir, other;
+    const QString moving = QDir(dir.path()).filePath("moving.png"), next = QDir(dir.path()).filePath("next.jpg");
+    QByteArray apng;
+    {
+        QBuffer buffer(&apng);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture(40, 30).save(&buffer, "PNG"));
+    }
+    // An animation control chunk right after the header, as an animated PNG has it.
+    apng.insert(33, QByteArray::fromHex("000000086163544c0000000200000000f38d9370"));
+    QVERIFY(writeBytes(moving, apng));
+    QVERIFY(!QImage(moving).isNull());
+    QVERIFY(writeImage(picture(40, 30, Qt::blue), next));
+    const QString out = inPlace ? dir.path() : other.path();
+    const InFlightResult r = runInFlight({moving, next}, plainSettings(), optionsFor(1, out, true), inFlight);
+    QCOMPARE(readAll(moving), apng);
+    QCOMPARE(r.failed, inPlace ? QStringList{moving} : QStringList{});
+    QVERIFY(near(centre(QDir(out).filePath("next.png")), Qt::blue));
+    if (!inPlace)
+        QVERIFY(!QImage(QDir(out).filePath("moving.png")).isNull());
 }
 
 void TstConvertThread::multiPageTiff()
