@@ -219,20 +219,27 @@ void IQBatchDialog::on_selectButton_clicked()
     IQAppSettings::instance()->setLastBatchDir(folder);
 }
 
-void IQBatchDialog::on_convertButton_clicked()
+bool IQBatchDialog::checkOutputFolder(QWidget *parent, const QString &folder)
 {
-    const QString folder = options->outputFolder;
     const QString title = QApplication::applicationDisplayName();
+    // A regular file is no folder either.
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        QMessageBox::warning(this, title, tr("IDS_DIRECTORY_NOT_EXIST"), QMessageBox::Ok);
-        return;
+        QMessageBox::warning(parent, title, tr("IDS_DIRECTORY_NOT_EXIST"), QMessageBox::Ok);
+        return false;
     }
     // Tried, not read from the permission bits: root passes those on any folder, and a read-only
     // mount shows none of it.
     if (!folderAcceptsNewFiles(folder)) {
-        QMessageBox::warning(this, title, tr("IDS_DIRECTORY_NOT_WRITEABLE"), QMessageBox::Ok);
-        return;
+        QMessageBox::warning(parent, title, tr("IDS_DIRECTORY_NOT_WRITEABLE"), QMessageBox::Ok);
+        return false;
     }
+    return true;
+}
+
+void IQBatchDialog::on_convertButton_clicked()
+{
+    if (!checkOutputFolder(this, options->outputFolder))
+        return;
     storeQualities(*options);
     accept();
 }

@@ -22,6 +22,11 @@ public:
 
     void setFiles(const QStringList &files);
 
+    // Whether new files can be written into the folder (folderAcceptsNewFiles); when not, says
+    // why over parent: no such folder, or one that takes no new file. The batch, rename and
+    // export dialogs check their output folders with it.
+    static bool checkOutputFolder(QWidget *parent, const QString &folder);
+
 private slots:
     void on_convertButton_clicked();
     void on_cancelButton_clicked();

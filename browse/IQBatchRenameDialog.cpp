@@ -1,6 +1,8 @@
 #include "browse/IQBatchRenameDialog.h"
 
+#include "browse/IQBatchDialog.h"
 #include "browse/IQFormFit.h"
+
 #include "core/model/IQDocumentInfo.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/model/IQConvertSettings.h"
@@ -9,11 +11,8 @@
 #include "viewer/widgets/FileNameValidator.h"
 #include "ui_IQBatchRenameDialog.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QStandardItemModel>
 
 IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *settings, QWidget *parent)
@@ -110,17 +109,8 @@ void IQBatchRenameDialog::on_convertButton_clicked()
         accept();
         return;
     }
-    const QFileInfo folder(m_outputFolder);
-    if (m_outputFolder.isEmpty() || !folder.exists() || !folder.isDir()) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_EXIST"),
-                             QMessageBox::Ok);
+    if (!IQBatchDialog::checkOutputFolder(this, m_outputFolder))
         return;
-    }
-    if (!folder.isWritable()) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_WRITEABLE"),
-                             QMessageBox::Ok);
-        return;
-    }
     accept();
 }
 

@@ -2,11 +2,13 @@
 
 #include "ui_QSettingsFrame.h"
 
+#include "browse/BrowseLogging.h"
 #include "core/store/IQPresetMgr.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 const char kToolButtonStyle[] = "QToolButton {background-color:transparent; border:none; border-radius:2px;}"
@@ -29,12 +31,24 @@ QSettingsFrame::QSettingsFrame(QWidget *parent)
     ui->presetComboBox->blockSignals(true);
     ui->presetComboBox->addItem(tr("Custom"));
     ui->presetComboBox->addItem(tr("Default"));
-    ui->presetComboBox->addItems(IQPresetMgr::instance()->presetNames());
+    IQPresetMgr *store = IQPresetMgr::instance();
+    ui->presetComboBox->addItems(store->presetNames());
     ui->presetComboBox->setCurrentIndex(DefaultEntry);
     ui->presetComboBox->blockSignals(false);
     ui->removePresetButn->setEnabled(false);
     ui->addPresetButn->setStyleSheet(QLatin1String(kToolButtonStyle));
     ui->removePresetButn->setStyleSheet(QLatin1String(kToolButtonStyle));
+
+    // An unreadable store would otherwise look like one without presets. Told once the event
+    // loop runs, not in the middle of building the window.
+    const QString reason = store->errorString();
+    if (!reason.isEmpty()) {
+        qCWarning(lcBrowse) << "presets not read:" << reason;
+        QTimer::singleShot(0, this, [this, reason] {
+            QMessageBox::warning(this, QApplication::applicationDisplayName(),
+                                 tr("The stored presets could not be read: %1").arg(reason), QMessageBox::Ok);
+        });
+    }
 }
 
 QSettingsFrame::~QSettingsFrame()
@@ -94,8 +108,12 @@ void QSettingsFrame::on_addPresetButn_clicked()
         return;
     }
     // The store keeps the stamp picture inside its own folder whatever the name holds.
-    if (!store->addPreset(name, *settings))
+    if (!store->addPreset(name, *settings)) {
+        const QString reason = store->errorString();
+        qCWarning(lcBrowse) << "preset not saved:" << name << reason;
+        QMessageBox::warning(this, title, tr("The preset could not be saved: %1").arg(reason), QMessageBox::Ok);
         return;
+    }
     ui->presetComboBox->blockSignals(true);
     ui->presetComboBox->addItem(name);
     // By index: a preset may be called "Custom" or "Default" too.

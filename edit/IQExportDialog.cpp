@@ -1,6 +1,8 @@
 #include "edit/IQExportDialog.h"
 
+#include "browse/IQBatchDialog.h"
 #include "browse/IQFormFit.h"
+
 #include "core/model/IQImageFile.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/convert/IQExportThread.h"
@@ -219,31 +221,25 @@ QStringList IQExportDialog::targetPaths(const IQExportOptions &o, int frames)
 
 void IQExportDialog::on_convertButton_clicked()
 {
-    const QFileInfo folder(options.outputFolder);
-    if (options.outputFolder.isEmpty() || !folder.exists()) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_EXIST"),
-                             QMessageBox::Ok);
+    if (!IQBatchDialog::checkOutputFolder(this, options.outputFolder))
         return;
+    // One question for every file the export would replace, the frame files of the all-frames
+    // mode included: the answer covers all of them, so the question counts them.
+    QStringList existing;
+    const int frames = options.mode == IQExportThread::AllFrames ? frameCount() : 1;
+    for (const QString &path : targetPaths(options, frames)) {
+        if (QFileInfo::exists(path))
+            existing << path;
     }
-    if (!folder.isWritable()) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_WRITEABLE"),
-                             QMessageBox::Ok);
-        return;
-    }
-    // Every file the export would replace is asked about, the frame files of the all-frames
-    // mode included.
-    const QStringList targets = targetPaths(options, options.mode == IQExportThread::AllFrames ? frameCount() : 1);
-    for (const QString &path : targets) {
-        if (!QFileInfo::exists(path))
-            continue;
-        const auto answer = QMessageBox::question(
-            this, QApplication::applicationDisplayName(),
-            tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()),
-            QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+    if (!existing.isEmpty()) {
+        const QString question = existing.size() == 1
+            ? tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(existing.first()).fileName())
+            : tr("%1 files already exist. Do you want to replace them?").arg(existing.size());
+        if (QMessageBox::question(this, QApplication::applicationDisplayName(), question,
+                                  QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
             return;
         options.overwrite = true;
-        break;
     }
     accept();
 }

@@ -15,22 +15,13 @@
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQStillWriter.h"
+#include "core/model/IQDocumentInfo.h"
 
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-
-namespace {
-
-QString safeName(QString name)
-{
-    // The name comes from the rename fields and the input; it must not reach another folder.
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return name;
-}
-} // namespace
 
 IQConvertThread::IQConvertThread()
 {
@@ -64,15 +55,16 @@ void IQConvertThread::stop()
 QString IQConvertThread::outputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                     const IQConvertSettings *s) const
 {
-    return batchOutputPath(options->outputFolder, safeName(batchOutputName(base, keepName, counter, s)), ext,
-                           options->overwrite, m_blocked);
+    return batchOutputPath(options->outputFolder, singleFileName(batchOutputName(base, keepName, counter, s)),
+                           ext, options->overwrite, m_blocked);
 }
 
 QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                          int frame, const IQConvertSettings *s) const
 {
-    return batchFrameOutputPath(options->outputFolder, safeName(batchOutputName(base, keepName, counter, s)), ext,
-                                frame, options->overwrite, m_blocked);
+    return batchFrameOutputPath(options->outputFolder,
+                                singleFileName(batchOutputName(base, keepName, counter, s)), ext, frame,
+                                options->overwrite, m_blocked);
 }
 
 QStringList IQConvertThread::writtenFiles() const
@@ -92,9 +84,17 @@ bool IQConvertThread::remember(const QString &path, bool written)
 
 QString IQConvertThread::inputKey(const QString &file) const
 {
-    const QFileInfo info(file);
-    if (m_outputFolderCanonical.isEmpty()
-        || QFileInfo(info.absolutePath()).canonicalFilePath() != m_outputFolderCanonical)
+    // The file itself, whatever links lead to it; empty for one that is not there.
+    return QFileInfo(file).canonicalFilePath();
+}
+
+QString IQConvertThread::outputFormOf(const QString &key) const
+{
+    // A candidate output folder/name resolves to the output folder's own path and that name
+    // (a link standing at folder/name is never a target), so it is this input exactly when the
+    // input lies in the output folder under that name.
+    const QFileInfo info(key);
+    if (key.isEmpty() || m_outputFolderCanonical.isEmpty() || info.absolutePath() != m_outputFolderCanonical)
         return QString();
     return options->outputFolder + QLatin1Char('/') + info.fileName();
 }
@@ -102,26 +102,31 @@ QString IQConvertThread::inputKey(const QString &file) const
 void IQConvertThread::reserveInputs()
 {
     m_pending.clear();
+    m_inputKeys.clear();
     m_blocked.clear();
     m_outputFolderCanonical = QFileInfo(options->outputFolder).canonicalFilePath();
     for (const QString &file : std::as_const(files)) {
+        // Resolved once, so a release finds the key it reserved whatever happens to the links.
         const QString key = inputKey(file);
-        if (!key.isEmpty() && m_pending[key]++ == 0)
-            m_blocked.insert(key);
+        m_inputKeys.insert(file, key);
+        const QString target = outputFormOf(key);
+        if (!target.isEmpty() && m_pending[key]++ == 0)
+            m_blocked.insert(target);
     }
 }
 
 void IQConvertThread::releaseInput(const QString &file)
 {
     // The file in hand may be replaced by its own result: it is read before the result commits.
-    const QString key = inputKey(file);
+    const QString key = m_inputKeys.value(file);
     auto it = m_pending.find(key);
     if (key.isEmpty() || it == m_pending.end())
         return;
     if (--it.value() == 0) {
         m_pending.erase(it);
-        if (!m_written.contains(key))
-            m_blocked.remove(key);
+        const QString target = outputFormOf(key);
+        if (!m_written.contains(target))
+            m_blocked.remove(target);
     }
 }
 
@@ -191,12 +196,25 @@ bool IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, in
     return remember(path, avifs.finish());
 }
 
-bool IQConvertThread::convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
-                                   const QString &base, bool keepName, int counter)
+bool IQConvertThread::flattensAnimation(const QString &file, const QString &path) const
+{
+    // Qt reads only the first frame of an animated PNG: that still put in the source's place
+    // would lose every other frame.
+    const QString source = m_inputKeys.value(file);
+    if (source.isEmpty() || QFileInfo(path).canonicalFilePath() != source || !isAnimatedPng(IQDocumentInfo(file)))
+        return false;
+    qCWarning(lcCore) << "an animated PNG is not replaced by a still of its first frame:" << file;
+    return true;
+}
+
+bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
+                                   const QString &ext, const QString &base, bool keepName, int counter)
 {
     if (frames <= 1) {
         const QImage converted = engine->convert(first);
         const QString path = outputPath(base, ext, keepName, counter, settings);
+        if (flattensAnimation(file, path))
+            return false;
         return remember(path, saveStill(converted, path));
     }
     bool all = true;
@@ -243,7 +261,7 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     case IQOutputFormat::Pdf:
         return true; // the batch writes nothing for these
     default:
-        return convertStill(reader, first, frames, ext, base, keepName, counter);
+        return convertStill(reader, file, first, frames, ext, base, keepName, counter);
     }
 }
 
@@ -335,7 +353,8 @@ bool IQConvertThread::convertJob(Job &job)
     }
     // Written in the turn, so the next file is announced once this one is done, as one at a
     // time: a stop then leaves the same files.
-    const bool written = write && remember(path, IQStillWriter::writeBytes(encoded, path));
+    const bool written = write && !flattensAnimation(job.file, path)
+                         && remember(path, IQStillWriter::writeBytes(encoded, path));
     passTurn(job.index, read);
     if (!read)
         return false;

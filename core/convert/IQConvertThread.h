@@ -77,15 +77,20 @@ private:
     // Inputs still to be read, in the form the output paths take, so no output replaces one.
     void reserveInputs();
     void releaseInput(const QString &file);
+    // An input keyed by the file it resolves to, and that key as the output path that would
+    // replace it (empty when no output of this batch can).
     QString inputKey(const QString &file) const;
+    QString outputFormOf(const QString &key) const;
 
     // Each is false when a result was not written.
     bool convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                     int counter);
     bool convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
                      int counter);
-    bool convertStill(IQFrameReader &reader, const QImage &first, int frames, const QString &ext,
-                      const QString &base, bool keepName, int counter);
+    bool convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
+                      const QString &ext, const QString &base, bool keepName, int counter);
+    // Whether writing a still at path would replace the animated source file; logs the refusal.
+    bool flattensAnimation(const QString &file, const QString &path) const;
     bool saveStill(const QImage &image, const QString &path);
 
     std::atomic<bool> stopFlag{false};
@@ -95,7 +100,8 @@ private:
     std::unique_ptr<IQOutputOptions> m_optionsCopy;
     QSet<QString> m_written;
     QSet<QString> m_blocked; // m_written and the inputs not yet read: never a write target
-    QHash<QString, int> m_pending;
+    QHash<QString, int> m_pending; // inputs not yet read, by the file they resolve to
+    QHash<QString, QString> m_inputKeys; // each listed path's key
     QString m_outputFolderCanonical;
     QStringList m_failed;
     int m_counter = 1;

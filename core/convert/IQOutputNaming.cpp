@@ -53,6 +53,12 @@ QString fitOutputName(const QString &name, const QString &tail)
     return fitted.isEmpty() ? name : fitted;
 }
 
+QString singleFileName(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return name;
+}
+
 QString renameFileName(const QString &name, const QString &prefix, const QString &suffix,
                        const QString &extension, int number)
 {

@@ -14,6 +14,10 @@ class IQConvertSettings;
 // IQConvertLimits::maxOutputNameBytes.
 QString fitOutputName(const QString &name, const QString &tail);
 
+// name with every "/" written as "_". Names built from the rename fields pass through it, so
+// each stays a single name in its target folder.
+QString singleFileName(QString name);
+
 // "%1%2%3_%4.%5" with prefix, name, suffix, number and extension, in one substitution.
 QString renameFileName(const QString &name, const QString &prefix, const QString &suffix,
                        const QString &extension, int number);

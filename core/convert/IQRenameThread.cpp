@@ -38,7 +38,8 @@ RenameResult IQRenameThread::renameOne(const QString &source, int index) const
 {
     const QFileInfo info(source);
     const IQConvertSettings defaults;
-    const QString newName = renamedFileName(source, index, m_settings ? *m_settings : defaults);
+    // The fields are not trusted to hold one name: a "/" in them must not reach another folder.
+    const QString newName = singleFileName(renamedFileName(source, index, m_settings ? *m_settings : defaults));
 
     RenameResult result;
     result.source = source;

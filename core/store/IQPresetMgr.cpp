@@ -2,11 +2,13 @@
 
 #include "core/model/IQSaveFile.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -16,21 +18,38 @@ namespace {
 const char kDatabaseFile[] = "settings_v1.database";
 const char kStampFolder[] = "imageStamp";
 const char kTable[] = "preset_entity";
+// The longest stamp file name: the file system's 255 bytes less the ".XXXXXX" of the temporary
+// file it is written through.
+constexpr int kMaxStampNameBytes = 248;
 
 IQPresetMgr *g_instance = nullptr;
 
 // Written beside the target and moved into place, so a failed write keeps the old picture.
-bool savePng(const QImage &image, const QString &path)
+bool savePng(const QImage &image, const QString &path, QString *reason)
 {
     IQSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = file.errorString();
         return false;
+    }
     QImageWriter writer(&file, QByteArrayLiteral("png"));
     if (!writer.write(image)) {
+        *reason = writer.errorString();
         file.cancelWriting();
         return false;
     }
-    return file.commitChecked();
+    if (!file.commitChecked()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The database's words, or the driver's when the statement gave none.
+QString reasonOf(const QSqlError &error)
+{
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("database error") : text;
 }
 } // namespace
 
@@ -45,7 +64,9 @@ IQPresetMgr::IQPresetMgr(QObject *parent)
     // A fresh home lacks every level of the data folder, not only the last.
     QDir().mkpath(folder);
     m_db.setDatabaseName(folder + QLatin1Char('/') + QLatin1String(kDatabaseFile));
-    if (m_db.open())
+    if (!m_db.open())
+        failed(reasonOf(m_db.lastError()));
+    else
         createTable();
     m_stampFolder = folder + QLatin1Char('/') + QLatin1String(kStampFolder);
     QDir().mkpath(m_stampFolder);
@@ -84,9 +105,33 @@ bool IQPresetMgr::createTable()
     if (m_db.tables(QSql::Tables).contains(QLatin1String(kTable), Qt::CaseSensitive))
         return true;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("CREATE table preset_entity (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                 "name VARCHAR(128),settings  TEXT,stampPath TEXT)"));
-    return query.exec();
+    return run(query, QStringLiteral("CREATE table preset_entity (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "name VARCHAR(128),settings  TEXT,stampPath TEXT)"));
+}
+
+bool IQPresetMgr::run(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    // A database that is no database already fails the prepare, with the clearer reason.
+    if (!query.prepare(statement))
+        return failed(reasonOf(query.lastError()));
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    return query.exec() || failed(reasonOf(query.lastError()));
+}
+
+bool IQPresetMgr::failed(const QString &reason)
+{
+    m_error = reason;
+    return false;
+}
+
+bool IQPresetMgr::databaseReady()
+{
+    m_error.clear();
+    if (m_db.isOpen())
+        return true;
+    // Without a data folder there is no database file to open.
+    return failed(m_db.databaseName().isEmpty() ? QStringLiteral("no data folder") : reasonOf(m_db.lastError()));
 }
 
 QString IQPresetMgr::stampFileName(const QString &name)
@@ -102,7 +147,19 @@ QString IQPresetMgr::stampFileName(const QString &name)
         else
             out += c;
     }
-    return out + QStringLiteral(".png");
+    const QString suffix = QStringLiteral(".png");
+    if (QFile::encodeName(out + suffix).size() <= kMaxStampNameBytes)
+        return out + suffix;
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    const QString tail = QLatin1Char('-') + QString::fromLatin1(hash) + suffix;
+    QByteArray head = QFile::encodeName(out).left(kMaxStampNameBytes - tail.size());
+    // Cut before the last character that is not plain ASCII, so none is left incomplete.
+    if (!head.isEmpty() && uchar(head.back()) >= 0x80) {
+        while (!head.isEmpty() && (uchar(head.back()) & 0xC0) == 0x80)
+            head.chop(1);
+        head.chop(1);
+    }
+    return QFile::decodeName(head) + tail;
 }
 
 bool IQPresetMgr::insideStampFolder(const QString &path) const
@@ -120,21 +177,25 @@ bool IQPresetMgr::addPreset(const QString &name, const IQConvertSettings &settin
         QDataStream out(&blob, QIODevice::ReadWrite);
         out << settings;
     }
-    QString stampPath;
-    if (!settings.stampImage.isNull() && !m_stampFolder.isEmpty()) {
-        stampPath = m_stampFolder + QLatin1Char('/') + stampFileName(name);
-        // A picture that cannot be written leaves the row pointing at a missing file, which
-        // loads as no picture.
-        savePng(settings.stampImage, stampPath);
-    }
-    if (!m_db.isOpen())
+    if (!databaseReady())
         return false;
+    // A preset is stored with its picture or not at all.
+    QString stampPath;
+    bool newStampFile = false;
+    if (!settings.stampImage.isNull()) {
+        stampPath = m_stampFolder + QLatin1Char('/') + stampFileName(name);
+        newStampFile = !QFileInfo::exists(stampPath);
+        QString reason;
+        if (!savePng(settings.stampImage, stampPath, &reason))
+            return failed(reason);
+    }
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT INTO preset_entity(name, settings, stampPath) VALUES(?, ?, ?)"));
-    query.bindValue(0, name);
-    query.bindValue(1, blob);
-    query.bindValue(2, stampPath);
-    return query.exec();
+    if (run(query, QStringLiteral("INSERT INTO preset_entity(name, settings, stampPath) VALUES(?, ?, ?)"),
+            {name, blob, stampPath}))
+        return true;
+    if (newStampFile)
+        QFile::remove(stampPath);
+    return false;
 }
 
 IQPreset IQPresetMgr::presetFromRow(const QSqlQuery &query, bool loadStamp) const
@@ -145,19 +206,18 @@ IQPreset IQPresetMgr::presetFromRow(const QSqlQuery &query, bool loadStamp) cons
     QDataStream in(blob);
     in >> preset.settings;
     preset.stampPath = query.value(QStringLiteral("stampPath")).toString();
-    if (loadStamp && !preset.stampPath.isEmpty())
+    // Only a picture of our own folder is read, whatever path the row holds.
+    if (loadStamp && insideStampFolder(preset.stampPath))
         preset.settings.stampImage.load(preset.stampPath);
     return preset;
 }
 
 IQPreset IQPresetMgr::preset(const QString &name, bool loadStamp)
 {
-    if (!m_db.isOpen())
+    if (!databaseReady())
         return IQPreset();
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT * FROM preset_entity WHERE name = ?"));
-    query.bindValue(0, name);
-    if (query.exec() && query.next())
+    if (run(query, QStringLiteral("SELECT * FROM preset_entity WHERE name = ?"), {name}) && query.next())
         return presetFromRow(query, loadStamp);
     return IQPreset();
 }
@@ -168,39 +228,36 @@ bool IQPresetMgr::removePreset(const QString &name)
     if (found.name.isEmpty())
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM preset_entity WHERE name = ?"));
-    query.bindValue(0, name);
-    const bool ok = query.exec();
+    if (!run(query, QStringLiteral("DELETE FROM preset_entity WHERE name = ?"), {name}))
+        return false;
     // Only a file of our own folder is deleted, whatever path the row holds.
-    if (ok && insideStampFolder(found.stampPath))
+    if (insideStampFolder(found.stampPath))
         QFile::remove(found.stampPath);
-    return ok;
+    return true;
 }
 
 QStringList IQPresetMgr::presetNames()
 {
     QStringList names;
-    if (!m_db.isOpen())
+    if (!databaseReady())
         return names;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT name FROM preset_entity ORDER BY id DESC"));
-    if (query.exec()) {
-        while (query.next())
-            names.append(query.value(QStringLiteral("name")).toString());
-    }
+    if (!run(query, QStringLiteral("SELECT name FROM preset_entity ORDER BY id DESC")))
+        return names;
+    while (query.next())
+        names.append(query.value(QStringLiteral("name")).toString());
     return names;
 }
 
 QList<IQPreset> IQPresetMgr::presets(bool loadStamp)
 {
     QList<IQPreset> list;
-    if (!m_db.isOpen())
+    if (!databaseReady())
         return list;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT * FROM preset_entity ORDER BY id DESC"));
-    if (query.exec()) {
-        while (query.next())
-            list.append(presetFromRow(query, loadStamp));
-    }
+    if (!run(query, QStringLiteral("SELECT * FROM preset_entity ORDER BY id DESC")))
+        return list;
+    while (query.next())
+        list.append(presetFromRow(query, loadStamp));
     return list;
 }

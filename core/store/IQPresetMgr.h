@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "core/model/IQConvertSettings.h"
 
@@ -42,7 +43,13 @@ public:
     QString stampFolder() const { return m_stampFolder; }
     // The stamp file's name for a preset name: the name as typed plus ".png", with path separators,
     // "%", control characters and a leading dot written as %XX, so no name reaches another folder.
+    // A name too long for a file is shortened and given a hash of the whole name, so long names
+    // that begin alike keep pictures of their own.
     static QString stampFileName(const QString &name);
+
+    // Why the last operation failed (the database's or the file's own words); empty after one
+    // that succeeded.
+    QString errorString() const { return m_error; }
 
 protected:
     bool createTable();
@@ -50,7 +57,15 @@ protected:
 private:
     IQPreset presetFromRow(const QSqlQuery &query, bool loadStamp) const;
     bool insideStampFolder(const QString &path) const;
+    // Clears the last reason; false, with a reason, when there is no open database.
+    bool databaseReady();
+    // Keeps the reason; always false.
+    bool failed(const QString &reason);
+    // Prepares the statement, binds the values by position and runs it; false, with the
+    // reason kept, when any step fails.
+    bool run(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
 
     QSqlDatabase m_db;
     QString m_stampFolder;
+    QString m_error;
 };

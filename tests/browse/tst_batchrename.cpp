@@ -3,6 +3,7 @@
 #include "browse/IQBatchRenameDialog.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/store/IQAppSettings.h"
+#include "tests/common/TinyDisk.h"
 #include "tests/common/WhenModal.h"
 #include "tests/common/FailOnWarnings.h"
 
@@ -222,6 +223,11 @@ private slots:
         QTest::newRow("copies-folder-gone") << 1 << "gone" << "The selected folder does not exist.";
         QTest::newRow("copies-read-only") << 1 << "read-only" << "The folder you selected does not have write permissions.";
         QTest::newRow("copies-fine") << 1 << "fine" << "";
+        QTest::newRow("copies-into-a-file") << 1 << "file" << "The selected folder does not exist.";
+        // Root passes every permission test; these folders still take no new file.
+        QTest::newRow("copies-read-only-mount") << 1 << "read-only-mount"
+                                                << "The folder you selected does not have write permissions.";
+        QTest::newRow("copies-proc") << 1 << "proc" << "The folder you selected does not have write permissions.";
     }
     void renameChecksTheFolderOnlyForCopies()
     {
@@ -231,8 +237,17 @@ private slots:
         if (folderState == QLatin1String("read-only") && geteuid() == 0)
             QSKIP("root may write into any folder");
 
-        const QString folder = dir.filePath(QStringLiteral("out-%1").arg(QTest::currentDataTag()));
-        QVERIFY(QDir().mkpath(folder));
+        QString folder = dir.filePath(QStringLiteral("out-%1").arg(QTest::currentDataTag()));
+        tqtest::TinyDisk readOnlyDisk(16, true);
+        if (folderState == QLatin1String("read-only-mount")) {
+            if (!readOnlyDisk.isMounted())
+                QSKIP("mounting needs root");
+            folder = readOnlyDisk.path();
+        } else if (folderState == QLatin1String("proc")) {
+            folder = QStringLiteral("/proc");
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+        }
         IQAppSettings::instance()->setLastBatchRenameDir(folder);
         IQConvertSettings s = pageDefaults();
         Dialog d(&s, {"/p/a.jpg"});
@@ -246,8 +261,12 @@ private slots:
             QVERIFY(d.folderRow->isVisible());
         }
         QCOMPARE(d.dialog.mode(), mode);
-        if (folderState == QLatin1String("gone"))
+        if (folderState == QLatin1String("gone") || folderState == QLatin1String("file"))
             QVERIFY(QDir(folder).removeRecursively());
+        if (folderState == QLatin1String("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         if (folderState == QLatin1String("read-only"))
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
 
@@ -269,7 +288,8 @@ private slots:
             QCOMPARE(title, QStringLiteral("Tarvelo AVIF"));
             QVERIFY(d.dialog.isVisible());
         }
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (folderState == QLatin1String("read-only"))
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void selectingAFolderIsRememberedAtOnce()

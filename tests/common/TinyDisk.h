@@ -1,6 +1,7 @@
 #pragma once
-// A file system of a few KB, mounted for one test, so that writes fail part way as on a full disk.
-// Mounting needs root (CI runs as root); elsewhere the caller skips.
+// A file system of a few KB, mounted for one test, so that writes fail part way as on a full disk,
+// or mounted read-only, so that no write succeeds even for root. Mounting needs root (CI runs as
+// root); elsewhere the caller skips.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,13 +15,13 @@ namespace tqtest {
 class TinyDisk
 {
 public:
-    explicit TinyDisk(int kilobytes)
+    explicit TinyDisk(int kilobytes, bool readOnly = false)
     {
         if (!m_dir.isValid() || geteuid() != 0)
             return;
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            options.constData())
+        const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", flags, options.constData())
             == 0;
     }
     ~TinyDisk()

@@ -250,6 +250,10 @@ private slots:
     void entryNamedLikeOutput_data();
     void entryNamedLikeOutput();
     void laterInputNeverReplaced();
+    void linkedInputNeverReplaced_data();
+    void linkedInputNeverReplaced();
+    void animatedPngNotFlattened_data();
+    void animatedPngNotFlattened();
     void multiPageTiff();
     void onlyRegularFiles();
     void longNames_data();
@@ -884,6 +888,91 @@ void TstConvertThread::laterInputNeverReplaced()
     QCOMPARE(listing(frames.path()), (QStringList{"b.gif", "b_1.png", "b_2.png", "b_2_1.png"}));
     QVERIFY(near(centre(QDir(frames.path()).filePath("b_2_1.png")), frameColor(1)));
     QVERIFY(near(centre(b2), Qt::blue));
+}
+
+void TstConvertThread::linkedInputNeverReplaced_data()
+{
+    QTest::addColumn<QString>("linkAt"); // where the link to the output folder's file lies
+    QTest::addColumn<bool>("linkedFolder"); // the link names the folder, not the file
+    QTest::addColumn<int>("inFlight");
+    QTest::newRow("file-link-one-at-a-time") << "src2/a.jpg" << false << 1;
+    QTest::newRow("file-link-several") << "src2/a.jpg" << false << 4;
+    QTest::newRow("renamed-link") << "src2/other.jpg" << false << 1;
+    QTest::newRow("folder-link") << "src2/a.jpg" << true << 1;
+}
+
+void TstConvertThread::linkedInputNeverReplaced()
+{
+    // A later input reached through a link to a file of the output folder is that file: no
+    // earlier result may replace it before it is read.
+    QFETCH(QString, linkAt);
+    QFETCH(bool, linkedFolder);
+    QFETCH(int, inFlight);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("src1") && root.mkpath("src2") && root.mkpath("out"));
+    QImage red(40, 30, QImage::Format_RGB32), blue(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const QString first = root.filePath("src1/a.png"), target = root.filePath("out/a.jpg");
+    QVERIFY(writeImage(red, first));
+    QVERIFY(writeImage(blue, target));
+    QString second = root.filePath(linkAt);
+    if (linkedFolder) {
+        QVERIFY(QDir(root.filePath("src2")).removeRecursively());
+        QVERIFY(QFile::link(root.filePath("out"), root.filePath("src2")));
+    } else {
+        QVERIFY(QFile::link(target, second));
+    }
+    QVERIFY(near(centre(second), Qt::blue));
+    const InFlightResult r = runInFlight({first, second}, plainSettings(), optionsFor(0, root.filePath("out"), true), inFlight);
+    QVERIFY(r.failed.isEmpty());
+    const QString linkName = QFileInfo(second).completeBaseName();
+    QStringList expected{"a.jpg", "a_1.jpg"};
+    if (linkName != "a")
+        expected = QStringList{"a.jpg", "a_1.jpg", linkName + ".jpg"};
+    QCOMPARE(r.written.keys(), expected);
+    QVERIFY(near(centre(root.filePath("out/a_1.jpg")), Qt::red));
+    // The linked photo was read before anything replaced it: its result is blue.
+    QVERIFY2(near(centre(root.filePath("out/" + linkName + ".jpg")), Qt::blue),
+             qPrintable(centre(root.filePath("out/" + linkName + ".jpg")).name()));
+}
+
+void TstConvertThread::animatedPngNotFlattened_data()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("in-place-one-at-a-time") << 1 << true;
+    QTest::newRow("in-place-several") << 4 << true;
+    QTest::newRow("other-folder") << 4 << false;
+}
+
+void TstConvertThread::animatedPngNotFlattened()
+{
+    // Qt reads an animated PNG's first frame only: in place, with overwrite on, the source stays
+    // as it was and the file fails; the next file is converted. Elsewhere it converts as a still.
+    QFETCH(int, inFlight);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir, other;
+    const QString moving = QDir(dir.path()).filePath("moving.png"), next = QDir(dir.path()).filePath("next.jpg");
+    QByteArray apng;
+    {
+        QBuffer buffer(&apng);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture(40, 30).save(&buffer, "PNG"));
+    }
+    // An animation control chunk right after the header, as an animated PNG has it.
+    apng.insert(33, QByteArray::fromHex("000000086163544c0000000200000000f38d9370"));
+    QVERIFY(writeBytes(moving, apng));
+    QVERIFY(!QImage(moving).isNull());
+    QVERIFY(writeImage(picture(40, 30, Qt::blue), next));
+    const QString out = inPlace ? dir.path() : other.path();
+    const InFlightResult r = runInFlight({moving, next}, plainSettings(), optionsFor(1, out, true), inFlight);
+    QCOMPARE(readAll(moving), apng);
+    QCOMPARE(r.failed, inPlace ? QStringList{moving} : QStringList{});
+    QVERIFY(near(centre(QDir(out).filePath("next.png")), Qt::blue));
+    if (!inPlace)
+        QVERIFY(!QImage(QDir(out).filePath("moving.png")).isNull());
 }
 
 void TstConvertThread::multiPageTiff()

@@ -2,6 +2,7 @@
 #include "EditingTestSupport.h"
 
 #include "core/model/IQImageFile.h"
+#include "tests/common/TinyDisk.h"
 #include "core/convert/IQExportThread.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -70,6 +72,9 @@ private slots:
     void allFramesAskAboutEveryFrameFile();
     void agreedFrameFilesAreReplaced();
     void missingFolderWarns();
+    void folderChecks_data();
+    void folderChecks();
+    void replaceQuestionCountsFiles();
     void ratioRect_data();
     void ratioRect();
     void cropOpensOnWholeImage();
@@ -295,6 +300,85 @@ void tst_EditDialogs::missingFolderWarns()
     child<QPushButton>(&dialog, "convertButton")->click();
     QCOMPARE(said, IQExportDialog::tr("IDS_DIRECTORY_NOT_EXIST"));
     QVERIFY(dialog.isVisible());
+}
+
+void tst_EditDialogs::folderChecks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning"); // empty: accepted
+    QTest::newRow("regular-file") << "file" << "IDS_DIRECTORY_NOT_EXIST";
+    // Root passes every permission test; these folders still take no new file.
+    QTest::newRow("read-only-mount") << "ro-mount" << "IDS_DIRECTORY_NOT_WRITEABLE";
+    QTest::newRow("proc-file-system") << "proc" << "IDS_DIRECTORY_NOT_WRITEABLE";
+    QTest::newRow("writable") << "writable" << "";
+}
+
+void tst_EditDialogs::folderChecks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    QTemporaryDir tmp;
+    tqtest::TinyDisk readOnlyDisk(16, true);
+    QString folder = tmp.path();
+    if (kind == "file") {
+        folder = m_still;
+    } else if (kind == "ro-mount") {
+        if (!readOnlyDisk.isMounted())
+            QSKIP("mounting needs root");
+        folder = readOnlyDisk.path();
+    } else if (kind == "proc") {
+        folder = QStringLiteral("/proc");
+    }
+    IQImageFile file(m_still);
+    IQExportOptions o = options();
+    o.outputFolder = folder;
+    o.name = QStringLiteral("fresh");
+    IQExportDialog dialog(&file, &o, nullptr);
+    dialog.show();
+    QString said;
+    if (!warning.isEmpty())
+        answerBox(QMessageBox::Ok, &said);
+    child<QPushButton>(&dialog, "convertButton")->click();
+    QCOMPARE(said, warning.isEmpty() ? QString() : IQExportDialog::tr(qPrintable(warning)));
+    QCOMPARE(dialog.isVisible(), !warning.isEmpty());
+}
+
+void tst_EditDialogs::replaceQuestionCountsFiles()
+{
+    // Three of the four frame files exist: one question names the three, and its answer covers
+    // them all.
+    QTemporaryDir out;
+    for (int frame : {1, 2, 4})
+        QVERIFY(tqtest::halves(4, 4).save(out.filePath(QStringLiteral("anim_%1.png").arg(frame))));
+    IQImageFile file(m_gif);
+    IQExportOptions o = options();
+    o.outputFolder = out.path();
+    o.name = QStringLiteral("anim");
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        IQExportDialog dialog(&file, &o, nullptr);
+        child<QComboBox>(&dialog, "optionComboBox")->setCurrentIndex(1);
+        child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(QStringLiteral("PNG"));
+        dialog.show();
+        QStringList asked;
+        // Every box that comes is noted; a second one would be answered too. The questions are
+        // asked within the click, so all of them have come when it returns.
+        QList<QPointer<QTimer>> polls;
+        for (int i = 0; i < 2; ++i) {
+            polls << whenModal<QMessageBox>([&asked, answer](QMessageBox *box) {
+                asked << box->text();
+                box->button(answer)->click();
+            });
+        }
+        child<QPushButton>(&dialog, "convertButton")->click();
+        for (const QPointer<QTimer> &poll : polls) {
+            if (poll)
+                poll->deleteLater();
+        }
+        QCOMPARE(asked, QStringList{QStringLiteral("3 files already exist. Do you want to replace them?")});
+        QCOMPARE(dialog.result() == QDialog::Accepted, answer == QMessageBox::Yes);
+        QCOMPARE(dialog.exportOptions().overwrite, answer == QMessageBox::Yes);
+        QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+    }
 }
 
 void tst_EditDialogs::ratioRect_data()

@@ -151,6 +151,19 @@ void TstRenameThread::names_data()
     QTest::newRow("only-last-dot-splits")
         << QStringList{"my.photo.jpeg"} << QStringList{"my.photo.jpeg"} << "" << "" << "" << 3 << 0
         << QStringList{"my.photo_3.jpeg"} << QStringList{"my.photo_3.jpeg"};
+    // A "/" from the fields is written as "_": every name stays a single name in its folder.
+    QTest::newRow("new-name-climbs")
+        << QStringList{"in/a.jpg"} << QStringList{"in/a.jpg"} << "../esc" << "" << "" << 1 << 0
+        << QStringList{"in/.._esc_1.jpg"} << QStringList{"in/.._esc_1.jpg"};
+    QTest::newRow("new-name-into-sub-folder")
+        << QStringList{"a.jpg", "sub/keep.txt"} << QStringList{"a.jpg"} << "sub/x" << "" << "" << 1 << 0
+        << QStringList{"sub_x_1.jpg"} << QStringList{"sub/keep.txt", "sub_x_1.jpg"};
+    QTest::newRow("prefix-climbs-two")
+        << QStringList{"in/deep/a.jpg"} << QStringList{"in/deep/a.jpg"} << "" << "../../" << "" << 1 << 0
+        << QStringList{"in/deep/.._.._a_1.jpg"} << QStringList{"in/deep/.._.._a_1.jpg"};
+    QTest::newRow("copy-prefix-and-suffix-climb")
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "../" << "/.." << 1 << 1
+        << QStringList{"out/.._a_.._1.jpg"} << QStringList{"a.jpg", "out/.._a_.._1.jpg"};
 }
 
 void TstRenameThread::names()

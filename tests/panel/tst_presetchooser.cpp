@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "browse/QSettingsFrame.h"
@@ -58,6 +61,8 @@ private slots:
     void unsafeNamesStayInsideTheStore_data();
     void unsafeNamesStayInsideTheStore();
     void removingReturnsToCustom();
+    void pictureNotStoredWarns();
+    void unreadableStoreWarns();
 
 private:
     void clearStore();
@@ -275,6 +280,67 @@ void TestPresetChooser::removingReturnsToCustom()
     QCOMPARE(IQPresetMgr::instance()->presetNames(), QStringList{"kept"});
     QCOMPARE(spy.count(), 0);
     QCOMPARE(edited.renamePrefix, QStringLiteral("edited_"));
+}
+
+void TestPresetChooser::pictureNotStoredWarns()
+{
+    // A file stands where the stamp folder was: the add fails, says why, and lists nothing new.
+    IQPresetMgr *store = IQPresetMgr::instance();
+    const QString stamps = store->stampFolder();
+    QVERIFY(QDir(stamps).removeRecursively());
+    QFile blocker(stamps);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto restore = qScopeGuard([&] { QFile::remove(stamps) && QDir().mkpath(stamps); });
+    IQConvertSettings edited = withStamp(Qt::red);
+    QSettingsFrame frame;
+    frame.setSettings(&edited);
+    const QStringList before = comboItems(combo(frame));
+    QString shown;
+    tqtest::answerInput("Night");
+    tqtest::answerBox(&shown);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^preset not saved: \"Night\" .+"));
+    button(frame, "addPresetButn")->click();
+    QVERIFY2(shown.startsWith("The preset could not be saved: ") && shown.size() > 31, qPrintable(shown));
+    QCOMPARE(comboItems(combo(frame)), before);
+    QVERIFY(store->presetNames().isEmpty());
+}
+
+void TestPresetChooser::unreadableStoreWarns()
+{
+    // A store over a database that is no database: the chooser says so once shown, and an add
+    // tells why it failed instead of doing nothing.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    delete IQPresetMgr::instance();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(folder));
+    QFile db(folder + "/settings_v1.database");
+    QVERIFY(db.open(QIODevice::WriteOnly) && db.write(QByteArray(4096, 'x')) == 4096);
+    db.close();
+    auto restore = qScopeGuard([&] {
+        delete IQPresetMgr::instance();
+        qputenv("XDG_DATA_HOME", oldHome);
+        IQPresetMgr::instance()->open();
+    });
+
+    QString shown;
+    tqtest::answerBox(&shown);
+    IQConvertSettings edited;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^presets not read: .+"));
+    QSettingsFrame frame;
+    frame.setSettings(&edited);
+    QCOMPARE(comboItems(combo(frame)), (QStringList{"Custom", "Default"}));
+    QTRY_VERIFY2(shown.startsWith("The stored presets could not be read: ") && shown.size() > 39, qPrintable(shown));
+
+    shown.clear();
+    tqtest::answerInput("Night");
+    tqtest::answerBox(&shown);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^preset not saved: \"Night\" .+"));
+    button(frame, "addPresetButn")->click();
+    QVERIFY2(shown.startsWith("The preset could not be saved: ") && shown.size() > 31, qPrintable(shown));
+    QCOMPARE(comboItems(combo(frame)), (QStringList{"Custom", "Default"}));
 }
 
 QTEST_MAIN(TestPresetChooser)

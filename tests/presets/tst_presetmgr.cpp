@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,9 +13,13 @@
 
 #include <memory>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include "core/model/IQConvertSettings.h"
 #include "core/store/IQPresetMgr.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/TestFiles.h"
 
 namespace {
 const char kCreateStatement[] = "CREATE table preset_entity (id INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -34,6 +39,9 @@ struct Home {
     QTemporaryDir tmp;
     QString dataHome;
 };
+
+using tqtest::readAll;
+using tqtest::writeBytes;
 
 QImage stamp(QColor color)
 {
@@ -147,7 +155,11 @@ private slots:
     void hostileNames_data();
     void hostileNames();
     void encodedNamesStayApart();
-    void foreignStampPathNotDeleted();
+    void foreignStampPathNotUsed();
+    void longNames();
+    void pictureNotStoredFailsTheAdd();
+    void corruptDatabase();
+    void readOnlyDatabase();
     void unusableFolder();
     void oneInstance();
 };
@@ -337,22 +349,127 @@ void TstPresetMgr::encodedNamesStayApart()
     QCOMPARE(IQPresetMgr::stampFileName("Night"), "Night.png");
 }
 
-void TstPresetMgr::foreignStampPathNotDeleted()
+void TstPresetMgr::foreignStampPathNotUsed()
 {
+    // A row may hold any path: only a picture of the stamp folder is read or deleted.
     Home home;
     IQPresetMgr store;
     const QString outsideFile = home.appFolder() + "/outside.png";
     QVERIFY(stamp(Qt::red).save(outsideFile));
+    const QString ownFile = home.stampFolder() + "/own.png";
+    QVERIFY(stamp(Qt::green).save(ownFile));
     {
         Inspector db(home.database());
         const QByteArray blob = storedForm(IQConvertSettings());
         QVERIFY(db.insert("direct", blob, outsideFile));
         QVERIFY(db.insert("dotted", blob, home.stampFolder() + "/../outside.png"));
+        QVERIFY(db.insert("own", blob, ownFile));
     }
+    QVERIFY(store.preset("direct", true).settings.stampImage.isNull());
+    QVERIFY(store.preset("dotted", true).settings.stampImage.isNull());
+    QCOMPARE(store.preset("own", true).settings.stampImage.pixelColor(5, 5), QColor(Qt::green));
+    for (const IQPreset &p : store.presets(true))
+        QCOMPARE(p.settings.stampImage.isNull(), p.name != "own");
     QVERIFY(store.removePreset("direct"));
     QVERIFY(store.removePreset("dotted"));
-    QVERIFY(store.presetNames().isEmpty());
+    QCOMPARE(store.presetNames(), QStringList{"own"});
     QVERIFY(QFile::exists(outsideFile));
+}
+
+void TstPresetMgr::longNames()
+{
+    // 90 CJK characters are 270 bytes, more than a file name holds: the picture is still stored,
+    // under a bounded name of its own for each preset.
+    Home home;
+    IQPresetMgr store;
+    const QString common(90, QChar(0x5199));
+    const QStringList names{common, common + "a", common + "b", QString(300, 'n')};
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan};
+    for (int i = 0; i < names.size(); ++i) {
+        IQConvertSettings s;
+        s.stampImage = stamp(colors[i]);
+        QVERIFY2(store.addPreset(names.at(i), s), qPrintable(store.errorString()));
+        QVERIFY(store.errorString().isEmpty());
+    }
+    const QStringList files = entries(home.stampFolder());
+    QCOMPARE(files.size(), names.size());
+    for (const QString &f : files)
+        QVERIFY2(QFile::encodeName(f).size() <= 248, qPrintable(f));
+    for (int i = 0; i < names.size(); ++i) {
+        const IQPreset loaded = store.preset(names.at(i), true);
+        QCOMPARE(loaded.name, names.at(i));
+        QCOMPARE(loaded.settings.stampImage.pixelColor(5, 5), colors[i]);
+    }
+    QVERIFY(store.removePreset(names.at(1)));
+    QCOMPARE(entries(home.stampFolder()).size(), names.size() - 1);
+    QCOMPARE(store.preset(names.at(2), true).settings.stampImage.pixelColor(5, 5), colors[2]);
+}
+
+void TstPresetMgr::pictureNotStoredFailsTheAdd()
+{
+    // The stamp folder is gone and a file stands in its place: the picture cannot be written, so
+    // the preset is not added and the reason is kept.
+    Home home;
+    IQPresetMgr store;
+    QVERIFY(QDir(home.stampFolder()).removeRecursively());
+    QVERIFY(writeBytes(home.stampFolder(), "not a folder"));
+    IQConvertSettings s;
+    s.stampImage = stamp(Qt::red);
+    QVERIFY(!store.addPreset("Night", s));
+    QVERIFY(!store.errorString().isEmpty());
+    QVERIFY(store.presetNames().isEmpty());
+    QVERIFY(store.errorString().isEmpty());
+    // Without a picture the same store adds.
+    QVERIFY(store.addPreset("Plain", IQConvertSettings()));
+    QCOMPARE(store.presetNames(), QStringList{"Plain"});
+}
+
+void TstPresetMgr::corruptDatabase()
+{
+    Home home;
+    QVERIFY(QDir().mkpath(home.appFolder()));
+    QVERIFY(writeBytes(home.database(), QByteArray(4096, 'x')));
+    IQPresetMgr store;
+    QVERIFY(store.presetNames().isEmpty());
+    QVERIFY2(!store.errorString().isEmpty(), "an unreadable store tells why");
+    QVERIFY(store.presets(true).isEmpty());
+    QVERIFY(!store.errorString().isEmpty());
+    IQConvertSettings s;
+    s.stampImage = stamp(Qt::red);
+    QVERIFY(!store.addPreset("Night", s));
+    QVERIFY(!store.errorString().isEmpty());
+    // The failed add leaves no picture behind.
+    QVERIFY(entries(home.stampFolder()).isEmpty());
+    QCOMPARE(readAll(home.database()), QByteArray(4096, 'x'));
+}
+
+void TstPresetMgr::readOnlyDatabase()
+{
+    // Root writes through permission bits, so the folder is a mount made read-only.
+    if (geteuid() != 0)
+        QSKIP("mounting needs root");
+    Home home;
+    QVERIFY(QDir().mkpath(home.appFolder()));
+    const QByteArray folder = QFile::encodeName(home.appFolder());
+    if (::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+        QSKIP("tmpfs cannot be mounted here");
+    auto unmount = qScopeGuard([&] { ::umount2(folder.constData(), MNT_DETACH); });
+    {
+        IQPresetMgr store;
+        QVERIFY(store.addPreset("Kept", IQConvertSettings()));
+    }
+    QVERIFY(::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=1m")
+            == 0);
+    IQPresetMgr store;
+    QCOMPARE(store.presetNames(), QStringList{"Kept"});
+    QVERIFY(store.errorString().isEmpty());
+    QVERIFY(!store.addPreset("New", IQConvertSettings()));
+    QVERIFY(!store.errorString().isEmpty());
+    IQConvertSettings s;
+    s.stampImage = stamp(Qt::red);
+    QVERIFY(!store.addPreset("Pictured", s));
+    QVERIFY(!store.errorString().isEmpty());
+    QCOMPARE(store.presetNames(), QStringList{"Kept"});
 }
 
 void TstPresetMgr::unusableFolder()
@@ -368,6 +485,7 @@ void TstPresetMgr::unusableFolder()
     s.stampImage = stamp(Qt::red);
     QTest::failOnWarning(QRegularExpression(".*")); // the store reports nothing
     QVERIFY(!store.addPreset("A", s));
+    QVERIFY(!store.errorString().isEmpty());
     QVERIFY(store.presetNames().isEmpty());
     QVERIFY(store.presets(true).isEmpty());
     QVERIFY(store.preset("A", true).name.isEmpty());

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>%1 files already exist. Do you want to replace them?</source>
+        <translation>عدد الملفات الموجودة بالفعل: %1. هل تريد استبدالها؟</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>The preset could not be saved: %1</source>
+        <translation>The preset could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>The stored presets could not be read: %1</source>
+        <translation>The stored presets could not be read: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>The preset could not be saved: %1</source>
+        <translation>Forhåndsinnstillingen kunne ikke lagres: %1</translation>
+    </message>
+    <message>
+        <source>The stored presets could not be read: %1</source>
+        <translation>De lagrede forhåndsinnstillingene kunne ikke leses: %1</translation>
+    </message>
+</context>
+</TS>
