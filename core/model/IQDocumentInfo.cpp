@@ -1,5 +1,7 @@
 #include "core/model/IQDocumentInfo.h"
 
+#include "core/model/IQRawSuffixes.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -16,9 +18,17 @@ const char *const kRawMimeNames[] = {
     "image/x-sigma-x3f",   "image/x-panasonic-raw",
 };
 
-const char *const kRawSuffixes[] = {
-    "arw", "sr2", "srf", "nef", "dng", "orf", "x3f", "crw", "cr2", "cr3", "raf", "pef", "mrw", "raw",
-};
+// A DNG's first directory holds its version tag; a directory of more entries than this is no
+// camera file's, and is not read through.
+constexpr quint16 kDngVersionTag = 50706;
+constexpr int kMaxDngDirectoryEntries = 4096;
+
+// The suffix names the format of an AVIF file when it is one of ours; otherwise (a sequence
+// copied to x.png) the name the content gives, which the reader needs as its hint.
+QString avifFormatName(const QString &suffix, const QString &contentName)
+{
+    return suffix == QLatin1String("avif") || suffix == QLatin1String("avifs") ? suffix : contentName;
+}
 
 // Whether the file's ftyp box names "avis" (an image sequence) as its major brand. A still that
 // only lists "avis" among its compatible brands is not a sequence.
@@ -71,10 +81,10 @@ void IQDocumentInfo::detect()
         m_format = QStringLiteral("webp");
         m_kind = isAnimatedWebp(*this) ? Animation : Still;
     } else if (mime == "image/avifs") {
-        m_format = suffixText;
+        m_format = avifFormatName(suffixText, QStringLiteral("avifs"));
         m_kind = Animation;
     } else if (mime == "image/avif") {
-        m_format = suffixText;
+        m_format = avifFormatName(suffixText, QStringLiteral("avif"));
         m_kind = sfx == "avifs" ? Animation : Still;
     } else if (mime == "image/bmp") {
         m_format = QStringLiteral("bmp");
@@ -83,7 +93,8 @@ void IQDocumentInfo::detect()
         m_format = suffixText;
         if (m_format.compare(QLatin1String("jfif"), Qt::CaseInsensitive) == 0)
             m_format = QStringLiteral("jpg");
-        if (isRawImage(suffixText, m_mimeType.name()))
+        // A DNG is a TIFF to Qt's reader, which claims it by content and cannot decode it.
+        if (isRawImage(suffixText, m_mimeType.name()) || (mime == "image/tiff" && isDngTiff(*this)))
             m_format = QStringLiteral("raw");
         m_kind = Still;
     }
@@ -102,7 +113,7 @@ void IQDocumentInfo::readTransformation()
 
 QSize IQDocumentInfo::imageSize() const
 {
-    QImageReader reader(absoluteFilePath());
+    QImageReader reader(absoluteFilePath(), readerHint(m_format));
     reader.setAutoTransform(false);
     if (!reader.canRead())
         return QSize(0, 0);
@@ -155,9 +166,45 @@ bool isRawImage(const QString &suffix, const QString &mimeName)
         if (mimeName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return true;
     }
-    for (const char *raw : kRawSuffixes) {
-        if (suffix.compare(QLatin1String(raw), Qt::CaseInsensitive) == 0)
+    // Fourteen of the sixteen RAW suffixes: "nrw" and "rw2" pass the supported-file test but keep
+    // their own format name here, unless their MIME name is one of the list.
+    return IQRawSuffixes::namedRawByDetection(suffix);
+}
+
+bool isDngTiff(const IQDocumentInfo &file)
+{
+    QFile f(file.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray order = f.read(4);
+    QDataStream stream(&f);
+    if (order == QByteArray("II*\0", 4))
+        stream.setByteOrder(QDataStream::LittleEndian);
+    else if (order != QByteArray("MM\0*", 4))
+        return false;
+    quint32 offset = 0;
+    stream >> offset;
+    quint16 entries = 0;
+    if (stream.status() != QDataStream::Ok || !f.seek(offset))
+        return false;
+    stream >> entries;
+    if (stream.status() != QDataStream::Ok || entries > kMaxDngDirectoryEntries)
+        return false;
+    for (int i = 0; i < entries; ++i) {
+        quint16 tag = 0;
+        stream >> tag;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        if (tag == kDngVersionTag)
             return true;
+        // Type, count and value or offset.
+        if (stream.skipRawData(10) != 10)
+            return false;
     }
     return false;
+}
+
+QByteArray IQDocumentInfo::readerHint(const QString &format)
+{
+    return format == QLatin1String("raw") ? QByteArrayLiteral("raw") : QByteArray();
 }

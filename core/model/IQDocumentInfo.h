@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QFileInfo>
 #include <QMap>
 #include <QMimeType>
@@ -28,6 +29,11 @@ public:
     QString absoluteFilePath() const { return QFileInfo::absoluteFilePath(); }
     qint64 fileSize() const { return QFileInfo::size(); }
 
+    // The format a reader of a file with this format name must be given: "raw" for camera files,
+    // which Qt's TIFF reader would claim by content (a DNG named .tif), else none: the reader
+    // finds the rest by itself.
+    static QByteArray readerHint(const QString &format);
+
     // Stored pixel size, before any orientation; 0 x 0 when unreadable.
     QSize imageSize() const;
 
@@ -49,3 +55,5 @@ private:
 bool isAnimatedPng(const IQDocumentInfo &file);
 bool isAnimatedWebp(const IQDocumentInfo &file);
 bool isRawImage(const QString &suffix, const QString &mimeName);
+// Whether the file is a TIFF whose first directory carries a DNG version tag.
+bool isDngTiff(const IQDocumentInfo &file);

@@ -79,6 +79,11 @@ void IQDocumentInfo::readExifSummary()
         return;
     }
 
+    // A file gone since it was listed (or never a file) has nothing to say: no fault to warn of.
+    if (!QFileInfo(absoluteFilePath()).isFile()) {
+        qCDebug(lcCore) << "no file to read Exif from:" << absoluteFilePath();
+        return;
+    }
     // Exiv2 reports every problem by throwing; nothing of it may escape into the panel.
     try {
         // The handle type is Exiv2 0.27's deprecated auto_ptr; auto keeps its name out of our code.

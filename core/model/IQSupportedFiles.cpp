@@ -1,5 +1,7 @@
 #include "core/model/IQSupportedFiles.h"
 
+#include "core/model/IQRawSuffixes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,11 +10,6 @@
 namespace {
 
 const QStringList kAvifSuffixes = {QStringLiteral("avif"), QStringLiteral("avifs")};
-const QStringList kRawSuffixes = {
-    QStringLiteral("arw"), QStringLiteral("sr2"), QStringLiteral("srf"), QStringLiteral("nef"),
-    QStringLiteral("nrw"), QStringLiteral("dng"), QStringLiteral("orf"), QStringLiteral("x3f"),
-    QStringLiteral("crw"), QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("raw"),
-    QStringLiteral("rw2"), QStringLiteral("pef"), QStringLiteral("raf"), QStringLiteral("mrw")};
 const QStringList kCommonSuffixes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
                                      QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tiff")};
 
@@ -37,7 +34,7 @@ bool hasAvifSuffix(const QString &path)
 
 bool hasRawSuffix(const QString &path)
 {
-    return suffixIn(path, kRawSuffixes);
+    return IQRawSuffixes::contains(QFileInfo(path).suffix());
 }
 
 bool hasCommonImageSuffix(const QString &path)

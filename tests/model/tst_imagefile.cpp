@@ -1,6 +1,7 @@
 // Detection of kind and format by content, orientation and size of image files.
 #include "core/model/IQImageFile.h"
 #include "exiffixture.h"
+#include "../common/DngWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +109,8 @@ class TestImageFile : public QObject
                 args << b;
             return runTool("avifenc", args << "-o" << p);
         }
+        if (fixture == "dng")
+            return writeBytes(p, tqtest::writeDng({picture(40, 30), {}, false, 1}));
         if (fixture == "text")
             return writeBytes(p, "just some words, not a picture\n");
         if (fixture == "binary")
@@ -142,9 +146,18 @@ private slots:
         QTest::newRow("avif-still") << "avif" << "pic.avif" << "avif" << 1;
         QTest::newRow("avif-named-avifs") << "avif" << "clip.avifs" << "avifs" << 2;
         QTest::newRow("avif-sequence") << "avif-seq" << "seq.avifs" << "avifs" << 2;
+        // A wrong suffix is no format name: the content gives the reader's hint.
+        QTest::newRow("avif-sequence-named-png") << "avif-seq" << "seq.png" << "avifs" << 2;
+        QTest::newRow("avif-still-named-png") << "avif" << "pic.png" << "avif" << 1;
+        // A DNG is a TIFF to the MIME database; its version tag makes it camera RAW.
+        QTest::newRow("dng") << "dng" << "camera.dng" << "raw" << 1;
+        QTest::newRow("dng-named-tif") << "dng" << "camera.tif" << "raw" << 1;
+        QTest::newRow("dng-no-suffix") << "dng" << "camera" << "raw" << 1;
         QTest::newRow("unknown-jfif") << "binary" << "old.JFIF" << "jpg" << 1;
         QTest::newRow("unknown-cr2") << "binary" << "IMG_1.CR2" << "raw" << 1;
         QTest::newRow("unknown-rw2") << "binary" << "x.rw2" << "rw2" << 1;
+        QTest::newRow("unknown-nrw") << "binary" << "x.nrw" << "nrw" << 1;
+        QTest::newRow("unknown-dng") << "binary" << "x.DNG" << "raw" << 1;
         QTest::newRow("unknown-no-suffix") << "binary" << "noext" << "" << 1;
         QTest::newRow("text-named-jpg") << "text" << "fake.jpg" << "jpg" << 1;
     }
@@ -181,7 +194,32 @@ private slots:
         QVERIFY(!info.mimeType().isValid());
         QCOMPARE(info.transformation(), 0);
         QCOMPARE(info.imageSize(), QSize(0, 0));
+        // Nothing there is no fault of a file: no warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QVERIFY(info.exifInfo().isEmpty());
+    }
+
+    void dngWithoutRawSuffixDecodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tif") << "shot.tif";
+        QTest::newRow("no-suffix") << "shot";
+        QTest::newRow("png") << "shot.png";
+    }
+
+    // The RAW reader gets the file, by the hint detection gives, where Qt's TIFF reader would
+    // claim it by content and fail.
+    void dngWithoutRawSuffixDecodes()
+    {
+        QFETCH(QString, name);
+        QVERIFY(make("dng", name));
+        const IQDocumentInfo info(path(name));
+        QCOMPARE(info.format(), QStringLiteral("raw"));
+        QCOMPARE(info.imageSize(), QSize(40, 30));
+        QImageReader reader(path(name), IQDocumentInfo::readerHint(info.format()));
+        QCOMPARE(reader.read().size(), QSize(40, 30));
+        // Other formats need no hint.
+        QVERIFY(IQDocumentInfo::readerHint(QStringLiteral("tif")).isEmpty());
     }
 
     void detectRunsOnce()

@@ -273,8 +273,8 @@ bool QAVIFHandler::canRead(QIODevice *device)
     if (head.size() < 8 || head.mid(4, 4) != "ftyp")
         return false;
     const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
-    // A real ftyp box is small; refuse odd sizes instead of peeking far into the device.
-    if (boxSize < 16 || boxSize > 4096)
+    // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
+    if (boxSize < 16 || boxSize > QAVIFLimits::maxFtypBytes)
         return false;
     const QByteArray box = device->peek(boxSize);
     if (box.size() < int(boxSize))
@@ -337,7 +337,8 @@ bool QAVIFHandler::claimsFarMoreThanCoded(int tiles) const
     if (avifDecoderNthImageMaxExtent(m_decoder, 0, &extent) != AVIF_RESULT_OK || extent.size == 0
         || extent.offset >= quint64(m_data.size()))
         return false;
-    const qint64 available = qMin<qint64>(qint64(qMin<quint64>(extent.size, 1 << 16)), m_data.size() - qint64(extent.offset));
+    const qint64 available = qMin<qint64>(qint64(qMin<quint64>(extent.size, QAVIFLimits::maxSequenceHeaderSearch)),
+                                          m_data.size() - qint64(extent.offset));
     const QSize coded = QAVIFBoxes::av1CodedSize(reinterpret_cast<const uchar *>(m_data.constData()) + extent.offset, available);
     if (!coded.isValid())
         return false;
@@ -360,9 +361,8 @@ bool QAVIFHandler::parse()
         m_data = dev->readAll();
     } else {
         // Sequential devices give no size: read in pieces up to the limit.
-        constexpr qint64 chunk = 1 << 20;
         while (!dev->atEnd() || dev->bytesAvailable() > 0) {
-            const QByteArray part = dev->read(chunk);
+            const QByteArray part = dev->read(QAVIFLimits::sequentialReadChunk);
             if (part.isEmpty())
                 break;
             if (m_data.size() + part.size() > QAVIFLimits::maxFileBytes)
@@ -413,7 +413,8 @@ static QRect cleanAperture(const avifImage *image)
         return whole;
     const double left = offX + (whole.width() - w) / 2.0;
     const double top = offY + (whole.height() - h) / 2.0;
-    if (!std::isfinite(left) || !std::isfinite(top) || std::abs(left) > 1e6 || std::abs(top) > 1e6)
+    if (!std::isfinite(left) || !std::isfinite(top) || std::abs(left) > QAVIFLimits::maxApertureOffset
+        || std::abs(top) > QAVIFLimits::maxApertureOffset)
         return whole;
     const QRect crop = QRect(int(std::lround(left)), int(std::lround(top)), int(std::lround(w)),
                              int(std::lround(h))).intersected(whole);
@@ -476,7 +477,7 @@ QImage QAVIFHandler::toQImage(const avifImage *image)
         return QImage();
 
     QColorSpace cs;
-    if (image->icc.size > 0 && image->icc.size < (1u << 26))
+    if (image->icc.size > 0 && image->icc.size < QAVIFLimits::maxIccBytes)
         cs = QColorSpace::fromIccProfile(QByteArray(reinterpret_cast<const char *>(image->icc.data),
                                                     qsizetype(image->icc.size)));
     // An ICC profile Qt cannot use falls back to the CICP codes.
@@ -657,7 +658,7 @@ int QAVIFHandler::frameDelay(int index) const
         || timing.timescale == 0)
         return 0;
     const double ms = double(timing.durationInTimescales) * 1000.0 / double(timing.timescale);
-    return ms > 0 && ms < 1e9 ? int(std::lround(ms)) : 0;
+    return ms > 0 && ms < QAVIFLimits::maxFrameDelayMs ? int(std::lround(ms)) : 0;
 }
 
 int QAVIFHandler::nextImageDelay() const

@@ -16,6 +16,26 @@ constexpr qint64 maxDecodeBytes = qint64(2) << 30;
 // refused: libavif would scale the tiny coded picture up to the claimed size.
 constexpr qint64 maxClaimedToCodedArea = 4;
 
+// A real ftyp box is small: a larger one is refused instead of peeked far into the device.
+constexpr quint32 maxFtypBytes = 4096;
+
+// Piece read at a time from a sequential device, which tells no size up front.
+constexpr qint64 sequentialReadChunk = qint64(1) << 20;
+
+// Bytes of the first sample searched for the AV1 sequence header that gives the coded size; it
+// stands at the start of the sample.
+constexpr quint64 maxSequenceHeaderSearch = quint64(1) << 16;
+
+// Largest embedded ICC profile taken; real ones are a few KB, a few MB at most.
+constexpr quint64 maxIccBytes = quint64(1) << 26;
+
+// A clean-aperture offset beyond this many pixels is nonsense in an image of at most 32768 per
+// side; the aperture is then ignored rather than rounded into an int.
+constexpr double maxApertureOffset = 1e6;
+
+// A frame duration of this many milliseconds or more (about eleven days) is taken as none.
+constexpr double maxFrameDelayMs = 1e9;
+
 // Largest side and pixel count we write (the encoder's own side limit is 65535).
 constexpr int maxWriteSide = 65535;
 constexpr qint64 maxWritePixels = qint64(1) << 28;

@@ -1,15 +1,12 @@
 #include "core/codecs/raw/QRawPlugin.h"
 
 #include "core/codecs/raw/RawIOHandler.h"
-
-namespace {
-const char *const kRawKeys[] = {"crw", "cr2", "cr3", "arw", "sr2", "srf", "nef", "nrw",
-                                "raf", "orf", "dng", "pef", "mrw", "x3f", "rw2", "raw"};
-}
+#include "core/model/IQRawSuffixes.h"
 
 QImageIOPlugin::Capabilities QRawPlugin::capabilities(QIODevice *device, const QByteArray &format) const
 {
-    for (const char *key : kRawKeys) {
+    // Our keys are the RAW suffixes (raw.json lists the same sixteen); Qt gives them lower case.
+    for (const char *key : IQRawSuffixes::all) {
         if (format == key)
             return CanRead;
     }
