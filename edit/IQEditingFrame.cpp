@@ -254,6 +254,8 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
 {
     emit imageFileChanged(file->absoluteFilePath());
     auto *waiting = new WorkerBoundDialog<QWaitingDialog>(this);
+    // The reader copies the file's facts and the settings here; it never touches the records that
+    // the page keeps working on (the throttle timer may fire inside the wait below).
     auto *reader = new IQImageReadThread(file, &settings, update, previewEnabled);
     // Results must arrive before the thread's end closes the dialog. A movie is handed over on
     // the GUI thread, so a queued hop there would land after finished().
@@ -327,8 +329,11 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     emit imageChanged(this->image());
 }
 
-void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie)
+void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDocumentInfo::Kind kind)
 {
+    // The reader works on copies; what it found about the file is stored here, on this thread.
+    if (file)
+        file->setType(kind);
     throttleTimer.stop();
     previewEngine->releaseBuffers();
     const auto unique = Qt::UniqueConnection;

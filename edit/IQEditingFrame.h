@@ -1,6 +1,7 @@
 #pragma once
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRTConvertEngine.h"
+#include "core/model/IQDocumentInfo.h"
 #include "edit/IQImageFrame.h"
 
 #include <QIcon>
@@ -86,7 +87,7 @@ protected:
 
 private:
     void onStaticImageRead(IQImageFile *file, QImage image, QImage convertedImage, bool update);
-    void onAnimationRead(IQImageFile *file, QMovieProxy *movie);
+    void onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDocumentInfo::Kind kind);
     void showUnreadable();
     void setImageCommandsEnabled(bool enabled);
     void displayPreview(const QImage &image);

@@ -735,7 +735,8 @@ bool GraphicsImageViewer::hasAnimation() const { return m_movie != nullptr; }
 // than the one shown is laid out again, a same-sized one keeps the user's zoom and position.
 void GraphicsImageViewer::showMovieFrame(bool alwaysSwap)
 {
-    QPixmap p = m_movie->currentPixmap();
+    // Movies make no pixmaps: they are built on a worker. The frame's pixmap is made here.
+    QPixmap p = QPixmap::fromImage(m_movie->currentImage());
     if (m_frameFilter)
         m_frameFilter(&p, m_frameFilterData);
     emit frameChanged(m_movie->currentFrameNumber(), p.toImage());
@@ -755,7 +756,7 @@ bool GraphicsImageViewer::showAnimation(QMovieProxy *movie)
     if (!movie || !movie->isValid() || movie->frameCount() < 1)
         return false;
     movie->jumpToFrame(0);
-    if (movie->currentPixmap().isNull())
+    if (movie->currentImage().isNull())
         return false;
 
     closeImage();

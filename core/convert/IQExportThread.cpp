@@ -16,6 +16,7 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/model/IQSaveFile.h"
 #include "core/convert/IQStillWriter.h"
 
@@ -72,13 +73,14 @@ private:
 };
 } // namespace
 
-IQExportThread::IQExportThread(IQImageFile *f, IQConvertSettings *s, const QImage &img,
+IQExportThread::IQExportThread(IQImageFile *f, const IQConvertSettings *s, const QImage &img,
                                const IQExportOptions &o)
     : file(f)
-    , settings(s)
     , options(o)
     , image(img)
+    , m_settingsCopy(s ? std::make_unique<IQConvertSettings>(*s) : nullptr)
 {
+    settings = m_settingsCopy.get();
     // The page owns the thread and deletes it after saveFinished.
     setAutoDelete(false);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
+
 #include "core/convert/IQExportOptions.h"
 
 class IQConvertSettings;
@@ -21,14 +23,17 @@ class IQExportThread : public QThread, public QRunnable
 public:
     enum Mode { CurrentFrame = 0, AllFrames = 1, Animation = 2 };
 
-    IQExportThread(IQImageFile *file, IQConvertSettings *settings, const QImage &image,
+    // The settings (may be null) are copied here, on the caller's thread: the page may change its
+    // own while the worker runs.
+    IQExportThread(IQImageFile *file, const IQConvertSettings *settings, const QImage &image,
                    const IQExportOptions &options);
     ~IQExportThread() override;
 
     void run() override;
 
-    // Read through the pointers, so both must stay alive and unchanged until saveFinished.
+    // Read through the pointer, so it must stay alive and unchanged until saveFinished.
     IQImageFile *file = nullptr;
+    // The thread's own copy, or null.
     IQConvertSettings *settings = nullptr;
     IQExportOptions options;
     QImage image;
@@ -47,4 +52,6 @@ private:
     bool exportAnimation(QString *path);
     bool exportGif(IQFrameReader &reader, const QImage &first, int count, const QString &path);
     bool exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path);
+
+    std::unique_ptr<IQConvertSettings> m_settingsCopy;
 };

@@ -17,10 +17,8 @@ QHEICMovie::QHEICMovie(const QHEICMovie &other)
 }
 
 QHEICMovie::QHEICMovie(QHEICMovie &&other) noexcept
-    : reader(std::exchange(other.reader, nullptr))
-    , frame(std::exchange(other.frame, 0))
-    , valid(std::exchange(other.valid, false))
 {
+    swap(other);
 }
 
 QHEICMovie &QHEICMovie::operator=(QHEICMovie other) noexcept
@@ -36,16 +34,13 @@ void QHEICMovie::swap(QHEICMovie &other) noexcept
     std::swap(valid, other.valid);
 }
 
-QHEICMovie::~QHEICMovie()
-{
-    delete reader;
-}
+QHEICMovie::~QHEICMovie() = default;
 
 bool QHEICMovie::load(const QString &fileName)
 {
     valid = false;
-    delete reader;
-    reader = new QImageReader(fileName, QByteArray());
+    frame = 0;
+    reader = std::make_unique<QImageReader>(fileName, QByteArray());
     valid = reader->canRead() && reader->imageCount() > 0;
     return valid;
 }
@@ -58,11 +53,6 @@ QRect QHEICMovie::frameRect() const
 QImage QHEICMovie::currentImage() const
 {
     return isValid() ? reader->read() : QImage();
-}
-
-QPixmap QHEICMovie::currentPixmap() const
-{
-    return isValid() ? QPixmap::fromImage(currentImage()) : QPixmap();
 }
 
 bool QHEICMovie::jumpToFrame(int n)

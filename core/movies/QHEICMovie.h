@@ -1,6 +1,8 @@
 #pragma once
 #include "core/movies/QMovieProxy.h"
 
+#include <memory>
+
 class QImageReader;
 
 // Image sequences read through a QImageReader; steps wrap around at the end.
@@ -18,7 +20,6 @@ public:
 
     QRect frameRect() const override;
     QImage currentImage() const override;
-    QPixmap currentPixmap() const override;
     bool jumpToFrame(int frame) override;
     int currentFrameNumber() const override;
     int nextFrameDelay() const override;
@@ -31,7 +32,7 @@ public:
 private:
     void swap(QHEICMovie &other) noexcept;
 
-    QImageReader *reader = nullptr;
+    std::unique_ptr<QImageReader> reader;
     int frame = 0;
     bool valid = false;
 };

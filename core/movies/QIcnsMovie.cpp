@@ -22,9 +22,8 @@ QIcnsMovie::QIcnsMovie(const QIcnsMovie &other)
 }
 
 QIcnsMovie::QIcnsMovie(QIcnsMovie &&other) noexcept
-    : file(std::exchange(other.file, nullptr))
-    , handler(std::exchange(other.handler, nullptr))
 {
+    swap(other);
 }
 
 QIcnsMovie &QIcnsMovie::operator=(QIcnsMovie other) noexcept
@@ -37,25 +36,23 @@ void QIcnsMovie::swap(QIcnsMovie &other) noexcept
 {
     std::swap(file, other.file);
     std::swap(handler, other.handler);
+    std::swap(valid, other.valid);
 }
 
-QIcnsMovie::~QIcnsMovie()
-{
-    delete handler;
-    if (file)
-        file->close();
-    delete file;
-}
+QIcnsMovie::~QIcnsMovie() = default;
 
 bool QIcnsMovie::load(const QString &fileName, const QByteArray &format)
 {
-    file = new QFile(fileName);
-    if (file->open(QIODevice::ReadOnly)) {
-        handler = new QICNSHandler();
-        handler->setDevice(file);
-        handler->setFormat(format);
-    }
-    return true;
+    valid = false;
+    handler.reset();
+    file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly) || !QICNSHandler::canRead(file.get()))
+        return false;
+    handler = std::make_unique<QICNSHandler>();
+    handler->setDevice(file.get());
+    handler->setFormat(format);
+    valid = true;
+    return valid;
 }
 
 QRect QIcnsMovie::frameRect() const
@@ -69,11 +66,6 @@ QImage QIcnsMovie::currentImage() const
     if (isValid())
         handler->read(&image);
     return image;
-}
-
-QPixmap QIcnsMovie::currentPixmap() const
-{
-    return isValid() ? QPixmap::fromImage(currentImage()) : QPixmap();
 }
 
 bool QIcnsMovie::jumpToFrame(int frame)
@@ -103,7 +95,7 @@ int QIcnsMovie::frameCount() const
 
 bool QIcnsMovie::isValid() const
 {
-    return handler != nullptr;
+    return valid;
 }
 
 bool QIcnsMovie::jumpToNextFrame()

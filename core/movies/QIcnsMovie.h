@@ -2,8 +2,10 @@
 #include "core/movies/QMovieProxy.h"
 
 #include <QByteArray>
+#include <QFile>
 
-class QFile;
+#include <memory>
+
 class QICNSHandler;
 
 // The images of a multi-image ICNS file, one per frame.
@@ -17,11 +19,11 @@ public:
     QIcnsMovie &operator=(QIcnsMovie other) noexcept;
     ~QIcnsMovie() override;
 
+    // False when the file cannot be opened or is no ICNS file.
     bool load(const QString &fileName, const QByteArray &format);
 
     QRect frameRect() const override;
     QImage currentImage() const override;
-    QPixmap currentPixmap() const override;
     bool jumpToFrame(int frame) override;
     int currentFrameNumber() const override;
     int nextFrameDelay() const override;
@@ -34,8 +36,10 @@ public:
 private:
     void swap(QIcnsMovie &other) noexcept;
 
-    QFile *file = nullptr;
-    QICNSHandler *handler = nullptr;
+    // Declared before the handler, which reads it: destroyed after it.
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<QICNSHandler> handler;
+    bool valid = false;
 };
 
 Q_DECLARE_METATYPE(QIcnsMovie)

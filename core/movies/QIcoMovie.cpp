@@ -19,11 +19,8 @@ QIcoMovie::QIcoMovie(const QIcoMovie &other)
 }
 
 QIcoMovie::QIcoMovie(QIcoMovie &&other) noexcept
-    : file(std::exchange(other.file, nullptr))
-    , codec(std::exchange(other.codec, nullptr))
-    , frame(std::exchange(other.frame, 0))
-    , valid(std::exchange(other.valid, false))
 {
+    swap(other);
 }
 
 QIcoMovie &QIcoMovie::operator=(QIcoMovie other) noexcept
@@ -40,23 +37,19 @@ void QIcoMovie::swap(QIcoMovie &other) noexcept
     std::swap(valid, other.valid);
 }
 
-QIcoMovie::~QIcoMovie()
-{
-    delete codec;
-    if (file)
-        file->close();
-    delete file;
-}
+QIcoMovie::~QIcoMovie() = default;
 
 bool QIcoMovie::load(const QString &fileName)
 {
     valid = false;
-    file = new QFile(fileName);
+    frame = 0;
+    codec.reset();
+    file = std::make_unique<QFile>(fileName);
     if (!file->open(QIODevice::ReadOnly))
         return false;
-    codec = new IQIcoCodec(file);
+    codec = std::make_unique<IQIcoCodec>(file.get());
     // The probe puts the position back, so the codec reads the directory from the start.
-    valid = IQIcoCodec::canRead(file);
+    valid = IQIcoCodec::canRead(file.get());
     return valid;
 }
 
@@ -68,11 +61,6 @@ QRect QIcoMovie::frameRect() const
 QImage QIcoMovie::currentImage() const
 {
     return isValid() ? codec->imageAt(frame) : QImage();
-}
-
-QPixmap QIcoMovie::currentPixmap() const
-{
-    return isValid() ? QPixmap::fromImage(currentImage()) : QPixmap();
 }
 
 bool QIcoMovie::jumpToFrame(int n)

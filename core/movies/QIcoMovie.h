@@ -1,7 +1,10 @@
 #pragma once
 #include "core/movies/QMovieProxy.h"
 
-class QFile;
+#include <QFile>
+
+#include <memory>
+
 class IQIcoCodec;
 
 // The images of a multi-image ICO file, one per frame; steps wrap around at the end.
@@ -19,7 +22,6 @@ public:
 
     QRect frameRect() const override;
     QImage currentImage() const override;
-    QPixmap currentPixmap() const override;
     bool jumpToFrame(int frame) override;
     int currentFrameNumber() const override;
     int nextFrameDelay() const override;
@@ -32,8 +34,9 @@ public:
 private:
     void swap(QIcoMovie &other) noexcept;
 
-    QFile *file = nullptr;
-    IQIcoCodec *codec = nullptr;
+    // Declared before the codec, which reads it: destroyed after it.
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<IQIcoCodec> codec;
     int frame = 0;
     bool valid = false;
 };

@@ -1,80 +1,126 @@
 #include "core/movies/QStdMovie.h"
 
-#include <QMovie>
+#include <QImageReader>
 
+#include <climits>
 #include <utility>
 
 namespace {
+// A frame that asks for no delay of its own.
 constexpr int kDefaultDelay = 100;
-}
+// Multi-image formats that are no animation (an ICO the icon reader refused) say no delay.
+constexpr int kPageDelay = 1000;
+} // namespace
 
 QStdMovie::QStdMovie() = default;
 
 QStdMovie::QStdMovie(const QStdMovie &other)
 {
-    if (other.movie) {
-        load(other.movie->fileName(), other.movie->format());
-        movie->jumpToFrame(other.movie->currentFrameNumber());
-    }
+    if (other.movie && load(other.fileName, other.format))
+        jumpToFrame(other.frame);
 }
 
 QStdMovie::QStdMovie(QStdMovie &&other) noexcept
-    : movie(std::exchange(other.movie, nullptr))
 {
+    swap(other);
 }
 
 QStdMovie &QStdMovie::operator=(QStdMovie other) noexcept
 {
-    std::swap(movie, other.movie);
+    swap(other);
     return *this;
 }
 
-QStdMovie::~QStdMovie()
+void QStdMovie::swap(QStdMovie &other) noexcept
 {
-    delete movie;
+    std::swap(movie, other.movie);
+    std::swap(fileName, other.fileName);
+    std::swap(format, other.format);
+    std::swap(image, other.image);
+    std::swap(frame, other.frame);
+    std::swap(delay, other.delay);
+    std::swap(count, other.count);
+    std::swap(readerNext, other.readerNext);
+    std::swap(valid, other.valid);
 }
 
-bool QStdMovie::load(const QString &fileName, const QByteArray &format)
+QStdMovie::~QStdMovie() = default;
+
+bool QStdMovie::openReader()
 {
-    delete movie;
-    movie = new QMovie();
-    movie->setFileName(fileName);
-    movie->setFormat(format);
-    movie->jumpToFrame(0);
+    movie = std::make_unique<QImageReader>(fileName, format);
+    readerNext = 0;
+    return movie->canRead();
+}
+
+bool QStdMovie::load(const QString &name, const QByteArray &hint)
+{
+    valid = false;
+    image = QImage();
+    frame = 0;
+    delay = 0;
+    fileName = name;
+    format = hint;
+    if (!openReader())
+        return false;
+    // Asked before the first read: some readers count differently afterwards.
+    count = qMax(0, movie->imageCount());
+    valid = readFrame(0);
+    return valid;
+}
+
+bool QStdMovie::readFrame(int n)
+{
+    if (movie->jumpToImage(n)) {
+        readerNext = n;
+    } else {
+        if (n < readerNext && !openReader())
+            return false;
+        for (; readerNext < n; ++readerNext) {
+            if (movie->read().isNull()) {
+                readerNext = INT_MAX; // position unknown: the next read starts again
+                return false;
+            }
+        }
+    }
+    const QImage next = movie->read();
+    if (next.isNull()) {
+        readerNext = INT_MAX;
+        return false;
+    }
+    readerNext = n + 1;
+    image = next;
+    frame = n;
+    delay = movie->supportsOption(QImageIOHandler::Animation) ? movie->nextImageDelay() : kPageDelay;
     return true;
 }
 
 QRect QStdMovie::frameRect() const
 {
-    return isValid() ? movie->frameRect() : QRect();
+    return isValid() ? image.rect() : QRect();
 }
 
 QImage QStdMovie::currentImage() const
 {
-    return isValid() ? movie->currentImage() : QImage();
+    return isValid() ? image : QImage();
 }
 
-QPixmap QStdMovie::currentPixmap() const
+bool QStdMovie::jumpToFrame(int n)
 {
-    return isValid() ? movie->currentPixmap() : QPixmap();
-}
-
-bool QStdMovie::jumpToFrame(int frame)
-{
-    return isValid() && movie->jumpToFrame(frame);
+    if (!isValid() || n < 0 || (count > 0 && n >= count))
+        return false;
+    // A frame that does not decode leaves the one shown before.
+    return n == frame || readFrame(n);
 }
 
 int QStdMovie::currentFrameNumber() const
 {
-    return isValid() ? movie->currentFrameNumber() : 0;
+    return isValid() ? frame : 0;
 }
 
 int QStdMovie::nextFrameDelay() const
 {
-    if (!isValid())
-        return kDefaultDelay;
-    const int delay = movie->nextFrameDelay();
-    return delay == 0 ? kDefaultDelay : delay;
+    return isValid() && delay > 0 ? delay : kDefaultDelay;
 }
 
 int QStdMovie::loopCount() const
@@ -85,21 +131,21 @@ int QStdMovie::loopCount() const
 
 int QStdMovie::frameCount() const
 {
-    // QMovie says -1 for a file it cannot read; a count is never negative.
-    return isValid() ? qMax(0, movie->frameCount()) : 0;
+    return isValid() ? count : 0;
 }
 
 bool QStdMovie::isValid() const
 {
-    return movie != nullptr;
+    return valid;
 }
 
 bool QStdMovie::jumpToNextFrame()
 {
-    return isValid() && movie->jumpToNextFrame();
+    return isValid() && jumpToFrame(frame + 1);
 }
 
 QString QStdMovie::lastErrorString() const
 {
-    return isValid() ? movie->lastErrorString() : QString();
+    // A reader that failed to load still explains why.
+    return movie ? movie->errorString() : QString();
 }

@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QMetaMethod>
 
-#include <memory>
 #include <utility>
 
+#include "core/convert/IQConvertEngine.h"
+#include "core/model/IQConvertSettings.h"
 #include "core/movies/QIcnsMovie.h"
 #include "core/movies/QIcoMovie.h"
 #include "core/movies/QStdMovie.h"
-#include "core/convert/IQConvertEngine.h"
-#include "core/model/IQConvertSettings.h"
 
 namespace {
 const QByteArray kIcnsMime = QByteArrayLiteral("image/x-icns");
@@ -21,22 +21,22 @@ int storedImageCount(const QString &path)
     QImageReader reader(path);
     return reader.imageCount();
 }
-
-// Owns a movie until it has been handed over; a delivery that never runs deletes it.
-struct PendingMovie
-{
-    QStdMovie *movie = new QStdMovie;
-    ~PendingMovie() { delete movie; }
-};
 } // namespace
 
-IQImageReadThread::IQImageReadThread(IQImageFile *file, IQConvertSettings *settings, int update, bool applyConvert)
+IQImageReadThread::IQImageReadThread(IQImageFile *file, const IQConvertSettings *settings, int update,
+                                     bool applyConvert)
     : QThread(nullptr)
     , file(file)
-    , settings(settings)
+    , settings(settings ? std::make_unique<IQConvertSettings>(*settings) : nullptr)
     , update(update)
     , applyConvert(applyConvert)
 {
+    if (file) {
+        path = file->absoluteFilePath();
+        mime = file->mimeType().name().toUtf8();
+        format = file->format().toUtf8();
+        kind = file->type();
+    }
 }
 
 IQImageReadThread::~IQImageReadThread() = default;
@@ -45,9 +45,9 @@ bool IQImageReadThread::isAnimated(bool probe) const
 {
     if (!file)
         return false;
-    if (file->type() == IQDocumentInfo::Animation)
+    if (kind == IQDocumentInfo::Animation)
         return true;
-    return probe && storedImageCount(file->absoluteFilePath()) > 1;
+    return probe && storedImageCount(path) > 1;
 }
 
 void IQImageReadThread::run()
@@ -56,54 +56,64 @@ void IQImageReadThread::run()
         emit readStaticFinished(nullptr, QImage(), QImage(), false);
         return;
     }
-    const QString path = file->absoluteFilePath();
-    const QByteArray mime = file->mimeType().name().toUtf8();
-
     if (mime == kIcnsMime && storedImageCount(path) > 1) {
-        file->setType(IQDocumentInfo::Animation);
-        auto *movie = new QIcnsMovie;
+        kind = IQDocumentInfo::Animation;
+        auto movie = std::make_unique<QIcnsMovie>();
         // Handed out even when loading failed: the receiver asks the movie whether it is valid.
-        movie->load(path, file->format().toUtf8());
-        emit readAnimationFinished(file, movie);
+        movie->load(path, format);
+        handOver(std::move(movie));
         return;
     }
     if (mime == kIcoMime && storedImageCount(path) > 1) {
-        file->setType(IQDocumentInfo::Animation);
+        kind = IQDocumentInfo::Animation;
         auto movie = std::make_unique<QIcoMovie>();
         if (movie->load(path)) {
-            emit readAnimationFinished(file, movie.release());
+            handOver(std::move(movie));
             return;
         }
-        // Our reader refused it; the kind stays an animation, so QMovie gets its turn below.
+        // Our reader refused it; the kind is an animation now, so the standard movie plays it.
     }
     if (isAnimated(false)) {
-        deliverStdMovie(path, file->format().toUtf8());
+        auto movie = std::make_unique<QStdMovie>();
+        movie->load(path, format);
+        handOver(std::move(movie));
         return;
     }
     readStaticImage();
 }
 
-void IQImageReadThread::deliverStdMovie(const QString &path, const QByteArray &format)
+// A movie has one owner at every moment: the worker, then this object, then the receiver. A
+// delivery that never runs (this object deleted first) or finds nobody connected (the receiver
+// gone) leaves it here, and it goes with this object.
+void IQImageReadThread::handOver(std::unique_ptr<QMovieProxy> movie)
 {
-    // QMovie turns each frame it decodes into a QPixmap, which a worker must not make. So when
-    // running as its own thread, the movie is loaded on the GUI thread that owns this object
-    // and handed over from there; the event is queued before finished(), so it arrives first.
-    // Run from a pool, this object may be deleted as soon as run() returns: load in place.
-    QCoreApplication *app = QCoreApplication::instance();
-    if (QThread::currentThread() == this && app && thread() == app->thread()) {
-        auto pending = std::make_shared<PendingMovie>();
-        QMetaObject::invokeMethod(
-            this,
-            [this, pending, path, format] {
-                pending->movie->load(path, format);
-                emit readAnimationFinished(file, std::exchange(pending->movie, nullptr));
-            },
-            Qt::QueuedConnection);
-        return;
+    {
+        const std::lock_guard<std::mutex> lock(pendingMutex);
+        pendingMovie = std::move(movie);
+        pendingKind = IQDocumentInfo::Kind(kind);
     }
-    auto *movie = new QStdMovie;
-    movie->load(path, format);
-    emit readAnimationFinished(file, movie);
+    // Running as its own thread, the movie is handed over on the thread this object lives in, so
+    // receivers there take it at once; the event is queued before finished(), so it arrives
+    // first. Queued by name, the call carries nothing the worker wrote: all of that passes the
+    // lock. Run from a pool, this object may be deleted as soon as run() returns: emit here.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (QThread::currentThread() == this && app && thread() == app->thread())
+        QMetaObject::invokeMethod(this, "deliverPendingMovie", Qt::QueuedConnection);
+    else
+        deliverPendingMovie();
+}
+
+void IQImageReadThread::deliverPendingMovie()
+{
+    std::unique_ptr<QMovieProxy> movie;
+    IQDocumentInfo::Kind found;
+    {
+        const std::lock_guard<std::mutex> lock(pendingMutex);
+        movie = std::move(pendingMovie);
+        found = pendingKind;
+    }
+    if (movie && isSignalConnected(QMetaMethod::fromSignal(&IQImageReadThread::readAnimationFinished)))
+        emit readAnimationFinished(file, movie.release(), found);
 }
 
 bool IQImageReadThread::readStaticImage()
@@ -112,7 +122,7 @@ bool IQImageReadThread::readStaticImage()
         emit readStaticFinished(nullptr, QImage(), QImage(), false);
         return false;
     }
-    QImageReader reader(file->absoluteFilePath());
+    QImageReader reader(path, IQDocumentInfo::readerHint(format));
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -121,7 +131,7 @@ bool IQImageReadThread::readStaticImage()
     }
     QImage converted;
     if (applyConvert && settings) {
-        IQConvertEngine engine(settings);
+        IQConvertEngine engine(settings.get());
         converted = engine.convert(image);
     }
     emit readStaticFinished(file, image, converted, false);

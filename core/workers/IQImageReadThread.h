@@ -1,7 +1,12 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QRunnable>
+#include <QString>
 #include <QThread>
+
+#include <memory>
+#include <mutex>
 
 #include "core/model/IQImageFile.h"
 #include "core/movies/QMovieProxy.h"
@@ -10,11 +15,17 @@ class IQConvertSettings;
 
 // Loads one file for display, off the GUI thread, and answers with exactly one signal: a movie
 // for animations and multi-image icons, or the still image with its converted preview.
+//
+// The worker never touches the caller's records: what it needs of the file and the settings is
+// copied here, on the caller's thread. The file pointer only travels back in the signals, and the
+// kind the read found (an icon of several images plays as an animation) comes with the movie,
+// for the receiver to store.
 class IQImageReadThread : public QThread, public QRunnable
 {
     Q_OBJECT
 public:
-    IQImageReadThread(IQImageFile *file, IQConvertSettings *settings, int update, bool applyConvert);
+    // settings may be null when no preview is asked for.
+    IQImageReadThread(IQImageFile *file, const IQConvertSettings *settings, int update, bool applyConvert);
     ~IQImageReadThread() override;
 
     void run() override;
@@ -27,13 +38,26 @@ public:
 
 signals:
     void readStaticFinished(IQImageFile *imageFile, QImage image, QImage convertedImage, bool update);
-    void readAnimationFinished(IQImageFile *imageFile, QMovieProxy *movie);
+    // The receiver takes the movie; kind is the file's kind as the read found it.
+    void readAnimationFinished(IQImageFile *imageFile, QMovieProxy *movie, IQDocumentInfo::Kind kind);
 
 private:
-    void deliverStdMovie(const QString &path, const QByteArray &format);
+    void handOver(std::unique_ptr<QMovieProxy> movie);
+    Q_INVOKABLE void deliverPendingMovie();
 
     IQImageFile *file;
-    IQConvertSettings *settings;
+    // Copies taken on the caller's thread.
+    QString path;
+    QByteArray mime;
+    QByteArray format;
+    int kind = IQDocumentInfo::Unknown;
+    std::unique_ptr<IQConvertSettings> settings;
     int update;
     bool applyConvert;
+
+    // The movie between the worker and its receiver: owned here until someone takes it, so it
+    // goes with this object when nobody does.
+    std::mutex pendingMutex;
+    std::unique_ptr<QMovieProxy> pendingMovie;
+    IQDocumentInfo::Kind pendingKind = IQDocumentInfo::Unknown;
 };

@@ -139,10 +139,8 @@ void TestAvifModel::readThreadPlaysEveryFrame()
         QVERIFY2(qAbs(c.red() - kFrameColours[i].red()) < 12 && qAbs(c.green() - kFrameColours[i].green()) < 12
                      && qAbs(c.blue() - kFrameColours[i].blue()) < 12,
                  qPrintable(QStringLiteral("frame %1: %2").arg(i).arg(c.name())));
-        // QMovie takes the time it spent decoding off the delay, so a loaded machine sees less;
-        // the exact delays are checked through the reader below.
-        const int delay = movie->nextFrameDelay();
-        QVERIFY2(delay > 0 && delay <= kDelays[i], qPrintable(QStringLiteral("frame %1: %2 ms").arg(i).arg(delay)));
+        // The file's own delay, however long the frame took to decode.
+        QCOMPARE(movie->nextFrameDelay(), kDelays[i]);
     }
 
     QImageReader reader(file.absoluteFilePath());

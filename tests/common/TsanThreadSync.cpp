@@ -1,7 +1,7 @@
 // ThreadSanitizer builds only (TQ_TSAN): Qt here is not instrumented, so the sanitizer cannot see
 // the hand-overs Qt makes through its own futex-based locks: QThread::wait() returning, a task
-// given to QThreadPool::start() and run on a pooled thread, QThreadPool::waitForDone(), and
-// QSemaphore. Without this, every read of a worker's results after such a hand-over is reported,
+// or a runnable given to QThreadPool::start() and run on a pooled thread,
+// QThreadPool::waitForDone(), and QSemaphore. Without this, every read of a worker's results after such a hand-over is reported,
 // and the task's own captures whenever the pool reuses a thread. Test programs get these
 // definitions in place of Qt's: each calls Qt's own and tells the sanitizer about the hand-over.
 #include <QDeadlineTimer>
@@ -73,6 +73,21 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
     std::function<void()> task = PoolTask{std::move(functionToRun), this};
     __tsan_release(task.target<PoolTask>());
     qtStart(this, std::move(task), priority);
+}
+
+void QThreadPool::start(QRunnable *runnable, int priority)
+{
+    if (!runnable)
+        return;
+    // Through the task path above, which tells the sanitizer; an auto-delete runnable is deleted
+    // after its run, as Qt's own pooled threads do.
+    start(std::function<void()>([runnable] {
+              const bool autoDelete = runnable->autoDelete();
+              runnable->run();
+              if (autoDelete)
+                  delete runnable;
+          }),
+          priority);
 }
 
 bool QThreadPool::waitForDone(int msecs)

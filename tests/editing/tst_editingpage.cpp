@@ -4,6 +4,7 @@
 #include "../common/PlainSettings.h"
 
 #include "browse/IQBatchDialog.h"
+#include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
@@ -23,11 +24,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -105,6 +108,8 @@ private slots:
     void animationControlsWiredOnce();
     void previewFollowsSettings();
     void throttledChangeRendersAtWindowEnd();
+    void throttledChangeThenMultiImageIco();
+    void exportDurationIsTheFilesDelay();
     void compareButtonShowsOriginal();
     void animationFramesFollowSettings();
     void exportAllFramesOfGif();
@@ -283,6 +288,53 @@ void tst_EditingPage::throttledChangeRendersAtWindowEnd()
     QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 40"));
     QImage expected = halves(40, 20).transformed(QTransform().rotate(90)).mirrored(true, false);
     QCOMPARE(page.image().convertToFormat(QImage::Format_RGB32).pixel(10, 2), expected.pixel(10, 2));
+}
+
+void tst_EditingPage::throttledChangeThenMultiImageIco()
+{
+    const QString ico = path(QStringLiteral("three.ico"));
+    {
+        QFile f(ico);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(IQIcoCodec::write(&f, {halves(16, 16), halves(32, 32), halves(48, 48)}));
+    }
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({path(QStringLiteral("still.png")), ico}, 0);
+    // Late in the window of the still's arrival, so the window can end while the icon is read:
+    // the page then asks the icon's record for its kind while the read runs.
+    QTest::qWait(IQEditingFrame::throttleMs - 60);
+    s->rotateEnabled = true;
+    s->rotation = 2;
+    changed(&page, ConvertModule::Rotate);
+    QCOMPARE(page.image().size(), QSize(40, 20)); // held back by the throttle
+    child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
+    // The read found an animation; the page stored that on its record and plays it.
+    QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
+    QCOMPARE(child<QLabel>(&page, "durationLabel")->text(), QStringLiteral("3"));
+    QVERIFY(commandsEnabled(&page));
+}
+
+void tst_EditingPage::exportDurationIsTheFilesDelay()
+{
+    // Frames large enough to take a while to decode, each asking for 20 centiseconds.
+    const QString gif = path(QStringLiteral("slow.gif"));
+    QProcess convert;
+    convert.start(QStringLiteral("/usr/bin/convert"),
+                  {QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"), QStringLiteral("1600x1200"),
+                   QStringLiteral("xc:red"), QStringLiteral("xc:blue"), QStringLiteral("-loop"), QStringLiteral("0"), gif});
+    QVERIFY(convert.waitForFinished(60000) && convert.exitCode() == 0);
+
+    IQEditingFrame page;
+    page.loadFiles({gif}, 0);
+    int duration = -1;
+    whenModal<IQExportDialog>([&duration](IQExportDialog *dialog) {
+        duration = child<QSpinBox>(dialog, "durationSpinBox")->value();
+        dialog->reject();
+    });
+    QVERIFY(!page.save());
+    QCOMPARE(duration, 200);
 }
 
 void tst_EditingPage::compareButtonShowsOriginal()

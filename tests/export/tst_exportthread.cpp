@@ -217,6 +217,7 @@ private slots:
     void finishedQueuedToGuiThread();
     void refusesUnsafe_data();
     void refusesUnsafe();
+    void settingsAreCopied();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -736,6 +737,34 @@ void TstExportThread::refusesUnsafe()
         QVERIFY(QFileInfo(out.filePath(link)).isSymLink());
     QCOMPARE(listing(outside.path()), QStringList{"notes.txt"});
     QCOMPARE(fileBytes(pointee), QByteArray("outside"));
+}
+
+void TstExportThread::settingsAreCopied()
+{
+    // The page may change its settings while the export runs: the worker has its own copy.
+    QTemporaryDir out;
+    IQImageFile file(in("still.png"));
+    IQConvertSettings s = plainSettings();
+    s.rotateEnabled = true;
+    s.rotation = Rotation::Right;
+    IQExportOptions o = optionsFor(0, 0, out.path());
+    o.applySettings = true;
+    IQExportThread thread(&file, &s, QImage(in("still.png")), o);
+    s.rotateEnabled = false;
+    s.text = QStringLiteral("changed");
+    QVERIFY(thread.settings != &s);
+    bool ok = false;
+    QString path;
+    QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
+                     [&](IQImageFile *, const QString &written, bool success) {
+                         ok = success;
+                         path = written;
+                     },
+                     Qt::DirectConnection);
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    QVERIFY(ok);
+    QCOMPARE(QImage(path).size(), QSize(48, 64));
 }
 
 QTEST_MAIN(TstExportThread)

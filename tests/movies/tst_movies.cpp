@@ -1,6 +1,6 @@
-// The movie classes, played frame by frame as the viewer does: animations through QMovie with
-// their own delays, multi-image icons with their fixed delay and wrap rules, neutral values of
-// invalid movies, and copies that own their own objects.
+// The movie classes, played frame by frame as the viewer does: animations with the delays their
+// files give, multi-image icons with their fixed delay and wrap rules, neutral values of invalid
+// movies, loads that replace what was loaded, and copies that own their own objects.
 #include "core/movies/QHEICMovie.h"
 #include "core/movies/QIcnsMovie.h"
 #include "core/movies/QIcoMovie.h"
@@ -48,6 +48,16 @@ int maxChannelDiff(QRgb a, QRgb b)
 
 using Factory = std::function<std::shared_ptr<QMovieProxy>()>;
 
+// A movie whose load must fail; the row gets no movie when it succeeds.
+template<typename T, typename... Args>
+Factory failedLoad(Args... args)
+{
+    return [=]() -> std::shared_ptr<QMovieProxy> {
+        auto m = std::make_shared<T>();
+        return m->load(args...) ? nullptr : m;
+    };
+}
+
 template<typename T>
 void checkCopiesOwnTheirObjects(T &loaded)
 {
@@ -94,7 +104,7 @@ private slots:
     void readerSequence();
     void neutralValues_data();
     void neutralValues();
-    void stdMovieOnMissingFile();
+    void secondLoadReplacesTheFirst();
     void copiesOwnTheirObjects();
 
 private:
@@ -132,33 +142,41 @@ void TestMovies::animations_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("side");
     QTest::addColumn<QList<int>>("delays");
     QTest::addColumn<int>("tolerance");
-    // QMovie takes the time it spent decoding a frame off that frame's delay: allow that much.
-    QTest::addColumn<int>("decodeSlack");
     // A GIF frame without a delay of its own plays at 100 ms.
-    QTest::newRow("gif") << QStringLiteral("gif") << QByteArray("gif") << QList<int>{200, 100, 500} << 0 << 90;
-    QTest::newRow("animated-webp") << QStringLiteral("webp") << QByteArray("webp") << QList<int>{150, 250, 400} << 0
-                                   << 90;
-    QTest::newRow("avif-sequence") << QStringLiteral("avifs") << QByteArray("avifs") << QList<int>{600, 800, 1000}
-                                   << 24 << 400;
+    QTest::newRow("gif") << QStringLiteral("gif") << QByteArray("gif") << 32 << QList<int>{200, 100, 500} << 0;
+    // Frames that take a while to decode still keep their delays, the short one too: the delay
+    // is the file's, not what is left of it once this machine has decoded the frame.
+    QTest::newRow("gif-large-frames") << QStringLiteral("gif") << QByteArray("gif") << 1600
+                                      << QList<int>{200, 100, 40} << 0;
+    QTest::newRow("animated-webp") << QStringLiteral("webp") << QByteArray("webp") << 32
+                                   << QList<int>{150, 250, 400} << 0;
+    QTest::newRow("avif-sequence") << QStringLiteral("avifs") << QByteArray("avifs") << 32
+                                   << QList<int>{600, 800, 1000} << 24;
 }
 
 void TestMovies::animations()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, format);
+    QFETCH(int, side);
     QFETCH(QList<int>, delays);
     QFETCH(int, tolerance);
-    QFETCH(int, decodeSlack);
-    const QStringList frames = {dir.filePath(QStringLiteral("f0.png")), dir.filePath(QStringLiteral("f1.png")),
-                                dir.filePath(QStringLiteral("f2.png"))};
-    const QString path = dir.filePath(QStringLiteral("anim.") + kind);
+    const QList<QRgb> colors = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    QStringList frames;
+    for (int i = 0; i < colors.size(); ++i) {
+        frames << dir.filePath(QStringLiteral("f%1-%2.png").arg(side).arg(i));
+        if (!QFile::exists(frames.last()))
+            QVERIFY(solid(side, colors[i]).save(frames.last()));
+    }
+    const QString path = dir.filePath(QStringLiteral("anim-%1.").arg(side) + kind);
     if (kind == QLatin1String("gif")) {
-        QVERIFY(run(QStringLiteral("/usr/bin/convert"),
-                    {QStringLiteral("-delay"), QStringLiteral("20"), frames[0], QStringLiteral("-delay"), QStringLiteral("0"),
-                     frames[1], QStringLiteral("-delay"), QStringLiteral("50"), frames[2], QStringLiteral("-loop"),
-                     QStringLiteral("0"), path}));
+        QStringList args;
+        for (int i = 0; i < frames.size(); ++i)
+            args << QStringLiteral("-delay") << QString::number(delays[i] == 100 ? 0 : delays[i] / 10) << frames[i];
+        QVERIFY(run(QStringLiteral("/usr/bin/convert"), args << QStringLiteral("-loop") << QStringLiteral("0") << path));
     } else if (kind == QLatin1String("webp")) {
         if (QStandardPaths::findExecutable(QStringLiteral("img2webp")).isEmpty())
             QSKIP("img2webp (package webp) is not installed");
@@ -180,25 +198,29 @@ void TestMovies::animations()
     QVERIFY(movie.isValid());
     QCOMPARE(movie.frameCount(), 3);
     QCOMPARE(movie.loopCount(), -1);
-    QCOMPARE(movie.frameRect().size(), QSize(32, 32));
+    QCOMPARE(movie.frameRect().size(), QSize(side, side));
     QCOMPARE(movie.currentFrameNumber(), 0);
-    const QList<QRgb> colors = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             QVERIFY(movie.jumpToNextFrame());
         QCOMPARE(movie.currentFrameNumber(), i);
         const QImage image = movie.currentImage();
-        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.size(), QSize(side, side));
         QVERIFY2(maxChannelDiff(image.pixel(16, 16), colors[i]) <= tolerance, qPrintable(QString::number(i)));
-        QCOMPARE(movie.currentPixmap().size(), QSize(32, 32));
-        const int delay = movie.nextFrameDelay();
-        QVERIFY2(delay <= delays[i] && delay >= delays[i] - decodeSlack,
-                 qPrintable(QStringLiteral("frame %1: %2 ms").arg(i).arg(delay)));
+        QCOMPARE(movie.nextFrameDelay(), delays[i]);
     }
-    // The owner wraps around itself.
+    // Past the last frame there is none; the owner wraps around itself.
+    QVERIFY(!movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 2);
     QVERIFY(movie.jumpToFrame(0));
     QCOMPARE(movie.currentFrameNumber(), 0);
     QVERIFY(maxChannelDiff(movie.currentImage().pixel(16, 16), colors[0]) <= tolerance);
+    QCOMPARE(movie.nextFrameDelay(), delays[0]);
+    // A jump over a frame, from the start, lands on that frame with its own delay.
+    QVERIFY(movie.jumpToFrame(2));
+    QCOMPARE(movie.currentFrameNumber(), 2);
+    QVERIFY(maxChannelDiff(movie.currentImage().pixel(16, 16), colors[2]) <= tolerance);
+    QCOMPARE(movie.nextFrameDelay(), delays[2]);
 }
 
 void TestMovies::icoMovie()
@@ -284,35 +306,27 @@ void TestMovies::neutralValues_data()
     QTest::newRow("heic-default") << Factory([] { return std::make_shared<QHEICMovie>(); }) << 100 << -1;
     QTest::newRow("icns-default") << Factory([] { return std::make_shared<QIcnsMovie>(); }) << 300 << 0;
     QTest::newRow("ico-default") << Factory([] { return std::make_shared<QIcoMovie>(); }) << 300 << -1;
+    // A load that fails answers false and leaves the movie invalid, whatever the class.
     const QString missing = dir.filePath(QStringLiteral("missing.ico"));
-    QTest::newRow("icns-missing-file") << Factory([missing] {
-        auto m = std::make_shared<QIcnsMovie>();
-        m->load(missing, "icns");
-        return m;
-    }) << 300 << 0;
-    QTest::newRow("ico-missing-file") << Factory([missing] {
-        auto m = std::make_shared<QIcoMovie>();
-        return m->load(missing) ? nullptr : m;
-    }) << 300 << -1;
+    QTest::newRow("std-missing-file") << failedLoad<QStdMovie>(dir.filePath(QStringLiteral("missing.gif")), "gif")
+                                      << 100 << 0;
+    QTest::newRow("icns-missing-file") << failedLoad<QIcnsMovie>(missing, "icns") << 300 << 0;
+    QTest::newRow("ico-missing-file") << failedLoad<QIcoMovie>(missing) << 300 << -1;
     // A first directory entry with 39 bytes in resource is not an icon.
     const QString implausible = dir.filePath(QStringLiteral("implausible.ico"));
     QFile f(implausible);
     f.open(QIODevice::WriteOnly);
     f.write(QByteArray("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0\x27\0\0\0\x16\0\0\0", 22));
     f.close();
-    QTest::newRow("ico-implausible") << Factory([implausible] {
-        auto m = std::make_shared<QIcoMovie>();
-        return m->load(implausible) ? nullptr : m;
-    }) << 300 << -1;
+    QTest::newRow("ico-implausible") << failedLoad<QIcoMovie>(implausible) << 300 << -1;
     const QString text = dir.filePath(QStringLiteral("notes.txt"));
     QFile t(text);
     t.open(QIODevice::WriteOnly);
     t.write("not an image\n");
     t.close();
-    QTest::newRow("heic-not-an-image") << Factory([text] {
-        auto m = std::make_shared<QHEICMovie>();
-        return m->load(text) ? nullptr : m;
-    }) << 100 << -1;
+    QTest::newRow("heic-not-an-image") << failedLoad<QHEICMovie>(text) << 100 << -1;
+    QTest::newRow("std-not-an-image") << failedLoad<QStdMovie>(text, "gif") << 100 << 0;
+    QTest::newRow("icns-not-an-icon") << failedLoad<QIcnsMovie>(text, "icns") << 300 << 0;
 }
 
 void TestMovies::neutralValues()
@@ -332,19 +346,49 @@ void TestMovies::neutralValues()
     QCOMPARE(movie->frameCount(), 0);
     QCOMPARE(movie->nextFrameDelay(), delay);
     QCOMPARE(movie->loopCount(), loops);
-    if (QByteArray(QTest::currentDataTag()) != "heic-not-an-image")
+    // A reader that refused the file may say why; a default movie has nothing to say.
+    if (QByteArray(QTest::currentDataTag()).endsWith("-default"))
         QVERIFY(movie->lastErrorString().isEmpty());
 }
 
-void TestMovies::stdMovieOnMissingFile()
+void TestMovies::secondLoadReplacesTheFirst()
 {
-    // QMovie exists, so the movie counts as valid and reports what QMovie reports.
-    QStdMovie movie;
-    QVERIFY(movie.load(dir.filePath(QStringLiteral("missing.gif")), "gif"));
-    QVERIFY(movie.isValid());
-    QCOMPARE(movie.frameCount(), 0);
-    QVERIFY(movie.currentImage().isNull());
-    QCOMPARE(movie.loopCount(), -1);
+    // Each movie holds its file open; a load forgets what the one before opened (the sanitizer
+    // build sees a leak), and a failed one leaves the movie invalid.
+    const QString gif = dir.filePath(QStringLiteral("two.gif"));
+    QVERIFY(run(QStringLiteral("/usr/bin/convert"),
+                {dir.filePath(QStringLiteral("f0.png")), dir.filePath(QStringLiteral("f1.png")), gif}));
+    const QString missing = dir.filePath(QStringLiteral("missing"));
+
+    QIcoMovie ico;
+    QVERIFY(ico.load(icoPath));
+    QVERIFY(ico.jumpToFrame(2));
+    QVERIFY(ico.load(icoPath));
+    QCOMPARE(ico.currentFrameNumber(), 0);
+    QVERIFY(!ico.load(missing));
+    QVERIFY(!ico.isValid());
+
+    QIcnsMovie icns;
+    QVERIFY(icns.load(icnsPath, "icns"));
+    QVERIFY(icns.load(icnsPath, "icns"));
+    QCOMPARE(icns.frameCount(), 3);
+    QVERIFY(!icns.load(missing, "icns"));
+    QVERIFY(!icns.isValid());
+
+    QStdMovie std;
+    QVERIFY(std.load(gif, "gif"));
+    QVERIFY(std.jumpToFrame(1));
+    QVERIFY(std.load(icoPath, QByteArray()));
+    QCOMPARE(std.currentFrameNumber(), 0);
+    QCOMPARE(std.frameCount(), 3);
+    QVERIFY(!std.load(missing, "gif"));
+    QVERIFY(!std.isValid());
+
+    QHEICMovie heic;
+    QVERIFY(heic.load(icoPath));
+    QVERIFY(heic.load(icoPath));
+    QVERIFY(!heic.load(missing));
+    QVERIFY(!heic.isValid());
 }
 
 void TestMovies::copiesOwnTheirObjects()

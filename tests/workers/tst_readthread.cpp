@@ -12,8 +12,10 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/model/IQConvertSettings.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -22,8 +24,10 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <functional>
 #include <memory>
 
+#include "../common/DngWriter.h"
 #include "../model/exiffixture.h"
 #include "WorkerTestSupport.h"
 #include "tests/common/FailOnWarnings.h"
@@ -39,14 +43,19 @@ struct Answer
     QImage converted;
     bool update = true;
     std::unique_ptr<QMovieProxy> movie;
+    int kind = -1;
     bool answeredOnGui = false;
     bool finished = false;
 };
 
 // Starts the thread as the page does and waits, with events running, until it has finished.
-void readFile(IQImageFile *file, IQConvertSettings *settings, bool applyConvert, Answer &a)
+// beforeStart runs between construction and start, as the page's own work may.
+void readFile(IQImageFile *file, IQConvertSettings *settings, bool applyConvert, Answer &a,
+              const std::function<void()> &beforeStart = {})
 {
     auto *thread = new IQImageReadThread(file, settings, 7, applyConvert);
+    if (beforeStart)
+        beforeStart();
     QObject::connect(
         thread, &IQImageReadThread::readStaticFinished, thread,
         [&a](IQImageFile *f, QImage image, QImage converted, bool update) {
@@ -60,10 +69,11 @@ void readFile(IQImageFile *file, IQConvertSettings *settings, bool applyConvert,
         Qt::DirectConnection);
     QObject::connect(
         thread, &IQImageReadThread::readAnimationFinished, thread,
-        [&a](IQImageFile *f, QMovieProxy *movie) {
+        [&a](IQImageFile *f, QMovieProxy *movie, IQDocumentInfo::Kind kind) {
             ++a.animations;
             a.file = f;
             a.movie.reset(movie);
+            a.kind = kind;
             a.answeredOnGui = onGuiThread();
         },
         Qt::DirectConnection);
@@ -102,6 +112,19 @@ quint32 osType(const char *code)
     return qFromBigEndian<quint32>(code);
 }
 
+// How many descriptors of this process have the file open.
+int openHandles(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    int count = 0;
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(fds.filePath(fd)) == target)
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 class TestReadThread : public QObject
@@ -119,7 +142,10 @@ private slots:
     void orientationIsApplied();
     void preview_data();
     void preview();
+    void settingsAreCopied();
     void fileGoneAfterDetection();
+    void undeliveredMovieIsFreed_data();
+    void undeliveredMovieIsFreed();
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -156,6 +182,12 @@ void TestReadThread::initTestCase()
     QVERIFY(runTool(QStringLiteral("avifenc"),
                     {QStringLiteral("--timescale"), QStringLiteral("1000"), QStringLiteral("--duration"),
                      QStringLiteral("100"), frames[0], frames[1], frames[2], path(QStringLiteral("anim.avifs"))}));
+    QVERIFY(QFile::copy(path(QStringLiteral("anim.avifs")), path(QStringLiteral("anim-named.png"))));
+    {
+        QFile dng(path(QStringLiteral("camera")));
+        QVERIFY(dng.open(QIODevice::WriteOnly));
+        dng.write(tqtest::writeDng({solidImage(40, 30, qRgb(90, 120, 60)), {}, false, 1}));
+    }
     QFile text(path(QStringLiteral("notes.jpg")));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("these are notes, not a picture\n");
@@ -184,6 +216,8 @@ void TestReadThread::routes_data()
     QTest::newRow("gif-three-frames") << "three.gif" << "QStdMovie" << 2 << 3 << QSize(32, 24);
     QTest::newRow("webp-animated") << "anim.webp" << "QStdMovie" << 2 << 3 << QSize(32, 24);
     QTest::newRow("avif-sequence") << "anim.avifs" << "QStdMovie" << 2 << 3 << QSize(32, 24);
+    QTest::newRow("avif-sequence-named-png") << "anim-named.png" << "QStdMovie" << 2 << 3 << QSize(32, 24);
+    QTest::newRow("dng-without-suffix") << "camera" << "still" << 1 << 0 << QSize(40, 30);
     QTest::newRow("text-named-jpg") << "notes.jpg" << "none" << -1 << 0 << QSize();
 }
 
@@ -196,7 +230,8 @@ void TestReadThread::routes()
     QFETCH(QSize, size);
     if (!QFile::exists(path(name)))
         QSKIP("fixture tool not installed");
-    if (name.endsWith(QLatin1String(".avifs")) && !QImageReader::supportedImageFormats().contains("avifs"))
+    const bool avif = name.endsWith(QLatin1String(".avifs")) || name == QLatin1String("anim-named.png");
+    if (avif && !QImageReader::supportedImageFormats().contains("avifs"))
         QSKIP("no avifs reader in this build");
     if (name.endsWith(QLatin1String(".icns")) && !QImageReader::supportedImageFormats().contains("icns"))
         QSKIP("no reader counts the images of an icns file here");
@@ -211,7 +246,8 @@ void TestReadThread::routes()
     QVERIFY(a.finished);
     QCOMPARE(a.statics + a.animations, 1);
     QCOMPARE(a.file, &file);
-    QCOMPARE(file.type(), kindAfter < 0 ? kindBefore : kindAfter);
+    // The worker leaves the caller's record alone; the kind it found comes with the movie.
+    QCOMPARE(file.type(), kindBefore);
     QCOMPARE(probe.offGuiThread(), 0);
 
     if (answer == QLatin1String("still") || answer == QLatin1String("none")) {
@@ -237,10 +273,10 @@ void TestReadThread::routes()
         QVERIFY(dynamic_cast<QIcnsMovie *>(movie));
     else
         QVERIFY(dynamic_cast<QStdMovie *>(movie));
-    // Icon movies are built on the worker; QMovie would make pixmaps there, so a QStdMovie is
-    // loaded and handed over on the GUI thread.
-    QCOMPARE(a.answeredOnGui, answer == QLatin1String("QStdMovie"));
-    // Only the right format hint lets QMovie count the frames.
+    QCOMPARE(a.kind, kindAfter);
+    // Built on the worker, which makes no pixmap, and handed over on the GUI thread.
+    QVERIFY(a.answeredOnGui);
+    // Only the right format hint lets the reader count the frames.
     QVERIFY(movie->isValid());
     QCOMPARE(movie->frameCount(), frames);
     const QImage first = movie->currentImage();
@@ -338,6 +374,22 @@ void TestReadThread::preview()
     QCOMPARE(a.converted.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
 }
 
+void TestReadThread::settingsAreCopied()
+{
+    IQConvertSettings settings;
+    settings.rotation = 2;
+    settings.resizeWidth = 15;
+    IQImageFile file(path(QStringLiteral("still.png")));
+    Answer a;
+    // The page edits its settings again while the worker runs: the preview keeps the ones asked for.
+    readFile(&file, &settings, true, a, [&settings] {
+        settings.rotation = 0;
+        settings.resizeWidth = 0;
+    });
+    QCOMPARE(a.statics, 1);
+    QCOMPARE(a.converted.size(), QSize(15, 20));
+}
+
 void TestReadThread::fileGoneAfterDetection()
 {
     const QString png = path(QStringLiteral("gone.png"));
@@ -353,6 +405,47 @@ void TestReadThread::fileGoneAfterDetection()
     QVERIFY(a.image.isNull());
     QVERIFY(a.converted.isNull());
     QVERIFY(!a.update);
+}
+
+void TestReadThread::undeliveredMovieIsFreed_data()
+{
+    QTest::addColumn<QString>("name");
+    // Whether the thread object goes before its answer is delivered, rather than the receiver.
+    QTest::addColumn<bool>("threadGoesFirst");
+    for (const char *name : {"three.ico", "three.icns", "three.gif"}) {
+        QTest::addRow("%s-receiver-gone", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s-thread-gone", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestReadThread::undeliveredMovieIsFreed()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, threadGoesFirst);
+    if (name.endsWith(QLatin1String(".icns")) && !QImageReader::supportedImageFormats().contains("icns"))
+        QSKIP("no reader counts the images of an icns file here");
+    const QString file = path(name);
+    IQImageFile record(file);
+    auto *thread = new IQImageReadThread(&record, nullptr, 0, false);
+    auto *receiver = new QObject;
+    QObject::connect(thread, &IQImageReadThread::readAnimationFinished, receiver,
+                     [](IQImageFile *, QMovieProxy *movie) { delete movie; });
+    thread->start(QThread::InheritPriority);
+    if (threadGoesFirst) {
+        // No event runs between the end of the work and the deletion.
+        QVERIFY(thread->wait(60000));
+        delete thread;
+        QCoreApplication::processEvents();
+    } else {
+        delete receiver;
+        receiver = nullptr;
+        QVERIFY(thread->wait(60000));
+        QCoreApplication::processEvents();
+        delete thread;
+    }
+    delete receiver;
+    // Every movie keeps its file open: a movie nobody freed would hold it still.
+    QCOMPARE(openHandles(file), 0);
 }
 
 QTEST_MAIN(TestReadThread)
