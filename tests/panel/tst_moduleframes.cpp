@@ -512,6 +512,25 @@ void TestModuleFrames::stampLoadAndRemove()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(QDir(IQAppSettings::instance()->lastStampDir()).canonicalPath(), QDir(dir.filePath("other")).canonicalPath());
 
+    // A picture beyond the decode limit (a few KB of a one-bit PNG) is refused the same way.
+    const QString hugePath = dir.filePath("huge.png");
+    {
+        QImage huge(16385, 16385, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(huge.save(hugePath));
+    }
+    warned = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            warned = box->text() == QLatin1String("IDS_OPEN_FAILED");
+            box->accept();
+        }
+    });
+    QVERIFY(!frame.loadStamp(hugePath));
+    QVERIFY(warned);
+    QCOMPARE(s.stampImage.size(), QSize(40, 20));
+    QCOMPARE(spy.count(), 1);
+
     // Removed, then switched off and on: the remove button stays disabled.
     remove->click();
     QVERIFY(s.stampImage.isNull());
