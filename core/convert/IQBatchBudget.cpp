@@ -29,3 +29,14 @@ qint64 batchMemoryBudget()
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     return batchMemoryBudget(pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0);
 }
+
+qint64 stillBytesInFlight(QSize size, QImage::Format sourceFormat, int outputFormat)
+{
+    IQConvertLimits::StillBytesPerPixel row = IQConvertLimits::otherStillBytesPerPixel;
+    for (const auto &r : IQConvertLimits::stillBytesPerPixel) {
+        if (r.format == outputFormat)
+            row = r;
+    }
+    const bool deep = sourceFormat != QImage::Format_Invalid && QImage::toPixelFormat(sourceFormat).bitsPerPixel() > 32;
+    return qint64(qMax(1, size.width())) * qMax(1, size.height()) * (deep ? row.deep : row.shallow);
+}
