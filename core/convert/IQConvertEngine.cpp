@@ -534,6 +534,9 @@ QSize IQConvertEngine::scaledStampSize(int imageWidth, int imageHeight, QSize st
 {
     if (stamp.isEmpty())
         return QSize();
+    // Beyond this side no image could be made at all: the stamp draws nothing, as it always did.
+    constexpr qreal maxSide = qreal(1 << 30);
+    auto side = [](qreal exact) { return exact < maxSide ? qRound(exact) : -1; };
     const float p = float(m_settings->stampScalePercent);
     const float self = float(m_settings->stampSelfPercent);
     // As QImage::scaledToWidth, scaledToHeight and scaled(KeepAspectRatio) size their results.
@@ -543,14 +546,16 @@ QSize IQConvertEngine::scaledStampSize(int imageWidth, int imageHeight, QSize st
         if (w <= 0)
             return QSize();
         const qreal factor = qreal(w) / stamp.width();
-        return QSize(qRound(factor * stamp.width()), qRound(factor * stamp.height()));
+        const QSize size(side(factor * stamp.width()), side(factor * stamp.height()));
+        return size.isEmpty() ? QSize() : size;
     }
     case StampScaleMode::ImageHeight: {
         const int h = int(p / 100.0f * imageHeight);
         if (h <= 0)
             return QSize();
         const qreal factor = qreal(h) / stamp.height();
-        return QSize(qRound(factor * stamp.width()), qRound(factor * stamp.height()));
+        const QSize size(side(factor * stamp.width()), side(factor * stamp.height()));
+        return size.isEmpty() ? QSize() : size;
     }
     case StampScaleMode::OwnSize: {
         const QSize box(int(stamp.width() * self / 100.0f), int(stamp.height() * self / 100.0f));

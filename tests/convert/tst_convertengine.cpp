@@ -148,6 +148,7 @@ private slots:
     void smoothScaledPartMatchesWhole();
     void boundedStampPaintsAsWhole_data();
     void boundedStampPaintsAsWhole();
+    void thinStampScaledToItsVisiblePart();
     void resolution_data();
     void resolution();
     void fitScale_data();
@@ -673,6 +674,28 @@ void TstConvertEngine::boundedStampPaintsAsWhole()
     IQConvertEngine engine(&s);
     const QImage picture = quadrants(320, 240);
     QCOMPARE(engine.convert(picture), paintWholeStamp(picture, s));
+}
+
+void TstConvertEngine::thinStampScaledToItsVisiblePart()
+{
+    // 1 x 2000 at a tenth of 4000 wide is 400 x 800,000: 1.3 GB if scaled whole.
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = filled(1, 2000, QColor(0, 0, 255, 128), QImage::Format_ARGB32);
+    s.stampScaleMode = StampScaleMode::ImageWidth;
+    s.stampScalePercent = 10;
+    IQConvertEngine engine(&s);
+    QCOMPARE(engine.scaledStampSize(4000, 300, s.stampImage.size()), QSize(400, 800000));
+    const QImage out = engine.convert(filled(4000, 300, Qt::white));
+    QCOMPARE(changedArea(out, qRgb(255, 255, 255)), QRect(0, 0, 400, 300));
+    const QColor c = out.pixelColor(200, 150);
+    QVERIFY2(qAbs(c.red() - 127) <= 1 && qAbs(c.green() - 127) <= 1 && c.blue() == 255,
+             qPrintable(QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue())));
+
+    // Too large for any image: nothing is painted.
+    s.stampImage = filled(1, 60000, Qt::blue);
+    s.stampScalePercent = 100;
+    QCOMPARE(engine.scaledStampSize(40000, 10, s.stampImage.size()), QSize());
 }
 
 void TstConvertEngine::resolution_data()
