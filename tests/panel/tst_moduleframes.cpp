@@ -499,12 +499,17 @@ void TestModuleFrames::stampLoadAndRemove()
     // A file that is no picture: one warning, the earlier picture stays, nothing announced, and
     // the folder is remembered all the same.
     bool warned = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            warned = box->text() == QLatin1String("IDS_OPEN_FAILED");
-            box->accept();
-        }
-    });
+    // Answers the warning the next load shows, noting whether it said the load failed.
+    auto answerWarning = [&] {
+        warned = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                warned = box->text() == QLatin1String("IDS_OPEN_FAILED");
+                box->accept();
+            }
+        });
+    };
+    answerWarning();
     QVERIFY(!frame.loadStamp(badPath));
     QVERIFY(warned);
     QCOMPARE(s.stampImage.size(), QSize(40, 20));
@@ -519,13 +524,7 @@ void TestModuleFrames::stampLoadAndRemove()
         huge.fill(0);
         QVERIFY(huge.save(hugePath));
     }
-    warned = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            warned = box->text() == QLatin1String("IDS_OPEN_FAILED");
-            box->accept();
-        }
-    });
+    answerWarning();
     QVERIFY(!frame.loadStamp(hugePath));
     QVERIFY(warned);
     QCOMPARE(s.stampImage.size(), QSize(40, 20));
