@@ -37,6 +37,8 @@ qint64 stillBytesInFlight(QSize size, QImage::Format sourceFormat, int outputFor
         if (r.format == outputFormat)
             row = r;
     }
-    const bool deep = sourceFormat != QImage::Format_Invalid && QImage::toPixelFormat(sourceFormat).bitsPerPixel() > 32;
+    // A reader's promise may be any number: only the forms Qt knows are asked about.
+    const bool deep = sourceFormat > QImage::Format_Invalid && sourceFormat < QImage::NImageFormats
+                      && QImage::toPixelFormat(sourceFormat).bitsPerPixel() > 32;
     return qint64(qMax(1, size.width())) * qMax(1, size.height()) * (deep ? row.deep : row.shallow);
 }

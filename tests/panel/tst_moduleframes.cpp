@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -525,6 +526,7 @@ void TestModuleFrames::stampLoadAndRemove()
         QVERIFY(huge.save(hugePath));
     }
     answerWarning();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("beyond the decode limit"));
     QVERIFY(!frame.loadStamp(hugePath));
     QVERIFY(warned);
     QCOMPARE(s.stampImage.size(), QSize(40, 20));
