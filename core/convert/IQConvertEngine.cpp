@@ -378,15 +378,16 @@ inline uint interpolate256(uint x, uint a, uint y, uint b)
     return (x & 0xff00ff00) | t;
 }
 
+// Unsigned: a shrunken pixel's weighted sum reaches 255 << 24.
 struct Sum
 {
-    int r = 0, g = 0, b = 0, a = 0;
+    uint r = 0, g = 0, b = 0, a = 0;
     void add(uint p, int w)
     {
-        r += qRed(p) * w;
-        g += qGreen(p) * w;
-        b += qBlue(p) * w;
-        a += qAlpha(p) * w;
+        r += uint(qRed(p)) * uint(w);
+        g += uint(qGreen(p)) * uint(w);
+        b += uint(qBlue(p)) * uint(w);
+        a += uint(qAlpha(p)) * uint(w);
     }
 };
 
@@ -464,10 +465,10 @@ QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part)
                 if (xa > 0) {
                     const int xr = xp < sw - 1 ? 1 : 0;
                     const Sum next = boxSum(pix + xr, yap, cy, sow, colLast + xr);
-                    sum.r = (sum.r * (256 - xa) + next.r * xa) >> 8;
-                    sum.g = (sum.g * (256 - xa) + next.g * xa) >> 8;
-                    sum.b = (sum.b * (256 - xa) + next.b * xa) >> 8;
-                    sum.a = (sum.a * (256 - xa) + next.a * xa) >> 8;
+                    sum.r = (sum.r * uint(256 - xa) + next.r * uint(xa)) >> 8;
+                    sum.g = (sum.g * uint(256 - xa) + next.g * uint(xa)) >> 8;
+                    sum.b = (sum.b * uint(256 - xa) + next.b * uint(xa)) >> 8;
+                    sum.a = (sum.a * uint(256 - xa) + next.a * uint(xa)) >> 8;
                 }
                 value = packSum(sum, 14);
             } else if (ys.up) { // shrinking along the rows
@@ -477,10 +478,10 @@ QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part)
                 if (ya > 0) {
                     const qptrdiff down = row != lastRow ? sow : 0;
                     const Sum next = boxSum(pix + down, xap, cx, 1, rowEnd + down);
-                    sum.r = (sum.r * (256 - ya) + next.r * ya) >> 8;
-                    sum.g = (sum.g * (256 - ya) + next.g * ya) >> 8;
-                    sum.b = (sum.b * (256 - ya) + next.b * ya) >> 8;
-                    sum.a = (sum.a * (256 - ya) + next.a * ya) >> 8;
+                    sum.r = (sum.r * uint(256 - ya) + next.r * uint(ya)) >> 8;
+                    sum.g = (sum.g * uint(256 - ya) + next.g * uint(ya)) >> 8;
+                    sum.b = (sum.b * uint(256 - ya) + next.b * uint(ya)) >> 8;
+                    sum.a = (sum.a * uint(256 - ya) + next.a * uint(ya)) >> 8;
                 }
                 value = packSum(sum, 14);
             } else {
@@ -491,10 +492,10 @@ QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part)
                 Sum total;
                 auto addRow = [&](const uint *p, const uint *end, int w) {
                     const Sum s = boxSum(p, xap, cx, 1, end);
-                    total.r += (s.r >> 4) * w;
-                    total.g += (s.g >> 4) * w;
-                    total.b += (s.b >> 4) * w;
-                    total.a += (s.a >> 4) * w;
+                    total.r += (s.r >> 4) * uint(w);
+                    total.g += (s.g >> 4) * uint(w);
+                    total.b += (s.b >> 4) * uint(w);
+                    total.a += (s.a >> 4) * uint(w);
                 };
                 const uint *p = pix;
                 const uint *end = rowEnd;
