@@ -2,6 +2,8 @@
 
 #include "ui_IQImageStampFrame.h"
 
+#include "browse/BrowseLogging.h"
+#include "core/model/IQImageLimits.h"
 #include "browse/IQFormFit.h"
 #include "core/store/IQAppSettings.h"
 
@@ -148,8 +150,13 @@ bool IQImageStampFrame::loadStamp(const QString &path)
 {
     IQAppSettings::instance()->setLastStampDir(QFileInfo(path).path());
     QImageReader reader(path);
-    const QImage image = reader.read();
+    // A picture beyond the decode limit is refused from its header, before it costs memory.
+    const QSize claimed = reader.size();
+    const bool tooLarge = claimed.isValid() && qint64(claimed.width()) * claimed.height() > IQImageLimits::maxFramePixels;
+    const QImage image = tooLarge ? QImage() : reader.read();
     if (image.isNull()) {
+        if (tooLarge)
+            qCWarning(lcBrowse) << "watermark picture beyond the decode limit:" << path << claimed;
         QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_OPEN_FAILED"), QMessageBox::Ok);
         return false;
     }

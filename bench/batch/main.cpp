@@ -3,14 +3,17 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTextStream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -28,6 +31,15 @@ long peakKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLong() * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Photo-like test pictures: smooth gradients with fine noise, so encoders have real work.
@@ -66,6 +78,52 @@ int generate(int count, const QString &folder, int width, int height)
     }
     return 0;
 }
+// One file per output format and source depth, each converted by a child process on its own:
+// what the process holds beyond its start, per pixel, is what one file in flight costs.
+int measureBytesPerPixel(const QString &self, const QString &folder, QSize size)
+{
+    if (size.isEmpty())
+        return 2;
+    QDir().mkpath(folder);
+    if (generate(1, folder, size.width(), size.height()) != 0)
+        return 1;
+    const QString jpeg = QDir(folder).filePath(QStringLiteral("photo001.jpg"));
+    const QString deep = QDir(folder).filePath(QStringLiteral("photo16.png"));
+    QImage wide = QImage(jpeg).convertToFormat(QImage::Format_RGBX64);
+    if (!wide.save(deep)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(deep));
+        return 1;
+    }
+    wide = QImage();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    std::printf("| output | 8-bit source | 16-bit source |\n|---|---|---|\n");
+    for (const char *format : {"jpg", "png", "bmp", "tif", "avif"}) {
+        std::printf("| %s |", format);
+        for (const QString &source : {jpeg, deep}) {
+            const QString out = QDir(folder).filePath(QStringLiteral("out-%1").arg(QLatin1String(format)));
+            QDir(out).removeRecursively();
+            QDir().mkpath(out);
+            QProcess child;
+            // Two jobs, so the one file goes through the pool as in a batch of many.
+            child.start(self, {"--quiet", "--jobs", "2", "--format", format, "--out", out, source});
+            child.waitForFinished(-1);
+            double peak = 0, start = 0;
+            for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("peak memory: "))
+                    peak = line.mid(13).split(' ').value(0).toDouble();
+                else if (line.startsWith("memory before the batch: "))
+                    start = line.mid(25).split(' ').value(0).toDouble();
+            }
+            if (child.exitCode() != 0 || peak <= 0)
+                std::printf(" failed |");
+            else
+                std::printf(" %.1f |", (peak - start) * 1024 * 1024 / double(pixels));
+            std::fflush(stdout);
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,6 +147,9 @@ int main(int argc, char **argv)
     const QCommandLineOption prefix("prefix", "text before the name", "P");
     const QCommandLineOption suffix("suffix", "text after the name", "S");
     const QCommandLineOption text("text", "text stamp", "TEXT");
+    const QCommandLineOption stamp("stamp", "image stamp, placed top left", "FILE");
+    const QCommandLineOption stampWidth("stamp-width", "image stamp width, percent of the picture's", "PERCENT", "10");
+    const QCommandLineOption stampOpacity("stamp-opacity", "image stamp opacity, 0..255", "N", "255");
     const QCommandLineOption lzw("tiff-lzw", "LZW-compressed TIFF");
     const QCommandLineOption overwrite("overwrite", "replace existing files");
     const QCommandLineOption out("out", "output folder", "DIR");
@@ -96,14 +157,23 @@ int main(int argc, char **argv)
     const QCommandLineOption jobs("jobs", "files converted at once (default: from the cores)", "N");
     const QCommandLineOption gen("generate", "write N photo-like JPEG files into --out and stop", "N");
     const QCommandLineOption genSize("generate-size", "size of generated photos", "WxH", "4000x3000");
+    const QCommandLineOption measure("measure-bpp",
+                                     "measure the bytes a pixel one file takes per output format and source depth, "
+                                     "on pictures of --generate-size in --out");
+    const QCommandLineOption budget("budget", "memory the files in flight may take (default: from the machine)", "MiB");
     parser.addOptions({format, quality, delay, width, percent, rotate, flipH, flipV, rename, start, prefix, suffix,
-                       text, lzw, overwrite, out, quiet, jobs, gen, genSize});
+                       text, stamp, stampWidth, stampOpacity, lzw, overwrite, out, quiet, jobs, gen, genSize,
+                       measure, budget});
     parser.addPositionalArgument("files", "input files", "[files...]");
     parser.process(app);
 
     if (!parser.isSet(out)) {
         std::fprintf(stderr, "--out DIR is required\n");
         return 2;
+    }
+    if (parser.isSet(measure)) {
+        const QStringList wh = parser.value(genSize).split('x');
+        return measureBytesPerPixel(app.applicationFilePath(), parser.value(out), QSize(wh.value(0).toInt(), wh.value(1).toInt()));
     }
     if (parser.isSet(gen)) {
         const QStringList wh = parser.value(genSize).split('x');
@@ -135,7 +205,18 @@ int main(int argc, char **argv)
     settings.borderEnabled = false;
     settings.textEnabled = parser.isSet(text);
     settings.text = parser.value(text);
-    settings.stampEnabled = false;
+    settings.stampEnabled = parser.isSet(stamp);
+    if (settings.stampEnabled) {
+        settings.stampImage = QImage(parser.value(stamp));
+        if (settings.stampImage.isNull()) {
+            std::fprintf(stderr, "cannot read the stamp %s\n", qPrintable(parser.value(stamp)));
+            return 2;
+        }
+        settings.stampScaleMode = StampScaleMode::ImageWidth;
+        settings.stampScalePercent = parser.value(stampWidth).toInt();
+        settings.stampOpacity = parser.value(stampOpacity).toInt();
+        settings.stampPosition = Position::TopLeft;
+    }
 
     const int fmt = formatIndex(parser.value(format));
     if (fmt < 0) {
@@ -162,6 +243,7 @@ int main(int argc, char **argv)
     thread.setSettings(settings);
     thread.setOptions(options);
     thread.maxInFlight = parser.value(jobs).toInt();
+    thread.memoryBudget = qint64(parser.value(budget).toInt()) << 20;
     const bool printLines = !parser.isSet(quiet);
     QObject::connect(&thread, &IQConvertThread::converting, &thread,
                      [printLines](int index, const QString &file) {
@@ -170,6 +252,7 @@ int main(int argc, char **argv)
                          std::fflush(stdout);
                      },
                      Qt::DirectConnection);
+    const long startKiB = residentKiB();
     QElapsedTimer timer;
     timer.start();
     thread.start();
@@ -180,8 +263,9 @@ int main(int argc, char **argv)
     const QStringList failed = thread.failedFiles();
     for (const QString &file : failed)
         std::fprintf(stderr, "failed %s\n", qPrintable(file));
-    std::printf("files written: %d\nfiles failed: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n", written,
-                int(failed.size()), seconds, peakKiB() / 1024.0);
+    std::printf("files written: %d\nfiles failed: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n"
+                "memory before the batch: %.1f MiB\n",
+                written, int(failed.size()), seconds, peakKiB() / 1024.0, startKiB / 1024.0);
     // Scripts tell a batch that lost a file by the exit code.
     return failed.isEmpty() ? 0 : 1;
 }

@@ -29,3 +29,16 @@ qint64 batchMemoryBudget()
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     return batchMemoryBudget(pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0);
 }
+
+qint64 stillBytesInFlight(QSize size, QImage::Format sourceFormat, int outputFormat)
+{
+    IQConvertLimits::StillBytesPerPixel row = IQConvertLimits::otherStillBytesPerPixel;
+    for (const auto &r : IQConvertLimits::stillBytesPerPixel) {
+        if (r.format == outputFormat)
+            row = r;
+    }
+    // A reader's promise may be any number: only the forms Qt knows are asked about.
+    const bool deep = sourceFormat > QImage::Format_Invalid && sourceFormat < QImage::NImageFormats
+                      && QImage::toPixelFormat(sourceFormat).bitsPerPixel() > 32;
+    return qint64(qMax(1, size.width())) * qMax(1, size.height()) * (deep ? row.deep : row.shallow);
+}

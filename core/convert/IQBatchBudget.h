@@ -1,5 +1,6 @@
 #pragma once
-#include <QtGlobal>
+#include <QImage>
+#include <QSize>
 
 // How much of the machine a batch may take at once.
 
@@ -10,3 +11,7 @@ int batchFilesInFlight(int cores);
 // Bytes the files in flight may hold together: a share of the physical memory.
 qint64 batchMemoryBudget();
 qint64 batchMemoryBudget(qint64 physicalBytes);
+
+// Bytes one still picture of this size holds while it converts to the output format, from the
+// form its header promises (Format_Invalid counts as 8 bits a channel).
+qint64 stillBytesInFlight(QSize size, QImage::Format sourceFormat, int outputFormat);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/convert/IQBGRData.h"
 #include "core/convert/IQImageBuffer.h"
@@ -335,66 +336,330 @@ void IQConvertEngine::drawText(QPainter *painter, QImage *target)
     painter->restore();
 }
 
-QImage IQConvertEngine::scaledStamp(int imageWidth, int imageHeight, const QImage &stamp)
+namespace {
+// One axis of the smooth scaler, for destination pixels from..from+count-1 of s -> d. Each entry
+// is the value Qt's area-averaging scaler uses at that pixel: its fixed-point position advances
+// by a truncated step, so pixel i is found from i itself, never from a restarted scale.
+struct ScaleAxis
 {
-    if (stamp.isNull())
+    bool up = true;
+    std::vector<int> points;
+    std::vector<int> apoints;
+};
+
+ScaleAxis scaleAxis(int s, int d, int from, int count)
+{
+    ScaleAxis axis;
+    axis.up = d >= s;
+    axis.points.resize(size_t(count));
+    axis.apoints.resize(size_t(count));
+    const qint64 inc = (qint64(s) << 16) / d;
+    const qint64 start = axis.up ? 0x8000 * qint64(s) / d - 0x8000 : 0;
+    const int cp = axis.up ? 0 : int(((qint64(d) << 14) + s - 1) / s);
+    for (int i = 0; i < count; ++i) {
+        const qint64 val = start + qint64(from + i) * inc;
+        axis.points[size_t(i)] = int(qMax<qint64>(0, val >> 16));
+        if (axis.up) {
+            const qint64 pos = val >> 16;
+            axis.apoints[size_t(i)] = (pos < 0 || pos >= s - 1) ? 0 : int((val >> 8) & 0xff);
+        } else {
+            const int ap = int(((0x10000 - (val & 0xffff)) * cp) >> 16);
+            axis.apoints[size_t(i)] = ap | (cp << 16);
+        }
+    }
+    return axis;
+}
+
+inline uint interpolate256(uint x, uint a, uint y, uint b)
+{
+    uint t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t = (t >> 8) & 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    return (x & 0xff00ff00) | t;
+}
+
+// Unsigned: a shrunken pixel's weighted sum reaches 255 << 24.
+struct Sum
+{
+    uint r = 0, g = 0, b = 0, a = 0;
+    void add(uint p, int w)
+    {
+        r += uint(qRed(p)) * uint(w);
+        g += uint(qGreen(p)) * uint(w);
+        b += uint(qBlue(p)) * uint(w);
+        a += uint(qAlpha(p)) * uint(w);
+    }
+};
+
+// The weighted run of source pixels one shrunken destination pixel covers along one axis, from
+// `pix` in steps of `step`; `last` is the last pixel the axis has (never read past).
+Sum boxSum(const uint *pix, int ap, int c, qptrdiff step, const uint *last)
+{
+    Sum sum;
+    sum.add(*pix, ap);
+    int j = (1 << 14) - ap;
+    for (; j > c; j -= c) {
+        if (pix != last)
+            pix += step;
+        sum.add(*pix, c);
+    }
+    if (pix != last)
+        pix += step;
+    sum.add(*pix, j);
+    return sum;
+}
+
+inline uint packSum(const Sum &s, int shift)
+{
+    return qRgba((s.r >> shift) & 0xff, (s.g >> shift) & 0xff, (s.b >> shift) & 0xff, (s.a >> shift) & 0xff);
+}
+} // namespace
+
+QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part)
+{
+    if (image.isNull() || size.isEmpty() || part.isEmpty()
+        || (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32))
         return QImage();
+    const QRect window = part & QRect(QPoint(0, 0), size);
+    if (window.isEmpty())
+        return QImage();
+    QImage out(window.size(), image.format());
+    if (out.isNull())
+        return out;
+    const int sw = image.width();
+    const int sh = image.height();
+    const ScaleAxis xs = scaleAxis(sw, size.width(), window.x(), window.width());
+    const ScaleAxis ys = scaleAxis(sh, size.height(), window.y(), window.height());
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const qptrdiff sow = image.bytesPerLine() / 4;
+    const uint *base = reinterpret_cast<const uint *>(image.constBits());
+    for (int y = 0; y < window.height(); ++y) {
+        const int yp = ys.points[size_t(y)];
+        const int ya = ys.apoints[size_t(y)];
+        const uint *row = base + yp * sow;
+        const uint *lastRow = base + (sh - 1) * sow;
+        uint *dst = reinterpret_cast<uint *>(out.scanLine(y));
+        for (int x = 0; x < window.width(); ++x) {
+            const int xp = xs.points[size_t(x)];
+            const int xa = xs.apoints[size_t(x)];
+            const uint *pix = row + xp;
+            const uint *rowEnd = row + (sw - 1);
+            uint value;
+            if (xs.up && ys.up) {
+                const uint *right = xp < sw - 1 ? pix + 1 : pix;
+                const uint *below = row != lastRow ? pix + sow : pix;
+                if (ya > 0) {
+                    const uint *belowRight = row != lastRow ? right + sow : right;
+                    // Down the columns first, then across, as Qt's SSE2 build blends four pixels.
+                    value = xa > 0 ? interpolate256(interpolate256(*pix, 256 - ya, *below, ya), 256 - xa,
+                                                    interpolate256(*right, 256 - ya, *belowRight, ya), xa)
+                                   : interpolate256(*pix, 256 - ya, *below, ya);
+                } else {
+                    value = xa > 0 ? interpolate256(*pix, 256 - xa, *right, xa) : *pix;
+                }
+            } else if (xs.up) { // shrinking down the columns
+                const int cy = ya >> 16;
+                const int yap = ya & 0xffff;
+                const uint *colLast = base + (sh - 1) * sow + xp;
+                Sum sum = boxSum(pix, yap, cy, sow, colLast);
+                if (xa > 0) {
+                    const int xr = xp < sw - 1 ? 1 : 0;
+                    const Sum next = boxSum(pix + xr, yap, cy, sow, colLast + xr);
+                    sum.r = (sum.r * uint(256 - xa) + next.r * uint(xa)) >> 8;
+                    sum.g = (sum.g * uint(256 - xa) + next.g * uint(xa)) >> 8;
+                    sum.b = (sum.b * uint(256 - xa) + next.b * uint(xa)) >> 8;
+                    sum.a = (sum.a * uint(256 - xa) + next.a * uint(xa)) >> 8;
+                }
+                value = packSum(sum, 14);
+            } else if (ys.up) { // shrinking along the rows
+                const int cx = xa >> 16;
+                const int xap = xa & 0xffff;
+                Sum sum = boxSum(pix, xap, cx, 1, rowEnd);
+                if (ya > 0) {
+                    const qptrdiff down = row != lastRow ? sow : 0;
+                    const Sum next = boxSum(pix + down, xap, cx, 1, rowEnd + down);
+                    sum.r = (sum.r * uint(256 - ya) + next.r * uint(ya)) >> 8;
+                    sum.g = (sum.g * uint(256 - ya) + next.g * uint(ya)) >> 8;
+                    sum.b = (sum.b * uint(256 - ya) + next.b * uint(ya)) >> 8;
+                    sum.a = (sum.a * uint(256 - ya) + next.a * uint(ya)) >> 8;
+                }
+                value = packSum(sum, 14);
+            } else {
+                const int cx = xa >> 16;
+                const int xap = xa & 0xffff;
+                const int cy = ya >> 16;
+                const int yap = ya & 0xffff;
+                Sum total;
+                auto addRow = [&](const uint *p, const uint *end, int w) {
+                    const Sum s = boxSum(p, xap, cx, 1, end);
+                    total.r += (s.r >> 4) * uint(w);
+                    total.g += (s.g >> 4) * uint(w);
+                    total.b += (s.b >> 4) * uint(w);
+                    total.a += (s.a >> 4) * uint(w);
+                };
+                const uint *p = pix;
+                const uint *end = rowEnd;
+                addRow(p, end, yap);
+                int j = (1 << 14) - yap;
+                for (; j > cy; j -= cy) {
+                    if (end != lastRow + (sw - 1)) {
+                        p += sow;
+                        end += sow;
+                    }
+                    addRow(p, end, cy);
+                }
+                if (end != lastRow + (sw - 1)) {
+                    p += sow;
+                    end += sow;
+                }
+                addRow(p, end, j);
+                value = packSum(total, 24);
+            }
+            // Qt's scaler marks every pixel of an opaque result opaque, whatever the source held.
+            dst[x] = opaque ? value | 0xff000000u : value;
+        }
+    }
+    return out;
+}
+
+QImage IQConvertEngine::stampSource(const QImage &stamp)
+{
+    if (stamp.isNull() || stamp.format() == QImage::Format_ARGB32_Premultiplied
+        || stamp.format() == QImage::Format_RGB32)
+        return stamp;
+    return stamp.convertToFormat(stamp.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QSize IQConvertEngine::scaledStampSize(int imageWidth, int imageHeight, QSize stamp) const
+{
+    if (stamp.isEmpty())
+        return QSize();
+    // Beyond this side no image could be made at all: the stamp draws nothing, as it always did.
+    constexpr qreal maxSide = qreal(1 << 30);
+    auto side = [](qreal exact) { return exact < maxSide ? qRound(exact) : -1; };
     const float p = float(m_settings->stampScalePercent);
     const float self = float(m_settings->stampSelfPercent);
+    // As QImage::scaledToWidth, scaledToHeight and scaled(KeepAspectRatio) size their results.
     switch (m_settings->stampScaleMode) {
     case StampScaleMode::ImageWidth: {
         const int w = int(p / 100.0f * imageWidth);
-        return w > 0 ? stamp.scaledToWidth(w, Qt::SmoothTransformation) : QImage();
+        if (w <= 0)
+            return QSize();
+        const qreal factor = qreal(w) / stamp.width();
+        const QSize size(side(factor * stamp.width()), side(factor * stamp.height()));
+        return size.isEmpty() ? QSize() : size;
     }
     case StampScaleMode::ImageHeight: {
         const int h = int(p / 100.0f * imageHeight);
-        return h > 0 ? stamp.scaledToHeight(h, Qt::SmoothTransformation) : QImage();
+        if (h <= 0)
+            return QSize();
+        const qreal factor = qreal(h) / stamp.height();
+        const QSize size(side(factor * stamp.width()), side(factor * stamp.height()));
+        return size.isEmpty() ? QSize() : size;
     }
     case StampScaleMode::OwnSize: {
-        const QSize size(int(stamp.width() * self / 100.0f), int(stamp.height() * self / 100.0f));
-        if (size.width() <= 0 || size.height() <= 0)
-            return QImage();
-        return stamp.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize box(int(stamp.width() * self / 100.0f), int(stamp.height() * self / 100.0f));
+        if (box.width() <= 0 || box.height() <= 0)
+            return QSize();
+        QSize size = stamp.scaled(box, Qt::KeepAspectRatio);
+        size = QSize(qMax(size.width(), 1), qMax(size.height(), 1));
+        return QSize(qRound(qreal(size.width()) / stamp.width() * stamp.width()),
+                     qRound(qreal(size.height()) / stamp.height() * stamp.height()));
     }
     default:
-        return QImage();
+        return QSize();
     }
 }
+
+QImage IQConvertEngine::scaledStamp(int imageWidth, int imageHeight, const QImage &stamp, const QRect &part) const
+{
+    const QSize size = scaledStampSize(imageWidth, imageHeight, stamp.size());
+    if (size.isEmpty())
+        return QImage();
+    const QImage source = stampSource(stamp);
+    const QRect whole(QPoint(0, 0), size);
+    if (part.isNull() || part.contains(whole))
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return smoothScaledPart(source, size, part);
+}
+
+namespace {
+// A copy with a border of `pad` repeated edge pixels: a turned image drawn whole samples its edge
+// pixels just outside itself, which a brush would instead take from the opposite side.
+QImage withRepeatedEdges(const QImage &image, int pad)
+{
+    QImage padded(image.width() + 2 * pad, image.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    if (padded.isNull())
+        return padded;
+    const QImage from = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < padded.height(); ++y) {
+        const QRgb *src = reinterpret_cast<const QRgb *>(from.constScanLine(qBound(0, y - pad, from.height() - 1)));
+        QRgb *dst = reinterpret_cast<QRgb *>(padded.scanLine(y));
+        for (int x = 0; x < padded.width(); ++x)
+            dst[x] = src[qBound(0, x - pad, from.width() - 1)];
+    }
+    return padded;
+}
+} // namespace
 
 void IQConvertEngine::drawImageStamp(QPainter *painter, QImage *target)
 {
     if (!painter || !target)
         return;
     const IQConvertSettings *s = m_settings;
-    const QImage scaled = scaledStamp(target->width(), target->height(), s->stampImage);
-    if (scaled.isNull() || scaled.width() <= 0 || scaled.height() <= 0)
+    const QSize size = scaledStampSize(target->width(), target->height(), s->stampImage.size());
+    if (size.isEmpty())
         return;
+    const int sw = size.width();
+    const int sh = size.height();
+    const QPoint topLeft = elementPosition(s->stampPosition, target->width(), target->height(), sw, sh, s->stampX,
+                                           s->stampY);
+    const int cx = (topLeft.x() + topLeft.x() + sw - 1) / 2;
+    const int cy = (topLeft.y() + topLeft.y() + sh - 1) / 2;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(cx, cy);
+    painter->rotate(s->stampAngle);
+    painter->translate(-cx, -cy);
 
-    QImage tinted(scaled.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(Qt::transparent);
+    // Only the stamp pixels that can land on the picture are scaled and tinted: a thin picture
+    // scaled by the other side's percentage can be hundreds of times the picture's size. The
+    // margin keeps the cut edges off the picture.
+    constexpr int margin = 2;
+    const QRectF device = QRectF(target->rect()).adjusted(-margin, -margin, margin, margin);
+    const QRect part = painter->worldTransform().inverted().mapRect(device).toAlignedRect().translated(-topLeft)
+                       & QRect(0, 0, sw, sh);
+    const bool whole = part.size() == size;
+    const bool turned = painter->worldTransform().type() > QTransform::TxTranslate;
+    QImage tinted = part.isEmpty() ? QImage() : scaledStamp(target->width(), target->height(), s->stampImage, part);
+    // A turned part is filled into the whole stamp's outline, so its edges are rasterised as the
+    // whole stamp's would be; the outline beyond the part lies off the picture.
+    constexpr int pad = 2;
+    const bool filled = turned && !whole;
+    if (filled && !tinted.isNull())
+        tinted = withRepeatedEdges(tinted, pad);
+    else if (!tinted.isNull() && tinted.format() != QImage::Format_ARGB32_Premultiplied)
+        tinted.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (tinted.isNull()) {
+        painter->restore();
+        return;
+    }
     {
         QPainter tint(&tinted);
-        tint.setCompositionMode(QPainter::CompositionMode_Source);
-        tint.drawImage(0, 0, scaled);
         // Multiplies the stamp's alpha by opacity / 255; an opacity out of range hides it.
         const int alpha = (s->stampOpacity >= 0 && s->stampOpacity <= 255) ? s->stampOpacity : 0;
         tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         tint.fillRect(tinted.rect(), QColor(0, 0, 0, alpha));
     }
-    const int sw = tinted.width();
-    const int sh = tinted.height();
-    const QPoint topLeft = elementPosition(s->stampPosition, target->width(), target->height(), sw, sh, s->stampX,
-                                           s->stampY);
-    const int left = topLeft.x();
-    const int top = topLeft.y();
-    const int cx = (left + left + sw - 1) / 2;
-    const int cy = (top + top + sh - 1) / 2;
-    painter->translate(cx, cy);
-    painter->rotate(s->stampAngle);
-    painter->translate(-cx, -cy);
-    painter->drawImage(QRect(left, top, sw, sh), tinted, tinted.rect());
+    const QPoint at = topLeft + part.topLeft();
+    if (filled) {
+        QBrush brush(tinted);
+        brush.setTransform(QTransform::fromTranslate(at.x() - pad, at.y() - pad));
+        painter->fillRect(QRect(topLeft, size), brush);
+    } else {
+        painter->drawImage(QRect(at, tinted.size()), tinted, tinted.rect());
+    }
     painter->resetTransform();
     painter->restore();
 }

@@ -30,7 +30,14 @@ public:
     void drawText(QPainter *painter, QImage *target);
     void drawImageStamp(QPainter *painter, QImage *target);
     void fitFontToWidth(QPainter *painter, QRect area, int wantedWidth, const QString &text, QFont &font);
-    QImage scaledStamp(int imageWidth, int imageHeight, const QImage &stamp);
+    // The size the stamp takes on a picture of imageWidth x imageHeight; empty when it draws nothing.
+    QSize scaledStampSize(int imageWidth, int imageHeight, QSize stampSize) const;
+    // The part (in scaled pixels; a null rect for all) of the stamp smoothly scaled for that picture,
+    // always premultiplied ARGB32 or RGB32.
+    QImage scaledStamp(int imageWidth, int imageHeight, const QImage &stamp, const QRect &part = QRect()) const;
+    // The one form a stamp is scaled from: Qt scales other formats by another method, and brings a
+    // shrunken indexed picture back to its palette without its partial alpha.
+    static QImage stampSource(const QImage &stamp);
 
     // Left and top of an element of size ew x eh placed by a position code on a w x h image.
     static QPoint elementPosition(int code, int w, int h, int ew, int eh, int customX, int customY);
@@ -60,5 +67,8 @@ double fillScale(int &width, int &height, int boxWidth, int boxHeight, bool allo
 // ratio and rounded never lands a pixel past the area through floating-point error. 1.0 when the
 // size already fits. The thumbnail tiles fit with it too (fitSizeInRect).
 double fitRatio(QSize size, const QRect &area, double *outWidth, double *outHeight);
+// The pixels `part` of image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), the
+// same values, computed for that part only; image is premultiplied ARGB32 or RGB32.
+QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part);
 // Copies the image's pixels into the buffer's rows, blue first; other formats copy nothing.
 void fillBGRData(const QImage &image, IQBGRData *buffer);

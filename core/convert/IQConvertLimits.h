@@ -22,8 +22,29 @@ constexpr int maxFilesInFlight = 8;
 constexpr int inFlightMemoryPercent = 25;
 constexpr qint64 fallbackMemoryBudget = qint64(1) << 30;
 
-// Bytes one still picture holds per pixel while it converts: the decoded picture, its
-// converted copy and the encoder's planes.
-constexpr int inFlightBytesPerPixel = 12;
+// Bytes one still picture holds per pixel at its peak while it converts (the decoded picture, its
+// converted copy, the encoder's own buffers and the encoded file), by output format and by whether
+// the source decodes to more than 8 bits a channel. Measured with tarvelo-batch --measure-bpp on
+// 12 MP photos and rounded up; larger pictures take slightly less (60 MP to AVIF: 19.9 and 28.8).
+struct StillBytesPerPixel
+{
+    int format; // IQOutputFormat::Format
+    int shallow;
+    int deep;
+};
+constexpr StillBytesPerPixel stillBytesPerPixel[] = {
+    {0 /* jpg */, 13, 13},
+    {1 /* png */, 13, 15},
+    {2 /* bmp */, 13, 16},
+    {3 /* tif */, 13, 15},
+    {6 /* avif */, 22, 31},
+    {7 /* avifs */, 22, 31},
+};
+// Formats not measured take the largest.
+constexpr StillBytesPerPixel otherStillBytesPerPixel = {-1, 22, 31};
+
+// Bytes a pixel of the scaled image stamp holds: the part that lands on the picture, and its
+// padded copy when it is turned.
+constexpr int stampBytesPerPixel = 8;
 
 } // namespace IQConvertLimits

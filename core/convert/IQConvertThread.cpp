@@ -387,7 +387,16 @@ void IQConvertThread::run()
     m_inFlightBytes = 0;
     const QString ext = outputFormatSuffix(options->format);
     const int inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
-    const qint64 budget = batchMemoryBudget();
+    const qint64 budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
+    // The image stamp's part that can land on a picture: never more than twice the picture (a
+    // turned stamp's box), nor more than the whole scaled stamp.
+    auto stampBytes = [this](QSize size) -> qint64 {
+        if (!settings->stampEnabled || settings->stampImage.isNull() || size.isEmpty())
+            return 0;
+        const QSize stamp = engine->scaledStampSize(size.width(), size.height(), settings->stampImage.size());
+        const qint64 area = qMin(qint64(stamp.width()) * stamp.height(), 2 * qint64(size.width()) * size.height());
+        return area * IQConvertLimits::stampBytesPerPixel;
+    };
     // Only stills in a format written in one step go to the pool.
     const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
                         && options->format != IQOutputFormat::Pdf;
@@ -435,8 +444,7 @@ void IQConvertThread::run()
         }
         if (pooled && inFlightCap > 1 && job->reader.imageCount() <= 1) {
             const QSize size = job->reader.size();
-            job->bytes = qint64(qMax(1, size.width())) * qMax(1, size.height())
-                         * IQConvertLimits::inFlightBytesPerPixel;
+            job->bytes = stillBytesInFlight(size, job->reader.imageFormat(), options->format) + stampBytes(size);
             waitForRoom(inFlightCap, budget, job->bytes);
             {
                 std::unique_lock<std::mutex> lock(m_mutex);

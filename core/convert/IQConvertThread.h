@@ -52,6 +52,8 @@ public:
     IQOutputOptions *options = nullptr;
     // Files converted at once, at most; 0 takes it from the cores and the memory.
     int maxInFlight = 0;
+    // Bytes the files in flight may take together; 0 takes a share of the machine's memory.
+    qint64 memoryBudget = 0;
 
 public slots:
     void stop();

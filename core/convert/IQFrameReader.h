@@ -19,6 +19,8 @@ public:
     int imageCount() const { return m_count; }
     // The size the header claims; invalid when it tells none.
     QSize size() const { return m_reader.size(); }
+    // The form the header promises the picture decodes to; Format_Invalid when it tells none.
+    QImage::Format imageFormat() const { return m_reader.imageFormat(); }
     // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
     // A null image for a frame beyond the decode limit or one that does not decode, and for
     // every frame once the frames read together pass the animation budget.

@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "core/convert/IQBGRData.h"
@@ -45,6 +46,78 @@ QRect changedArea(const QImage &img, QRgb background)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
+// Random premultiplied pixels (or opaque ones), so any misplaced sample shows.
+QImage noise(int w, int h, QImage::Format format, quint32 seed)
+{
+    QImage img(w, h, format);
+    QRandomGenerator rng(seed);
+    for (int y = 0; y < h; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = format == QImage::Format_RGB32 ? 255 : rng.bounded(256);
+            row[x] = qPremultiply(qRgba(rng.bounded(256), rng.bounded(256), rng.bounded(256), a));
+        }
+    }
+    return img;
+}
+
+// A 640 x 480 stamp: a disc of red at 60 % opacity on nothing, in the given form (a palette
+// with alpha is how such a PNG loads).
+QImage discStamp(QImage::Format format)
+{
+    QImage img(640, 480, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0, 153));
+    p.drawEllipse(QPoint(320, 240), 160, 160);
+    p.end();
+    if (format == QImage::Format_Indexed8) {
+        QImage indexed(img.size(), QImage::Format_Indexed8);
+        indexed.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 0, 0, 153)});
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                indexed.setPixel(x, y, qAlpha(img.pixel(x, y)) > 76 ? 1 : 0);
+        return indexed;
+    }
+    return img.convertToFormat(format);
+}
+
+// The stamp as the engine painted it before it cut the stamp to the picture: scaled whole,
+// tinted on a copy, drawn whole.
+QImage paintWholeStamp(const QImage &image, const IQConvertSettings &s)
+{
+    QImage out = image;
+    const QImage source = IQConvertEngine::stampSource(s.stampImage);
+    QImage scaled;
+    if (s.stampScaleMode == StampScaleMode::ImageWidth)
+        scaled = source.scaledToWidth(int(s.stampScalePercent / 100.0f * image.width()), Qt::SmoothTransformation);
+    else if (s.stampScaleMode == StampScaleMode::ImageHeight)
+        scaled = source.scaledToHeight(int(s.stampScalePercent / 100.0f * image.height()), Qt::SmoothTransformation);
+    else
+        scaled = source.scaled(QSize(int(source.width() * s.stampSelfPercent / 100.0f),
+                                     int(source.height() * s.stampSelfPercent / 100.0f)),
+                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage tinted(scaled.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(Qt::transparent);
+    QPainter tint(&tinted);
+    tint.setCompositionMode(QPainter::CompositionMode_Source);
+    tint.drawImage(0, 0, scaled);
+    tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    tint.fillRect(tinted.rect(), QColor(0, 0, 0, s.stampOpacity));
+    tint.end();
+    const int sw = tinted.width(), sh = tinted.height();
+    const QPoint at = IQConvertEngine::elementPosition(s.stampPosition, out.width(), out.height(), sw, sh, s.stampX,
+                                                       s.stampY);
+    const int cx = (2 * at.x() + sw - 1) / 2, cy = (2 * at.y() + sh - 1) / 2;
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(cx, cy);
+    p.rotate(s.stampAngle);
+    p.translate(-cx, -cy);
+    p.drawImage(QRect(at, tinted.size()), tinted, tinted.rect());
+    return out;
+}
 } // namespace
 
 class TstConvertEngine : public QObject
@@ -69,6 +142,13 @@ private slots:
     void stampPosition_data();
     void stampPosition();
     void stampFollowsEachImage();
+    void stampKeepsPartialAlpha_data();
+    void stampKeepsPartialAlpha();
+    void smoothScaledPartMatchesWhole_data();
+    void smoothScaledPartMatchesWhole();
+    void boundedStampPaintsAsWhole_data();
+    void boundedStampPaintsAsWhole();
+    void thinStampScaledToItsVisiblePart();
     void resolution_data();
     void resolution();
     void fitScale_data();
@@ -455,6 +535,167 @@ void TstConvertEngine::stampFollowsEachImage()
     s.stampScaleMode = 3;
     s.stampScalePercent = 50;
     QCOMPARE(changedArea(engine.convert(filled(200, 100, Qt::white)), qRgb(255, 255, 255)), QRect());
+}
+
+void TstConvertEngine::stampKeepsPartialAlpha_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("imageWidth");
+    const struct { const char *name; QImage::Format format; } forms[] = {
+        {"indexed", QImage::Format_Indexed8},
+        {"argb", QImage::Format_ARGB32},
+        {"premultiplied", QImage::Format_ARGB32_Premultiplied},
+        {"rgba64", QImage::Format_RGBA64},
+    };
+    for (const auto &form : forms)
+        for (int percent : {10, 30, 60, 100})
+            for (int width : {800, 1600, 6000})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2%-w%3").arg(QLatin1String(form.name)).arg(percent).arg(width)))
+                    << form.format << percent << width;
+}
+
+void TstConvertEngine::stampKeepsPartialAlpha()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(int, percent);
+    QFETCH(int, imageWidth);
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = discStamp(format);
+    s.stampScaleMode = StampScaleMode::ImageWidth;
+    s.stampScalePercent = percent;
+    IQConvertEngine engine(&s);
+    // The picture ends just below the disc's centre, so a large stamp is cut off, which must
+    // not change what shows.
+    const int w = int(percent / 100.0f * imageWidth);
+    const int h = qRound(w * 480.0 / 640);
+    const QImage out = engine.convert(filled(imageWidth, h / 2 + 8, Qt::white));
+    const QPoint centre(w / 2, h / 2);
+    // 60 % red over white, exactly: (255, 102, 102), within a step of rounding.
+    const QColor c = out.pixelColor(centre);
+    QVERIFY2(c.red() == 255 && qAbs(c.green() - 102) <= 1 && qAbs(c.blue() - 102) <= 1,
+             qPrintable(QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue())));
+    // Where the stamp is transparent the picture shows.
+    QCOMPARE(out.pixelColor(2, 2), QColor(Qt::white));
+}
+
+void TstConvertEngine::smoothScaledPartMatchesWhole_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("up-both") << QSize(7, 5) << QSize(61, 47) << QRect(13, 9, 30, 20) << false;
+    QTest::newRow("down-both") << QSize(211, 157) << QSize(37, 29) << QRect(5, 3, 20, 21) << false;
+    QTest::newRow("up-x-down-y") << QSize(9, 200) << QSize(41, 33) << QRect(0, 10, 41, 23) << false;
+    QTest::newRow("down-x-up-y") << QSize(300, 6) << QSize(47, 53) << QRect(20, 0, 27, 53) << false;
+    QTest::newRow("thin-tall") << QSize(1, 200) << QSize(40, 8000) << QRect(0, 3100, 40, 300) << false;
+    QTest::newRow("wide-flat") << QSize(500, 2) << QSize(10000, 40) << QRect(9700, 0, 300, 40) << false;
+    QTest::newRow("last-rows") << QSize(13, 170) << QSize(29, 61) << QRect(0, 50, 29, 11) << false;
+    QTest::newRow("first-pixel") << QSize(70, 90) << QSize(71, 11) << QRect(0, 0, 1, 1) << false;
+    QTest::newRow("same-size") << QSize(33, 21) << QSize(33, 21) << QRect(4, 4, 10, 10) << false;
+    QTest::newRow("odd-ratio") << QSize(37, 53) << QSize(101, 17) << QRect(50, 2, 51, 15) << false;
+    QTest::newRow("opaque-down") << QSize(120, 80) << QSize(31, 77) << QRect(3, 40, 25, 37) << true;
+    QTest::newRow("beyond-the-edge") << QSize(20, 20) << QSize(50, 50) << QRect(40, 40, 30, 30) << false;
+    QRandomGenerator rng(5);
+    for (int i = 0; i < 40; ++i) {
+        const QSize source(1 + rng.bounded(120), 1 + rng.bounded(120));
+        const QSize size(1 + rng.bounded(240), 1 + rng.bounded(240));
+        const QRect part(rng.bounded(size.width()), rng.bounded(size.height()), 1 + rng.bounded(size.width()),
+                         1 + rng.bounded(size.height()));
+        QTest::newRow(qPrintable(QStringLiteral("random-%1").arg(i))) << source << size << part << (i % 5 == 0);
+    }
+}
+
+void TstConvertEngine::smoothScaledPartMatchesWhole()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, size);
+    QFETCH(QRect, part);
+    QFETCH(bool, opaque);
+    const QImage image = noise(source.width(), source.height(),
+                               opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, 7);
+    const QImage whole = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage cut = smoothScaledPart(image, size, part);
+    const QRect inside = part & whole.rect();
+    QCOMPARE(cut.size(), inside.size());
+    QCOMPARE(cut.format(), image.format());
+    QCOMPARE(cut, whole.copy(inside));
+}
+
+void TstConvertEngine::boundedStampPaintsAsWhole_data()
+{
+    QTest::addColumn<QSize>("stamp");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("tall-top-left") << QSize(2, 300) << int(StampScaleMode::ImageWidth) << 10 << int(Position::TopLeft)
+                                   << 0;
+    QTest::newRow("tall-bottom-right") << QSize(3, 310) << int(StampScaleMode::ImageWidth) << 20
+                                       << int(Position::BottomRight) << 0;
+    QTest::newRow("tall-centre-turned") << QSize(2, 250) << int(StampScaleMode::ImageWidth) << 15
+                                        << int(Position::Center) << 30;
+    QTest::newRow("tall-custom-quarter") << QSize(4, 401) << int(StampScaleMode::ImageWidth) << 25
+                                         << int(Position::Custom) << 90;
+    QTest::newRow("wide-bottom-centre") << QSize(500, 3) << int(StampScaleMode::ImageHeight) << 30
+                                        << int(Position::BottomCenter) << 0;
+    QTest::newRow("wide-top-right-turned") << QSize(411, 2) << int(StampScaleMode::ImageHeight) << 20
+                                           << int(Position::TopRight) << 200;
+    QTest::newRow("own-size-larger") << QSize(900, 700) << int(StampScaleMode::OwnSize) << 60
+                                     << int(Position::Center) << 10;
+    for (int angle : {1, 17, 45, 60, 135, 181, 271, 333})
+        QTest::newRow(qPrintable(QStringLiteral("tall-centre-%1deg").arg(angle)))
+            << QSize(3, 280) << int(StampScaleMode::ImageWidth) << 12 << int(Position::Center) << angle;
+    QTest::newRow("fits-whole") << QSize(40, 30) << int(StampScaleMode::ImageWidth) << 50 << int(Position::Center)
+                                << 45;
+}
+
+void TstConvertEngine::boundedStampPaintsAsWhole()
+{
+    QFETCH(QSize, stamp);
+    QFETCH(int, mode);
+    QFETCH(int, percent);
+    QFETCH(int, position);
+    QFETCH(int, angle);
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = noise(stamp.width(), stamp.height(), QImage::Format_ARGB32_Premultiplied, 11)
+                       .convertToFormat(QImage::Format_ARGB32);
+    s.stampScaleMode = mode;
+    s.stampScalePercent = percent;
+    s.stampSelfPercent = percent;
+    s.stampPosition = position;
+    s.stampAngle = angle;
+    s.stampX = 37;
+    s.stampY = 23;
+    s.stampOpacity = 200;
+    IQConvertEngine engine(&s);
+    const QImage picture = quadrants(320, 240);
+    QCOMPARE(engine.convert(picture), paintWholeStamp(picture, s));
+}
+
+void TstConvertEngine::thinStampScaledToItsVisiblePart()
+{
+    // 1 x 2000 at a tenth of 4000 wide is 400 x 800,000: 1.3 GB if scaled whole.
+    IQConvertSettings s = plainSettings();
+    s.stampEnabled = true;
+    s.stampImage = filled(1, 2000, QColor(0, 0, 255, 128), QImage::Format_ARGB32);
+    s.stampScaleMode = StampScaleMode::ImageWidth;
+    s.stampScalePercent = 10;
+    IQConvertEngine engine(&s);
+    QCOMPARE(engine.scaledStampSize(4000, 300, s.stampImage.size()), QSize(400, 800000));
+    const QImage out = engine.convert(filled(4000, 300, Qt::white));
+    QCOMPARE(changedArea(out, qRgb(255, 255, 255)), QRect(0, 0, 400, 300));
+    const QColor c = out.pixelColor(200, 150);
+    QVERIFY2(qAbs(c.red() - 127) <= 1 && qAbs(c.green() - 127) <= 1 && c.blue() == 255,
+             qPrintable(QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue())));
+
+    // Too large for any image: nothing is painted.
+    s.stampImage = filled(1, 60000, Qt::blue);
+    s.stampScalePercent = 100;
+    QCOMPARE(engine.scaledStampSize(40000, 10, s.stampImage.size()), QSize());
 }
 
 void TstConvertEngine::resolution_data()

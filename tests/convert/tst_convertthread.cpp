@@ -23,7 +23,10 @@
 #include <exiv2/exiv2.hpp>
 
 #include "core/codecs/gif/gifski.h"
+#include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQFrameReader.h"
+#include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQConvertThread.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
@@ -263,6 +266,8 @@ private slots:
     void thrownErrorSkipsFile();
     void inFlightSameResult_data();
     void inFlightSameResult();
+    void budgetByFormatAndDepth_data();
+    void budgetByFormatAndDepth();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -1184,6 +1189,39 @@ void TstConvertThread::inFlightSameResult()
             QVERIFY2(results[1].written.value(it.key()) == it.value(), qPrintable(it.key()));
         }
     }
+}
+
+void TstConvertThread::budgetByFormatAndDepth_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QImage::Format>("form");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("minBytes"); // a pixel, as measured by tarvelo-batch --measure-bpp
+    QTest::addColumn<int>("maxBytes");
+    QTest::newRow("jpeg-to-jpeg") << "jpg" << QImage::Format_RGB32 << int(IQOutputFormat::Jpg) << 12 << 14;
+    QTest::newRow("jpeg-to-avif") << "jpg" << QImage::Format_RGB32 << int(IQOutputFormat::Avif) << 20 << 24;
+    QTest::newRow("png16-to-avif") << "png" << QImage::Format_RGBX64 << int(IQOutputFormat::Avif) << 29 << 34;
+    QTest::newRow("png16-to-bmp") << "png" << QImage::Format_RGBA64 << int(IQOutputFormat::Bmp) << 15 << 18;
+    QTest::newRow("png8-to-png") << "png" << QImage::Format_ARGB32 << int(IQOutputFormat::Png) << 12 << 14;
+}
+
+void TstConvertThread::budgetByFormatAndDepth()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QImage::Format, form);
+    QFETCH(int, output);
+    QFETCH(int, minBytes);
+    QFETCH(int, maxBytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture." + suffix);
+    QImage picture(100, 50, form);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(path));
+    // The budget is taken from the header, before the picture is decoded.
+    IQFrameReader reader;
+    QVERIFY(reader.open(path));
+    const qint64 bytes = stillBytesInFlight(reader.size(), reader.imageFormat(), output);
+    QVERIFY2(bytes >= 5000 * minBytes && bytes <= 5000 * maxBytes, qPrintable(QString::number(bytes)));
 }
 
 QTEST_MAIN(TstConvertThread)

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -499,18 +500,37 @@ void TestModuleFrames::stampLoadAndRemove()
     // A file that is no picture: one warning, the earlier picture stays, nothing announced, and
     // the folder is remembered all the same.
     bool warned = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            warned = box->text() == QLatin1String("IDS_OPEN_FAILED");
-            box->accept();
-        }
-    });
+    // Answers the warning the next load shows, noting whether it said the load failed.
+    auto answerWarning = [&] {
+        warned = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                warned = box->text() == QLatin1String("IDS_OPEN_FAILED");
+                box->accept();
+            }
+        });
+    };
+    answerWarning();
     QVERIFY(!frame.loadStamp(badPath));
     QVERIFY(warned);
     QCOMPARE(s.stampImage.size(), QSize(40, 20));
     QVERIFY(!preview->pixmap().isNull());
     QCOMPARE(spy.count(), 1);
     QCOMPARE(QDir(IQAppSettings::instance()->lastStampDir()).canonicalPath(), QDir(dir.filePath("other")).canonicalPath());
+
+    // A picture beyond the decode limit (a few KB of a one-bit PNG) is refused the same way.
+    const QString hugePath = dir.filePath("huge.png");
+    {
+        QImage huge(16385, 16385, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(huge.save(hugePath));
+    }
+    answerWarning();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("beyond the decode limit"));
+    QVERIFY(!frame.loadStamp(hugePath));
+    QVERIFY(warned);
+    QCOMPARE(s.stampImage.size(), QSize(40, 20));
+    QCOMPARE(spy.count(), 1);
 
     // Removed, then switched off and on: the remove button stays disabled.
     remove->click();
