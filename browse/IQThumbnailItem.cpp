@@ -1,5 +1,7 @@
 #include "browse/IQThumbnailItem.h"
 
+#include "core/model/IQDocumentInfo.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -45,7 +47,7 @@ QImage IQImageFileItem::thumbnail(QSize size) { return decodeThumbnail(filePath,
 
 QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
 {
-    QImageReader reader(path);
+    QImageReader reader(path, readerFormatFor(path));
     reader.setAutoTransform(true);
     const QSize imageSize = reader.size();
     if (imageSize.isEmpty()) {
@@ -63,7 +65,7 @@ QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
 
 QImage IQImageFileItem::image()
 {
-    QImageReader reader(filePath);
+    QImageReader reader(filePath, readerFormatFor(filePath));
     reader.setAutoTransform(true);
     return reader.read();
 }

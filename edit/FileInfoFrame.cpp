@@ -198,7 +198,7 @@ void FileInfoFrame::setFile(QString path)
     const qreal ratio = devicePixelRatioF();
     previewKey = QStringLiteral("%1|%2x%3|%4").arg(path).arg(viewer.width()).arg(viewer.height()).arg(ratio);
     previewDecoder->request({{previewKey, [path, viewer, ratio] {
-                                  QImageReader reader(path);
+                                  QImageReader reader(path, readerFormatFor(path));
                                   reader.setAutoTransform(true);
                                   const QSize stored = reader.size();
                                   const QSize decode = previewDecodeSize(stored, viewer, ratio);

@@ -1,6 +1,7 @@
 #include "core/convert/IQFrameReader.h"
 
 #include "core/CoreLogging.h"
+#include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 
 #include <QFileInfo>
@@ -10,7 +11,7 @@ bool IQFrameReader::open(const QString &path, const QByteArray &format)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     m_reader.setFileName(path);
-    m_reader.setFormat(format);
+    m_reader.setFormat(format.isEmpty() ? readerFormatFor(path) : format);
     m_reader.setAutoTransform(true);
     m_count = m_reader.imageCount();
     m_pixels = 0;

@@ -173,7 +173,17 @@ bool isRawImage(const QString &suffix, const QString &mimeName)
 
 bool isDngTiff(const IQDocumentInfo &file)
 {
-    QFile f(file.absoluteFilePath());
+    return isDngTiff(file.absoluteFilePath());
+}
+
+QByteArray readerFormatFor(const QString &path)
+{
+    return isDngTiff(path) ? QByteArrayLiteral("raw") : QByteArray();
+}
+
+bool isDngTiff(const QString &path)
+{
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray order = f.read(4);

@@ -57,3 +57,7 @@ bool isAnimatedWebp(const IQDocumentInfo &file);
 bool isRawImage(const QString &suffix, const QString &mimeName);
 // Whether the file is a TIFF whose first directory carries a DNG version tag.
 bool isDngTiff(const IQDocumentInfo &file);
+bool isDngTiff(const QString &path);
+// The format to open a path's reader with: "raw" for a DNG whatever its name (Qt's TIFF reader
+// would claim it by content and fail), else empty, so the reader tells by suffix and content.
+QByteArray readerFormatFor(const QString &path);

@@ -1,5 +1,7 @@
 #include "core/workers/IQImageThumbThread.h"
 
+#include "core/model/IQDocumentInfo.h"
+
 #include <QImageReader>
 
 IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thumbSize)
@@ -9,7 +11,7 @@ IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thu
 
 QImage IQImageThumbThread::loadThumbnail(const QString &file, QSize thumbSize, QSize *originalSize)
 {
-    QImageReader reader(file);
+    QImageReader reader(file, readerFormatFor(file));
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (originalSize)

@@ -1,5 +1,7 @@
 // Detection of kind and format by content, orientation and size of image files.
+#include "core/convert/IQFrameReader.h"
 #include "core/model/IQImageFile.h"
+#include "core/workers/IQImageThumbThread.h"
 #include "exiffixture.h"
 #include "../common/DngWriter.h"
 
@@ -218,6 +220,15 @@ private slots:
         QCOMPARE(info.imageSize(), QSize(40, 30));
         QImageReader reader(path(name), IQDocumentInfo::readerHint(info.format()));
         QCOMPARE(reader.read().size(), QSize(40, 30));
+        // The batch's frame reader and the thumbnail tiles open the file by its path alone.
+        IQFrameReader frames;
+        QVERIFY(frames.open(path(name)));
+        QCOMPARE(frames.read(0).size(), QSize(40, 30));
+        IQImageThumbThread tile(path(name), 0, QSize(220, 220));
+        QSize stored;
+        QVERIFY(!tile.loadThumbnail(path(name), QSize(220, 220), &stored).isNull());
+        QCOMPARE(stored, QSize(40, 30));
+        QCOMPARE(readerFormatFor(path(name)), QByteArray("raw"));
         // Other formats need no hint.
         QVERIFY(IQDocumentInfo::readerHint(QStringLiteral("tif")).isEmpty());
     }
