@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -118,6 +119,13 @@ int drive(const QString &folder)
         return fail("picture drawn");
     const QRect viewRect(view->mapToGlobal(QPoint(0, 0)), view->size());
     result.setValue(QStringLiteral("view"), viewRect);
+    // The widget's own drawing can be ahead of the X server's screen, which the screenshot takes.
+    waitFor([&] {
+        const QImage shown = view->screen()
+                                 ->grabWindow(0, viewRect.x(), viewRect.y(), viewRect.width(), viewRect.height())
+                                 .toImage();
+        return !shown.isNull() && shown.pixelColor(shown.rect().center()).saturation() > 60;
+    }, 20000);
     QProcess::execute(QStringLiteral("/usr/bin/import"),
                       {QStringLiteral("-window"), QStringLiteral("root"), QDir(folder).filePath(QStringLiteral("shot.png"))});
 
