@@ -113,29 +113,13 @@ int widthNeeded(QWidget *w)
 
 // Cut texts under a widget: the shown ones at their width, the hidden ones at the most their
 // form lets them have.
-// Not yet fitting, and left out until they do: the colour picker's row of R, G and B boxes has no
-// room for the Arabic and Portuguese labels at its fixed width, nor its popup for the description
-// in most languages; the text watermark's "of image width" wraps to three lines in Russian in a
-// row that grants two.
-bool notYetFitting(QWidget *w)
-{
-    if (w->objectName() == QLatin1String("scaleDescLabel") && qobject_cast<QLabel *>(w)->wordWrap())
-        return true;
-    for (QWidget *p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<QColorWidget *>(p) || qobject_cast<QPopupColorWidget *>(p))
-            return true;
-    }
-    return false;
-}
-
 QStringList cutTexts(QWidget *top, const QString &form, const QList<QWidget *> &skip = {})
 {
     QStringList cut;
     QList<QWidget *> widgets = top->findChildren<QWidget *>();
     widgets.prepend(top);
     for (QWidget *w : widgets) {
-        if (std::any_of(skip.begin(), skip.end(), [w](QWidget *s) { return s == w || s->isAncestorOf(w); })
-            || notYetFitting(w))
+        if (std::any_of(skip.begin(), skip.end(), [w](QWidget *s) { return s == w || s->isAncestorOf(w); }))
             continue;
         w->ensurePolished();
         const bool shown = w->isVisibleTo(top) || w == top;
@@ -152,8 +136,14 @@ QStringList cutTexts(QWidget *top, const QString &form, const QList<QWidget *> &
                            .arg(shown ? QString() : QStringLiteral(" (hidden)"));
             }
         }
-        // A wrapping label may break lines, but not lose them.
+        // A wrapping label may break lines, but not lose them, nor cut its longest word.
         auto *label = qobject_cast<QLabel *>(w);
+        if (shown && label && label->wordWrap() && !label->text().isEmpty()
+            && label->minimumSizeHint().width() > label->width())
+            cut << QStringLiteral("%1: QLabel %2 \"%3\" needs %4 px for its longest word, has %5")
+                       .arg(form, w->objectName(), label->text())
+                       .arg(label->minimumSizeHint().width())
+                       .arg(label->width());
         if (shown && label && label->wordWrap() && !label->text().isEmpty()
             && label->heightForWidth(label->width()) > label->height())
             cut << QStringLiteral("%1: QLabel %2 \"%3\" needs %4 px of height, has %5")

@@ -366,7 +366,10 @@ private slots:
         popup.showAt(QPoint(50, 50));
         auto *inner = popup.findChild<QColorWidget *>(QStringLiteral("colorWidget"));
         QVERIFY(inner);
-        QVERIFY(inner->width() >= 200 && inner->width() <= 220);
+        // 200 to 220 px, unless its row of texts needs more.
+        QVERIFY(inner->width() >= 200 && inner->width() >= inner->minimumSizeHint().width());
+        QVERIFY(inner->width() <= qMax(220, inner->minimumSizeHint().width()));
+        QVERIFY(popup.width() >= inner->width() + 24);
         inner->findChild<QSpinBox *>(QStringLiteral("gSpinBox"))->setValue(120);
         QCOMPARE(changed.size(), 1);
         popup.close();

@@ -19,8 +19,16 @@ QPopupColorWidget::QPopupColorWidget(QWidget *parent)
     setAttribute(Qt::WA_NoMousePropagation);
     hide();
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, [this](const QColor &c) { emit colorChanged(c); });
-    ui->colorWidget->setMinimumWidth(200);
-    ui->colorWidget->setMaximumWidth(220);
+    // A caption or R, G, B label longer than the usual width leaves keeps its whole text: the panel,
+    // and the popup around it, grow to what the row needs.
+    ui->colorWidget->ensurePolished();
+    const int panel = qMax(200, ui->colorWidget->minimumSizeHint().width());
+    ui->colorWidget->setMinimumWidth(panel);
+    ui->colorWidget->setMaximumWidth(qMax(220, panel));
+    const QMargins margins = layout()->contentsMargins();
+    const int popup = panel + margins.left() + margins.right();
+    if (popup > maximumWidth())
+        setFixedWidth(popup);
 }
 
 QPopupColorWidget::~QPopupColorWidget()

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>Vm:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>Vd:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>Az:</translation>
+        <translation>B:</translation>
     </message>
 </context>
 </TS>
