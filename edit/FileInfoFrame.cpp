@@ -212,7 +212,7 @@ void FileInfoFrame::setFile(QString path)
 void FileInfoFrame::onPreviewDecoded(const QString &key)
 {
     QImage image;
-    if (key != previewKey || !previewDecoder->take(key, &image))
+    if (key != previewKey || !previewDecoder->takeReady(key, &image))
         return;
     previewKey.clear();
     if (!image.isNull())

@@ -59,18 +59,30 @@ bool IQDecodeAhead::take(const QString &key, QImage *image)
         inFlight.value() = true;
         finished.wait(lock, [&] { return !running.contains(key); });
     }
-    const auto found = ready.find(key);
-    if (found != ready.end()) {
-        *image = std::move(found.value());
-        ready.erase(found);
-        lock.unlock();
-        // Room for one more picture ahead.
-        wake.notify_one();
+    if (takeReadyLocked(lock, key, image))
         return true;
-    }
     queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const Job &job) { return job.key == key; }),
                 queue.end());
     return false;
+}
+
+bool IQDecodeAhead::takeReady(const QString &key, QImage *image)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    return takeReadyLocked(lock, key, image);
+}
+
+bool IQDecodeAhead::takeReadyLocked(std::unique_lock<std::mutex> &lock, const QString &key, QImage *image)
+{
+    const auto found = ready.find(key);
+    if (found == ready.end())
+        return false;
+    *image = std::move(found.value());
+    ready.erase(found);
+    lock.unlock();
+    // Room for one more picture ahead.
+    wake.notify_one();
+    return true;
 }
 
 void IQDecodeAhead::clear()

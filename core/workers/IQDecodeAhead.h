@@ -38,6 +38,10 @@ public:
     // True with the picture when it was decoded ahead (waiting for a running decode); false when
     // it was not, and its queued decode is cancelled so the caller can make it.
     bool take(const QString &key, QImage *image);
+    // True with the picture only when it is ready now; waits for nothing and cancels nothing. For a
+    // receiver of decoded(): a notice can be older than the last request, whose decode of the same
+    // key may still be queued.
+    bool takeReady(const QString &key, QImage *image);
     // Drops every wanted picture and waits until no decode runs and no report is on its way.
     void clear();
 
@@ -51,6 +55,8 @@ signals:
 
 private:
     bool hasWorkLocked() const;
+    // Unlocks when it takes the picture.
+    bool takeReadyLocked(std::unique_lock<std::mutex> &lock, const QString &key, QImage *image);
     void work();
 
     mutable std::mutex mutex;

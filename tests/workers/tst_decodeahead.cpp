@@ -1,0 +1,75 @@
+// The decode-ahead pool as a receiver of its notices uses it: a notice may be older than the
+// request that followed it, and must not cost the picture that request still wants.
+#include "core/workers/IQDecodeAhead.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/common/FailOnWarnings.h"
+
+namespace {
+
+QImage filled(int gray)
+{
+    QImage image(4, 4, QImage::Format_Grayscale8);
+    image.fill(gray);
+    return image;
+}
+
+} // namespace
+
+class TestDecodeAhead : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { failOnUnexpectedWarnings(); }
+
+    void oldNoticeLeavesTheQueuedDecode_data()
+    {
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("take-ready") << true;
+        QTest::newRow("take-cancels") << false;
+    }
+
+    void oldNoticeLeavesTheQueuedDecode()
+    {
+        // One thread: while it is held by another picture, the re-requested one stays queued.
+        QFETCH(bool, ready);
+        IQDecodeAhead ahead(1, 4);
+        QSignalSpy decoded(&ahead, &IQDecodeAhead::decoded);
+        const QString key = QStringLiteral("a.png|100x100|1");
+        ahead.request({{key, [] { return filled(10); }}});
+        QTRY_COMPARE(decoded.size(), 1);
+
+        // The page shows another file and comes back before the notice is handled.
+        QSemaphore hold;
+        ahead.request({});
+        ahead.request({{QStringLiteral("b.png"), [&hold] {
+                            hold.acquire();
+                            return filled(20);
+                        }},
+                       {key, [] { return filled(30); }}});
+        QTRY_COMPARE(ahead.runningCount(), 1);
+        QCOMPARE(ahead.queuedCount(), 1);
+
+        QImage image;
+        if (ready) {
+            QVERIFY(!ahead.takeReady(key, &image));
+            QCOMPARE(ahead.queuedCount(), 1);
+            hold.release();
+            QTRY_COMPARE(ahead.readyCount(), 2);
+            QVERIFY(ahead.takeReady(key, &image));
+            QCOMPARE(image.pixelColor(0, 0).red(), 30);
+        } else {
+            // The caller of take() decodes the picture itself when it was not made ahead.
+            QVERIFY(!ahead.take(key, &image));
+            QCOMPARE(ahead.queuedCount(), 0);
+            hold.release();
+        }
+        ahead.clear();
+    }
+};
+
+QTEST_MAIN(TestDecodeAhead)
+#include "tst_decodeahead.moc"
