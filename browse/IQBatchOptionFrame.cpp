@@ -48,6 +48,19 @@ IQBatchOptionFrame::IQBatchOptionFrame(QWidget *parent)
     borderFrame = new IQBorderFrame(this);
     borderBox = addModuleSection(tr("IDS_BASIC_BORDER"), QStringLiteral("border"), borderFrame);
     borderBox->hide();
+
+    // The sections are laid out for 280 px. One that asks for more in this language widens the panel
+    // by the difference rather than having its fields cut off.
+    constexpr int kSectionWidth = 280;
+    int extra = 0;
+    for (QWidget *frame : {static_cast<QWidget *>(renameFrame), static_cast<QWidget *>(resizeFrame),
+                           static_cast<QWidget *>(rotateFrame), static_cast<QWidget *>(textFrame),
+                           static_cast<QWidget *>(imageFrame)})
+        extra = qMax(extra, frame->minimumWidth() - kSectionWidth);
+    if (extra > 0) {
+        setFixedWidth(minimumWidth() + extra);
+        ui->scrollArea->setFixedWidth(ui->scrollArea->minimumWidth() + extra);
+    }
 }
 
 IQBatchOptionFrame::~IQBatchOptionFrame()

@@ -1,7 +1,9 @@
 #include "browse/IQFormFit.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 
 void alignLabelColumn(const QList<QLabel *> &labels, int minimumWidth)
 {
@@ -39,4 +41,24 @@ void wrapButtonText(QAbstractButton *button, int width)
     if (!line.isEmpty())
         lines << line;
     button->setText(lines.join(QLatin1Char('\n')));
+}
+
+void askForContentWidth(QWidget *frame, QFrame *box, int contentWidth)
+{
+    // The box's border comes from the style sheet.
+    frame->ensurePolished();
+    box->ensurePolished();
+    const QMargins outer = frame->layout()->contentsMargins();
+    const QMargins inner = box->layout()->contentsMargins();
+    const int width =
+        contentWidth + outer.left() + outer.right() + inner.left() + inner.right() + 2 * box->frameWidth();
+    if (width > frame->maximumWidth())
+        frame->setMaximumWidth(width);
+    frame->setMinimumWidth(width);
+}
+
+void fitRowToContents(QWidget *row)
+{
+    row->ensurePolished();
+    row->setMinimumWidth(row->layout()->minimumSize().width());
 }

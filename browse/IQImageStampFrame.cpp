@@ -37,6 +37,9 @@ IQImageStampFrame::IQImageStampFrame(QWidget *parent)
     ui->xDescLabel->setText(tr("IDS_X"));
     ui->yDescLabel->setText(tr("IDS_Y"));
     alignLabelColumn({ui->opacitylDescLabel, ui->scaleDescLabel, ui->angelDescLabel, ui->positionDescLabel}, 72);
+    // The custom position row does not shrink.
+    fitRowToContents(ui->positionWidget);
+    askForContentWidth(this, ui->filmGrainBox, ui->positionWidget->minimumWidth());
     ui->scaleModeComboBox->addItems({tr("of image width"), tr("of image height"), tr("of stamp")});
     ui->positionComboBox->addItems({tr("IDS_TOP_LEFT"), tr("IDS_BOTTOM_LEFT"), tr("IDS_CENTER"), tr("IDS_TOP_RIGHT"),
                                     tr("IDS_BOTTOM_RIGHT"), tr("IDS_TOP_MIDDLE"), tr("IDS_BOTTOM_CENTER"),

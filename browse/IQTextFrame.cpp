@@ -8,6 +8,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,8 +44,7 @@ IQTextFrame::IQTextFrame(QWidget *parent)
     ui->plainTextEdit->setMaximumBlockCount(kMaxTextLines);
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, &IQTextFrame::onColorChanged);
     ui->colorWidget->setDescription(QString());
-    ui->colorWidget->setMinimumWidth(176);
-    ui->colorWidget->setMaximumWidth(210);
+    fitFixedParts();
     ui->opacityValueLabel->setText(QString::number(opacity));
     ui->fontComboBox->setEditable(false);
     for (int size : QFontDatabase::standardSizes())
@@ -55,6 +55,23 @@ IQTextFrame::IQTextFrame(QWidget *parent)
     connect(ui->fontSizeComboBox, &QComboBox::currentTextChanged, this, &IQTextFrame::onFontSizeChanged);
     ui->positionWidget->hide();
     blockChildSignals(false);
+}
+
+void IQTextFrame::fitFixedParts()
+{
+    // The colour panel, the scale row's longest word and the custom position row do not shrink,
+    // and the label column or the panel's own labels can be longer in this language than the
+    // form's widths allow for.
+    ensurePolished();
+    fitRowToContents(ui->positionWidget);
+    const int colour = qMax(176, ui->colorWidget->minimumSizeHint().width());
+    ui->colorWidget->setMinimumWidth(colour);
+    ui->colorWidget->setMaximumWidth(qMax(210, colour));
+    const int column = ui->colorDescLabel->minimumWidth();
+    askForContentWidth(this, ui->filmGrainBox,
+                       std::max({column + ui->colorRow->spacing() + colour,
+                                 column + ui->sizeRow->spacing() + ui->fontWidget->minimumSizeHint().width(),
+                                 ui->positionWidget->minimumWidth()}));
 }
 
 IQTextFrame::~IQTextFrame()

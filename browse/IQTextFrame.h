@@ -36,6 +36,7 @@ public slots:
 
 private:
     void showSizeMode(int mode);
+    void fitFixedParts();
 
     Ui::IQTextFrame *ui;
     int opacity = 255;

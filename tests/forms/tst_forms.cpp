@@ -1,11 +1,14 @@
 // Every form and frame of the program, in each interface language, at the program's own font,
-// style and style sheet: no label, button or check box shows less than its whole text.
+// style and style sheet: no label, button or check box shows less than its whole text, no field
+// is pushed out of view, and every number box shows its widest value.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -111,6 +114,40 @@ int widthNeeded(QWidget *w)
     return 0;
 }
 
+// How much of a widget's width its parents leave in view: a row squeezed below its minimum
+// pushes widgets past the frame's edge, which clips them. Only across: the forms scroll down.
+int widthInView(QWidget *w, QWidget *top)
+{
+    int left = 0;
+    int right = w->width();
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const int x = w->mapTo(p, QPoint(0, 0)).x();
+        left = qMax(left, -x);
+        right = qMin(right, p->width() - x);
+        if (p == top || p->isWindow())
+            break;
+    }
+    return qMax(0, right - left);
+}
+
+// The longest text a number box can show: its bounds with prefix and suffix.
+QString widestValue(QAbstractSpinBox *box)
+{
+    QStringList values;
+    if (auto *spin = qobject_cast<QSpinBox *>(box))
+        values << spin->prefix() + QString::number(spin->minimum()) + spin->suffix()
+               << spin->prefix() + QString::number(spin->maximum()) + spin->suffix();
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(box))
+        values << spin->prefix() + QString::number(spin->minimum(), 'f', spin->decimals()) + spin->suffix()
+               << spin->prefix() + QString::number(spin->maximum(), 'f', spin->decimals()) + spin->suffix();
+    QString widest;
+    for (const QString &text : qAsConst(values)) {
+        if (box->fontMetrics().horizontalAdvance(text) > box->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
+
 // Cut texts under a widget: the shown ones at their width, the hidden ones at the most their
 // form lets them have.
 QStringList cutTexts(QWidget *top, const QString &form, const QList<QWidget *> &skip = {})
@@ -125,7 +162,7 @@ QStringList cutTexts(QWidget *top, const QString &form, const QList<QWidget *> &
         const bool shown = w->isVisibleTo(top) || w == top;
         const int need = widthNeeded(w);
         if (need > 0) {
-            const int room = shown ? w->width() : w->maximumWidth();
+            const int room = shown ? widthInView(w, top) : w->maximumWidth();
             if (need > room) {
                 const QString text = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
                                                                : static_cast<QAbstractButton *>(w)->text();
@@ -135,6 +172,24 @@ QStringList cutTexts(QWidget *top, const QString &form, const QList<QWidget *> &
                            .arg(room)
                            .arg(shown ? QString() : QStringLiteral(" (hidden)"));
             }
+        }
+        // Fields stay whole in view too, and a number box shows its widest value.
+        if (shown && w != top && widthInView(w, top) < w->width())
+            cut << QStringLiteral("%1: %2 %3 shows %4 of its %5 px")
+                       .arg(form, QLatin1String(w->metaObject()->className()), w->objectName())
+                       .arg(widthInView(w, top))
+                       .arg(w->width());
+        auto *box = qobject_cast<QAbstractSpinBox *>(w);
+        auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (shown && edit) {
+            const QString widest = widestValue(box);
+            const int width = edit->fontMetrics().horizontalAdvance(widest);
+            const int room = qMin(widthInView(edit, top), edit->contentsRect().width());
+            if (width > room)
+                cut << QStringLiteral("%1: %2 %3 \"%4\" needs %5 px, has %6")
+                           .arg(form, QLatin1String(w->metaObject()->className()), w->objectName(), widest)
+                           .arg(width)
+                           .arg(room);
         }
         // A wrapping label may break lines, but not lose them, nor cut its longest word.
         auto *label = qobject_cast<QLabel *>(w);

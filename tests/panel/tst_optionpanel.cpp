@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQBorderFrame.h"
@@ -59,6 +60,18 @@ QAbstractButton *removePreset(QWidget *panel)
     return panel->findChild<QSettingsFrame *>()->findChild<QAbstractButton *>("removePresetButn");
 }
 
+// Row labels as short as the program's English ones: untranslated, the panel shows its texts'
+// keys ("IDS_TEXT_POSITION"), which need more than the panel's usual width.
+class ShortLabels : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QByteArray(source).startsWith("IDS_") ? QStringLiteral("Label:") : QString();
+    }
+};
+
 } // namespace
 
 class TestOptionPanel : public QObject
@@ -90,7 +103,10 @@ void TestOptionPanel::sections()
     IQConvertSettings s;
     s.borderEnabled = false;
     s.borderWidth = 17;
+    ShortLabels labels;
+    QCoreApplication::installTranslator(&labels);
     IQBatchOptionFrame panel;
+    QCoreApplication::removeTranslator(&labels);
     panel.setSettings(&s);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));

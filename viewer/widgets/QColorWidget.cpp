@@ -2,6 +2,8 @@
 
 #include "ui_QColorWidget.h"
 
+#include <QStyleOptionSpinBox>
+
 QColorWidget::QColorWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::QColorWidget)
@@ -14,6 +16,21 @@ QColorWidget::QColorWidget(QWidget *parent)
     ui->rSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     ui->gSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     ui->bSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // The top row's minimum is what its texts and boxes need, so a frame can tell how much room a
+    // longer label takes: the row may shrink below its preferred width, and each box only to the
+    // width of "255" (Qt's own minimum keeps room for a blank and a cursor besides).
+    ui->horizontalWidget->setSizePolicy(QSizePolicy::Preferred, ui->horizontalWidget->sizePolicy().verticalPolicy());
+    for (QSpinBox *box : {ui->rSpinBox, ui->gSpinBox, ui->bSpinBox}) {
+        box->ensurePolished();
+        QStyleOptionSpinBox opt;
+        opt.initFrom(box);
+        opt.buttonSymbols = box->buttonSymbols();
+        opt.frame = box->hasFrame();
+        opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        const QSize text(box->fontMetrics().horizontalAdvance(QString::number(box->maximum())),
+                         box->minimumSizeHint().height());
+        box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_SpinBox, &opt, text, box).width());
+    }
 
     // Top of the vertical slider is the first entry: red at hue 360 down to red at hue 0.
     QList<QColor> hues;

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>of image width</source>
-        <translation>van de beeldbreedte</translation>
+        <translation>van de afbeeldingsbreedte</translation>
     </message>
     <message>
         <source>IDS_TOP_LEFT</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>of image width</source>
-        <translation>от ширины</translation>
+        <translation>от ширины изображения</translation>
     </message>
     <message>
         <source>IDS_TOP_LEFT</source>

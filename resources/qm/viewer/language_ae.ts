@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>R:</translation>
+        <translation>أحمر:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>G:</translation>
+        <translation>أخضر:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>B:</translation>
+        <translation>أزرق:</translation>
     </message>
 </context>
 </TS>

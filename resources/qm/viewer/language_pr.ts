@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>R:</translation>
+        <translation>Vm:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>G:</translation>
+        <translation>Vd:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>B:</translation>
+        <translation>Az:</translation>
     </message>
 </context>
 </TS>
