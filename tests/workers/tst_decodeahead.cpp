@@ -3,7 +3,6 @@
 #include "core/workers/IQDecodeAhead.h"
 
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/common/FailOnWarnings.h"
@@ -37,10 +36,9 @@ private slots:
         // One thread: while it is held by another picture, the re-requested one stays queued.
         QFETCH(bool, ready);
         IQDecodeAhead ahead(1, 4);
-        QSignalSpy decoded(&ahead, &IQDecodeAhead::decoded);
         const QString key = QStringLiteral("a.png|100x100|1");
         ahead.request({{key, [] { return filled(10); }}});
-        QTRY_COMPARE(decoded.size(), 1);
+        QTRY_COMPARE(ahead.readyCount(), 1);
 
         // The page shows another file and comes back before the notice is handled.
         QSemaphore hold;
