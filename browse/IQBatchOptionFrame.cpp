@@ -53,9 +53,8 @@ IQBatchOptionFrame::IQBatchOptionFrame(QWidget *parent)
     // by the difference rather than having its fields cut off.
     constexpr int kSectionWidth = 280;
     int extra = 0;
-    for (QWidget *frame : {static_cast<QWidget *>(renameFrame), static_cast<QWidget *>(resizeFrame),
-                           static_cast<QWidget *>(rotateFrame), static_cast<QWidget *>(textFrame),
-                           static_cast<QWidget *>(imageFrame)})
+    const QList<QWidget *> shownFrames{renameFrame, resizeFrame, rotateFrame, textFrame, imageFrame};
+    for (QWidget *frame : shownFrames)
         extra = qMax(extra, frame->minimumWidth() - kSectionWidth);
     if (extra > 0) {
         setFixedWidth(minimumWidth() + extra);

@@ -19,8 +19,8 @@ QPopupColorWidget::QPopupColorWidget(QWidget *parent)
     setAttribute(Qt::WA_NoMousePropagation);
     hide();
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, [this](const QColor &c) { emit colorChanged(c); });
-    // A caption or R, G, B label longer than the usual width leaves keeps its whole text: the panel,
-    // and the popup around it, grow to what the row needs.
+    // Where the caption and the R, G, B labels need more than the usual width, the panel and the
+    // popup around it grow to what the row needs, so every text stays whole.
     ui->colorWidget->ensurePolished();
     const int panel = qMax(200, ui->colorWidget->minimumSizeHint().width());
     ui->colorWidget->setMinimumWidth(panel);
