@@ -1,6 +1,8 @@
 #include "core/convert/IQFrameReader.h"
 
 #include "core/CoreLogging.h"
+#include "core/codecs/ico/IQIcoCodec.h"
+#include "core/convert/IQImageBuffer.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 
@@ -12,16 +14,29 @@ bool IQFrameReader::open(const QString &path, const QByteArray &format)
         return false;
     m_reader.setFileName(path);
     m_reader.setFormat(format.isEmpty() ? readerFormatFor(path) : format);
-    m_reader.setAutoTransform(true);
+    // Turned here instead, keeping the colour space Qt's own turn drops.
+    m_reader.setAutoTransform(false);
+    m_icon = IQIcoCodec::isIconFile(path);
+    m_page = 0;
     m_count = m_reader.imageCount();
     m_pixels = 0;
     m_overBudget = false;
     return true;
 }
 
+QSize IQFrameReader::claimedSize(const QImageReader &reader, int k) const
+{
+    return m_icon ? IQIcoCodec::imageSize(reader.fileName(), k) : reader.size();
+}
+
+QSize IQFrameReader::size() const
+{
+    return claimedSize(m_reader, m_page);
+}
+
 bool IQFrameReader::tooLarge() const
 {
-    const QSize claimed = m_reader.size();
+    const QSize claimed = size();
     return claimed.isValid() && qint64(claimed.width()) * claimed.height() > IQImageLimits::maxFramePixels;
 }
 
@@ -45,14 +60,16 @@ QImage IQFrameReader::read(int k)
         return QImage();
     if (k > 0)
         m_reader.jumpToImage(k);
+    m_page = k;
     if (tooLarge())
         return QImage();
     // Counted before decoding where the header tells the size, and again by what was decoded.
-    if (m_pixels + pixelsOf(m_reader.size()) > IQImageLimits::maxAnimationPixels) {
+    if (m_pixels + pixelsOf(size()) > IQImageLimits::maxAnimationPixels) {
         refuse(k);
         return QImage();
     }
-    const QImage frame = m_reader.read();
+    QImage frame = m_reader.read();
+    frame = orientedImage(frame, m_reader.transformation());
     m_pixels += pixelsOf(frame.size());
     if (m_pixels > IQImageLimits::maxAnimationPixels) {
         refuse(k);
@@ -74,7 +91,7 @@ bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count) const
     QImageReader headers(m_reader.fileName(), m_reader.format());
     qint64 total = pixels;
     for (int k = 1; k < count && headers.jumpToImage(k); ++k) {
-        const QSize claimed = headers.size();
+        const QSize claimed = claimedSize(headers, k);
         total += pixelsOf(claimed.isValid() ? claimed : canvas);
         if (total > IQImageLimits::maxAnimationPixels) {
             qCWarning(lcCore) << "frames claim more than the animation budget:" << m_reader.fileName() << count;

@@ -17,8 +17,9 @@ public:
     // The reader's own count, taken before anything else is asked: the TIFF reader counts a
     // single page once it has read one, or even told its size. 0 or less when it cannot tell.
     int imageCount() const { return m_count; }
-    // The size the header claims; invalid when it tells none.
-    QSize size() const { return m_reader.size(); }
+    // The size the header claims (for an ICO entry, its own header's, not the directory's);
+    // invalid when it tells none.
+    QSize size() const;
     // The form the header promises the picture decodes to; Format_Invalid when it tells none.
     QImage::Format imageFormat() const { return m_reader.imageFormat(); }
     // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
@@ -36,11 +37,17 @@ public:
     bool overBudget() const { return m_overBudget; }
 
 private:
+    // What the header of page k claims. Qt's ICO reader tells the directory's size, which may
+    // lie (an entry said to be 256 x 256 can hold a PNG of any size): an icon's entries are
+    // asked instead.
+    QSize claimedSize(const QImageReader &reader, int k) const;
     // Whether the header claims a frame beyond the decode limit.
     bool tooLarge() const;
     void refuse(int k);
 
     QImageReader m_reader;
+    bool m_icon = false;
+    int m_page = 0; // the page read last, or to be read next
     int m_count = 0;
     qint64 m_pixels = 0; // of the frames read so far
     bool m_overBudget = false;

@@ -110,7 +110,10 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     // Sub-byte pixels (mono) take Qt's own path; they are rare and small.
     if (!buffer || image.depth() < 8 || image.depth() % 8 != 0) {
         QImage result = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
-        return flipHorizontal || flipVertical ? result.mirrored(flipHorizontal, flipVertical) : result;
+        if (flipHorizontal || flipVertical)
+            result = result.mirrored(flipHorizontal, flipVertical);
+        result.setColorSpace(image.colorSpace());
+        return result;
     }
     if (quarter) {
         if (!prepare(buffer, image.size().transposed(), image) || !turnQuarter(image, buffer, qFuzzyCompare(angle, 90.0)))
@@ -122,9 +125,25 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     const bool h = flipHorizontal != half;
     const bool v = flipVertical != half;
     QImage result = std::move(*buffer).mirrored(h, v);
-    // As Qt's own: no offset after a turn or mirror, and (Qt 6.4) no colour space after a turn.
+    // As Qt's own: no offset after a turn or mirror.
     result.setOffset(QPoint());
-    result.setColorSpace(half || quarter ? QColorSpace() : image.colorSpace());
+    result.setColorSpace(image.colorSpace());
     *buffer = result;
     return result;
+}
+
+QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation)
+{
+    // The reader mirrors and flips first, then turns; here the turn comes first, so a mirror
+    // before a quarter turn is a flip after it.
+    switch (transformation) {
+    case QImageIOHandler::TransformationMirror: return turnInto(image, 0, true, false, nullptr);
+    case QImageIOHandler::TransformationFlip: return turnInto(image, 0, false, true, nullptr);
+    case QImageIOHandler::TransformationRotate180: return turnInto(image, 180, false, false, nullptr);
+    case QImageIOHandler::TransformationRotate90: return turnInto(image, 90, false, false, nullptr);
+    case QImageIOHandler::TransformationMirrorAndRotate90: return turnInto(image, 90, false, true, nullptr);
+    case QImageIOHandler::TransformationFlipAndRotate90: return turnInto(image, 90, true, false, nullptr);
+    case QImageIOHandler::TransformationRotate270: return turnInto(image, 270, false, false, nullptr);
+    default: return image;
+    }
 }

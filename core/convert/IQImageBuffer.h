@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QImageIOHandler>
 
 // Pixel moves that write into a buffer the caller keeps between calls. First-touching a fresh
 // photo-sized buffer costs far more than the move itself, so a render that can reuse the memory
@@ -8,9 +9,14 @@
 
 // The exact turn by 0, 90, 180 or 270 degrees clockwise, then the flips, as
 // QImage::transformed() and QImage::mirrored() give them: same pixels, format, colour table
-// and metadata. An image without a turn or flip is returned as it is, the buffer untouched.
-// Without a buffer (the batch's stateless case) it is Qt's own turn and mirror.
+// and metadata, and the colour space kept (Qt 6.4's turn drops it). An image without a turn or
+// flip is returned as it is, the buffer untouched. Without a buffer (the batch's stateless case)
+// it is Qt's own turn and mirror.
 QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, QImage *buffer);
+
+// The picture as a reader's transformation (the Exif orientation) shows it, the same pixels as
+// the reader's automatic transformation, with the colour space kept.
+QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation);
 
 // Makes the buffer a copy of the image, pixels and metadata; false when no memory was had.
 bool copyInto(const QImage &image, QImage *buffer);

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <new>
 
 #include <exiv2/exiv2.hpp>
@@ -247,6 +249,8 @@ private slots:
     void unusableFolder_data();
     void unusableFolder();
     void orientationApplied();
+    void turnedPhotoKeepsProfile_data();
+    void turnedPhotoKeepsProfile();
     void framesTimedByOneDelay();
     void fullDiskKeepsFiles_data();
     void fullDiskKeepsFiles();
@@ -263,6 +267,7 @@ private slots:
     void longNames();
     void hugeAnimationRefused();
     void largePagesRefused();
+    void lyingIconRefused();
     void thrownErrorSkipsFile();
     void inFlightSameResult_data();
     void inFlightSameResult();
@@ -771,6 +776,71 @@ void TstConvertThread::orientationApplied()
     QVERIFY(qGray(img.pixel(5, 10)) < 200);
 }
 
+void TstConvertThread::turnedPhotoKeepsProfile_data()
+{
+    // A photo in a wide colour space, turned by its Exif orientation or by the rotate module,
+    // against the same photo untouched: the same colour space in every output, the pixels
+    // turned.
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<double>("angle");
+    const struct { const char *name; int format; } formats[] = {{"jpg", 0}, {"png", 1}, {"tif", 3}, {"avif", 6}};
+    for (const auto &f : formats) {
+        QTest::addRow("%s-exif-6", f.name) << f.format << 6 << int(Rotation::None) << 90.0;
+        QTest::addRow("%s-exif-8", f.name) << f.format << 8 << int(Rotation::None) << 270.0;
+        QTest::addRow("%s-exif-3", f.name) << f.format << 3 << int(Rotation::None) << 180.0;
+        QTest::addRow("%s-turned-right", f.name) << f.format << 1 << int(Rotation::Right) << 90.0;
+    }
+}
+
+void TstConvertThread::turnedPhotoKeepsProfile()
+{
+    QFETCH(int, format);
+    QFETCH(int, orientation);
+    QFETCH(int, rotation);
+    QFETCH(double, angle);
+    QTemporaryDir dir, plainOut, turnedOut;
+    QImage photo = picture(64, 48, QColor(200, 40, 60));
+    photo.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QString plain = QDir(dir.path()).filePath("plain.jpg"), turned = QDir(dir.path()).filePath("turned.jpg");
+    QVERIFY(photo.save(plain, "JPEG", 95));
+    QVERIFY(QFile::copy(plain, turned));
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(turned).toStdString());
+        image->readMetadata();
+        image->exifData()["Exif.Image.Orientation"] = uint16_t(orientation);
+        image->writeMetadata();
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(QImage(turned).colorSpace(), photo.colorSpace());
+
+    runBatch({plain}, plainSettings(), optionsFor(format, plainOut.path()));
+    IQConvertSettings s = plainSettings();
+    s.rotateEnabled = rotation != Rotation::None;
+    s.rotation = rotation;
+    runBatch({turned}, s, optionsFor(format, turnedOut.path()));
+    const QString ext = outputFormatSuffix(format);
+    const QImage expected = QImage(QDir(plainOut.path()).filePath("plain." + ext));
+    const QImage got = QImage(QDir(turnedOut.path()).filePath("turned." + ext));
+    QVERIFY(!expected.isNull());
+    QVERIFY(!got.isNull());
+    QVERIFY(expected.colorSpace().isValid());
+    QCOMPARE(got.colorSpace(), expected.colorSpace());
+    const QImage want = expected.transformed(QTransform().rotate(angle)).convertToFormat(QImage::Format_RGB32);
+    const QImage have = got.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(have.size(), want.size());
+    // The lossy formats encode the turned picture again: close, not equal.
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb a = want.pixel(x, y), b = have.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= (format == 0 || format == 6 ? 24 : 0), qPrintable(QString::number(worst)));
+}
+
 void TstConvertThread::framesTimedByOneDelay()
 {
     QTemporaryDir out;
@@ -1081,6 +1151,51 @@ void TstConvertThread::largePagesRefused()
     for (int format : {1, 4, 6}) {
         const BatchResult r = runBatch({pages, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
         QCOMPARE(r.failed, QStringList{pages});
+    }
+    QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
+}
+
+void TstConvertThread::lyingIconRefused()
+{
+    // An icon whose directory says 16 x 16 and then 256 x 256 ten times, where the ten entries
+    // hold PNGs of 16384 x 16384: their own headers pass the animation budget, so the file fails
+    // with nothing written, and the batch goes on.
+    QTemporaryDir dir, out;
+    const QString icon = QDir(dir.path()).filePath("lying.ico");
+    QByteArray small;
+    {
+        QBuffer buffer(&small);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture(16, 16).save(&buffer, "PNG"));
+    }
+    QByteArray huge = hugePngHeader();
+    huge.replace(16, 8, QByteArray::fromHex("0000400000004000"));
+    const int entries = 11;
+    auto le = [](QByteArray &b, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char(v >> (8 * i)));
+    };
+    QByteArray ico;
+    le(ico, 0, 2);
+    le(ico, 1, 2);
+    le(ico, entries, 2);
+    const quint32 smallAt = 6 + 16 * entries, hugeAt = smallAt + quint32(small.size());
+    for (int k = 0; k < entries; ++k) {
+        ico.append(char(k == 0 ? 16 : 0)).append(char(k == 0 ? 16 : 0)).append(char(0)).append(char(0));
+        le(ico, 1, 2);
+        le(ico, 32, 2);
+        le(ico, quint32(k == 0 ? small.size() : huge.size()), 4);
+        le(ico, k == 0 ? smallAt : hugeAt, 4);
+    }
+    ico += small + huge;
+    QVERIFY(writeBytes(icon, ico));
+    QImageReader qt(icon);
+    QCOMPARE(qt.imageCount(), entries);
+    QVERIFY(qt.jumpToImage(1));
+    QCOMPARE(qt.size(), QSize(256, 256)); // what Qt's reader believes
+    for (int format : {1, 4, 6}) {
+        const BatchResult r = runBatch({icon, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
+        QCOMPARE(r.failed, QStringList{icon});
     }
     QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
 }

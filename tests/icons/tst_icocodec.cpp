@@ -140,6 +140,8 @@ private slots:
     void decodesBitmapDepths_data();
     void decodesBitmapDepths();
     void pngEntry();
+    void entrySizes_data();
+    void entrySizes();
     void probe_data();
     void probe();
     void probeRestoresSequentialDevice();
@@ -396,6 +398,52 @@ void TestIcoCodec::pngEntry()
     QCOMPARE(image.pixel(5, 5), source.pixel(5, 5));
     QCOMPARE(image.text(QStringLiteral("_q_icoOrigDepth")), QStringLiteral("24"));
     saveSeed(QStringLiteral("png-entry.ico"), file);
+}
+
+void TestIcoCodec::entrySizes_data()
+{
+    // The size an entry decodes to, from its own header; the directory may claim anything.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("size");
+    QByteArray png;
+    {
+        QBuffer pngBuffer(&png);
+        pngBuffer.open(QIODevice::WriteOnly);
+        QImage(20, 10, QImage::Format_ARGB32).save(&pngBuffer, "png");
+    }
+    // A PNG signature and IHDR chunk claiming 16384 x 16384, no pixel data.
+    QByteArray huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    huge.append("\x00\x00\x40\x00\x00\x00\x40\x00\x08\x06\x00\x00\x00", 13);
+    const QByteArray pixels = QByteArray(4 * 4 * 4, '\x7f') + zeroMask(4, 4);
+    QTest::newRow("png-as-claimed") << singleEntryIcon(20, 10, 32, png) << QSize(20, 10);
+    QTest::newRow("png-claimed-256") << singleEntryIcon(0, 0, 32, png) << QSize(20, 10);
+    QTest::newRow("png-16384-claimed-256") << singleEntryIcon(0, 0, 32, huge) << QSize(16384, 16384);
+    QTest::newRow("png-16384-claimed-16") << singleEntryIcon(16, 16, 32, huge) << QSize(16384, 16384);
+    QTest::newRow("png-without-ihdr") << singleEntryIcon(0, 0, 32, QByteArray(huge).replace("IHDR", "IDAT")) << QSize();
+    QTest::newRow("png-zero-width") << singleEntryIcon(0, 0, 32, QByteArray(huge).replace(16, 4, QByteArray(4, 0)))
+                                    << QSize();
+    QTest::newRow("png-truncated") << singleEntryIcon(0, 0, 32, huge.left(20)) << QSize();
+    QTest::newRow("bitmap-directory-size") << singleEntryIcon(4, 4, 32, bitmapHeader(4, 8, 32) + pixels) << QSize(4, 4);
+    QTest::newRow("bitmap-256-from-header") << singleEntryIcon(0, 0, 32, bitmapHeader(300, 400, 32)) << QSize(300, 200);
+    QTest::newRow("bitmap-negative-width") << singleEntryIcon(0, 4, 32, bitmapHeader(-4, 8, 32)) << QSize();
+    QTest::newRow("bitmap-truncated") << singleEntryIcon(0, 0, 32, bitmapHeader(4, 8, 32).left(20)) << QSize();
+    QTest::newRow("offset-past-end") << dirHeader(1) + dirEntry(4, 4, 32, 104, 0xfffffff0) << QSize();
+}
+
+void TestIcoCodec::entrySizes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, size);
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    IQIcoCodec codec(&buffer);
+    QCOMPARE(codec.imageSize(0), size);
+    QCOMPARE(codec.imageSize(1), QSize());
+    QCOMPARE(codec.imageSize(-1), QSize());
+    // Where an entry decodes, it decodes to the size told.
+    const QImage image = codec.imageAt(0);
+    if (!image.isNull())
+        QCOMPARE(image.size(), size);
 }
 
 void TestIcoCodec::probe_data()

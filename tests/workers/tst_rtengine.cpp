@@ -336,6 +336,8 @@ void TestRTEngine::turnIntoMatchesQt()
     const QImage image = patterned(71, 45, QImage::Format(format));
     QImage expected = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
     expected = expected.mirrored(flipH, flipV);
+    // Qt 6.4's turn drops the colour space; a turned photo keeps its own.
+    expected.setColorSpace(image.colorSpace());
 
     QImage buffer;
     for (int round = 0; round < 2; ++round) { // the second round writes into the kept buffer
@@ -357,20 +359,25 @@ void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
 {
     const QImage a = patterned(40, 30, QImage::Format_RGB32);
     const QImage b = a.mirrored(true, true);
+    auto qtTurn = [](const QImage &image, double angle) {
+        QImage turned = image.transformed(QTransform().rotate(angle));
+        turned.setColorSpace(image.colorSpace());
+        return turned;
+    };
     QImage buffer;
     const QImage first = turnInto(a, 90, false, false, &buffer);
     const uchar *memory = first.constBits();
     // Still held: the next turn goes elsewhere and the held picture stays as it was.
     QImage second = turnInto(b, 90, false, false, &buffer);
     QVERIFY(second.constBits() != memory);
-    QCOMPARE(first, a.transformed(QTransform().rotate(90)));
-    QCOMPARE(second, b.transformed(QTransform().rotate(90)));
+    QCOMPARE(first, qtTurn(a, 90));
+    QCOMPARE(second, qtTurn(b, 90));
     // Once let go, the memory is written again.
     const uchar *kept = second.constBits();
     second = QImage();
     const QImage third = turnInto(a, 270, false, false, &buffer);
     QCOMPARE(third.constBits(), kept);
-    QCOMPARE(third, a.transformed(QTransform().rotate(270)));
+    QCOMPARE(third, qtTurn(a, 270));
 }
 
 void TestRTEngine::keptBuffersGiveTodaysPictures_data()

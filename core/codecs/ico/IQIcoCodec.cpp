@@ -2,6 +2,8 @@
 
 #include "core/codecs/ico/IQIconLimits.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -150,6 +152,54 @@ qint64 IQIcoCodec::bytesLeft() const
 int IQIcoCodec::imageCount()
 {
     return readHeader() ? count : 0;
+}
+
+QSize IQIcoCodec::imageSize(int index)
+{
+    if (index < 0 || index >= imageCount())
+        return QSize();
+    Entry entry;
+    if (!readEntry(index, &entry) || !seekTo(device, entry.imageOffset))
+        return QSize();
+    // A PNG's signature, then its IHDR chunk: length, type, big-endian width and height.
+    char png[24];
+    if (readExactly(device, png, sizeof png) && memcmp(png, kPngSignature, 8) == 0) {
+        if (memcmp(png + 12, "IHDR", 4) != 0)
+            return QSize();
+        const quint32 w = qFromBigEndian<quint32>(png + 16);
+        const quint32 h = qFromBigEndian<quint32>(png + 20);
+        if (w == 0 || h == 0 || w > quint32(std::numeric_limits<int>::max()) || h > quint32(std::numeric_limits<int>::max()))
+            return QSize();
+        return QSize(int(w), int(h));
+    }
+    BitmapHeader header;
+    if (!seekTo(device, entry.imageOffset) || !readBitmapHeader(&header))
+        return QSize();
+    // As imageAt() decodes it: the directory's size where it gives one, else the bitmap's, whose
+    // height counts the mask rows too.
+    const int w = entry.width ? entry.width : header.width;
+    const int h = entry.height ? entry.height : int(quint32(header.height) / 2);
+    return w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
+
+namespace {
+// Only a regular file is opened: a FIFO would block the open.
+bool openRegular(QFile &file)
+{
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+}
+} // namespace
+
+bool IQIcoCodec::isIconFile(const QString &path)
+{
+    QFile file(path);
+    return openRegular(file) && canRead(&file);
+}
+
+QSize IQIcoCodec::imageSize(const QString &path, int index)
+{
+    QFile file(path);
+    return openRegular(file) ? IQIcoCodec(&file).imageSize(index) : QSize();
 }
 
 QImage IQIcoCodec::imageAt(int index)
