@@ -65,7 +65,7 @@ bool IQImageSavingHelper::write(const QImage &image, const QString &path, const 
                                 QByteArray *bytes)
 {
     return writeAtomically(image, path, format, [this](QImageWriter &writer) {
-        if (writer.supportsOption(QImageIOHandler::Quality))
+        if (quality >= 0 && writer.supportsOption(QImageIOHandler::Quality))
             writer.setQuality(quality);
         if (writer.supportsOption(QImageIOHandler::Description))
             writer.setText(QStringLiteral("Author"), text);

@@ -26,7 +26,7 @@ public:
     bool encode(const QImage &image, const QByteArray &format, QByteArray *bytes);
 
     QString text;     // written as "Author" where the format keeps texts
-    int quality = 90; // used where the format has a quality
+    int quality = 90; // used where the format has a quality; -1 keeps the writer's default
 
 private:
     bool write(const QImage &image, const QString &path, const QByteArray &format, QByteArray *bytes);

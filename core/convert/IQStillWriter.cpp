@@ -32,6 +32,9 @@ IQStillWriter::IQStillWriter(const IQExportOptions &options)
 
 int IQStillWriter::quality() const
 {
+    // PNG is lossless: Qt's writer turns a quality into a compression level, 90 into almost none.
+    if (format == IQOutputFormat::Png)
+        return -1;
     if (format == IQOutputFormat::Webp)
         return webpQuality;
     if (format == IQOutputFormat::Avif)

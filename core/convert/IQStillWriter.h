@@ -28,6 +28,7 @@ struct IQStillWriter {
     bool tiffCompressed = false;
 
 private:
-    // The quality the image writer gets for the formats it writes.
+    // The quality the image writer gets for the formats it writes; -1 leaves the writer's own
+    // default (PNG).
     int quality() const;
 };

@@ -1,10 +1,13 @@
 // The still, TIFF and GIF writers: files read back, letterboxing, and failures that keep the old file.
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
+#include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQSavingHelper.h"
+#include "core/convert/IQStillWriter.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -176,6 +179,42 @@ private slots:
         png.text = QStringLiteral("Someone");
         QVERIFY(png.save(img, path("author.png")));
         QCOMPARE(QImageReader(path("author.png")).text("Author"), QString("Someone"));
+    }
+
+    void pngAsSmallAsDefault_data()
+    {
+        QTest::addColumn<bool>("encoded");
+        QTest::newRow("written") << false;
+        QTest::newRow("encoded-ahead") << true;
+    }
+
+    void pngAsSmallAsDefault()
+    {
+        // PNG is lossless: the JPEG quality the options carry must not reach its writer, which
+        // would store the pixels almost uncompressed.
+        QFETCH(bool, encoded);
+        QImage img(256, 192, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb(x, (x + y) / 2, (x * y / 64) % 256));
+        QByteArray plain;
+        {
+            QBuffer buffer(&plain);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(QImageWriter(&buffer, "png").write(img));
+        }
+        IQStillWriter writer;
+        writer.format = IQOutputFormat::Png;
+        writer.jpegQuality = 90;
+        QByteArray bytes;
+        if (encoded) {
+            QVERIFY(writer.encode(img, "png", &bytes));
+        } else {
+            QVERIFY(writer.write(img, path("compressed.png")));
+            bytes = readAll(path("compressed.png"));
+        }
+        QVERIFY2(bytes.size() <= plain.size() + 64, qPrintable(QStringLiteral("%1 > %2").arg(bytes.size()).arg(plain.size())));
+        QCOMPARE(maxChannelDiff(QImage::fromData(bytes, "png"), img), 0);
     }
 
     void tiff_data()
