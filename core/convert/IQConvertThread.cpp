@@ -52,18 +52,25 @@ void IQConvertThread::stop()
     stopFlag.store(true, std::memory_order_relaxed);
 }
 
+namespace {
+// A file that keeps its own name starts with it, hidden or not.
+QString resultName(const QString &base, bool keepName, int counter, const IQConvertSettings *s)
+{
+    return singleFileName(batchOutputName(base, keepName, counter, s), keepName ? base : QString());
+}
+} // namespace
+
 QString IQConvertThread::outputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                     const IQConvertSettings *s) const
 {
-    return batchOutputPath(options->outputFolder, singleFileName(batchOutputName(base, keepName, counter, s)),
-                           ext, options->overwrite, m_blocked);
+    return batchOutputPath(options->outputFolder, resultName(base, keepName, counter, s), ext, options->overwrite,
+                           m_blocked);
 }
 
 QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                          int frame, const IQConvertSettings *s) const
 {
-    return batchFrameOutputPath(options->outputFolder,
-                                singleFileName(batchOutputName(base, keepName, counter, s)), ext, frame,
+    return batchFrameOutputPath(options->outputFolder, resultName(base, keepName, counter, s), ext, frame,
                                 options->overwrite, m_blocked);
 }
 
@@ -199,9 +206,9 @@ bool IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, in
 bool IQConvertThread::flattensAnimation(const QString &file, const QString &path) const
 {
     // Qt reads only the first frame of an animated PNG: that still put in the source's place
-    // would lose every other frame.
+    // would lose every other frame. The chunks are walked, as the control chunk may come late.
     const QString source = m_inputKeys.value(file);
-    if (source.isEmpty() || QFileInfo(path).canonicalFilePath() != source || !isAnimatedPng(IQDocumentInfo(file)))
+    if (source.isEmpty() || QFileInfo(path).canonicalFilePath() != source || !holdsPngAnimation(file))
         return false;
     qCWarning(lcCore) << "an animated PNG is not replaced by a still of its first frame:" << file;
     return true;

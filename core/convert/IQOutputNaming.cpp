@@ -53,9 +53,12 @@ QString fitOutputName(const QString &name, const QString &tail)
     return fitted.isEmpty() ? name : fitted;
 }
 
-QString singleFileName(QString name)
+QString singleFileName(QString name, const QString &ownName)
 {
+    const bool ownStart = !ownName.isEmpty() && name.startsWith(ownName);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (name.startsWith(QLatin1Char('.')) && !ownStart)
+        name[0] = QLatin1Char('_');
     return name;
 }
 

@@ -14,9 +14,11 @@ class IQConvertSettings;
 // IQConvertLimits::maxOutputNameBytes.
 QString fitOutputName(const QString &name, const QString &tail);
 
-// name with every "/" written as "_". Names built from the rename fields pass through it, so
-// each stays a single name in its target folder.
-QString singleFileName(QString name);
+// name with every "/" written as "_", and a leading "." as "_" unless the name begins with the
+// file's own (hidden) name, ownName. Names built from the rename fields pass through it, so each
+// stays a single name in its target folder, and a visible one: "." or ".." as a new name would
+// otherwise hide the result ("._1.jpg").
+QString singleFileName(QString name, const QString &ownName = QString());
 
 // "%1%2%3_%4.%5" with prefix, name, suffix, number and extension, in one substitution.
 QString renameFileName(const QString &name, const QString &prefix, const QString &suffix,

@@ -39,7 +39,8 @@ RenameResult IQRenameThread::renameOne(const QString &source, int index) const
     const QFileInfo info(source);
     const IQConvertSettings defaults;
     // The fields are not trusted to hold one name: a "/" in them must not reach another folder.
-    const QString newName = singleFileName(renamedFileName(source, index, m_settings ? *m_settings : defaults));
+    const QString newName =
+        singleFileName(renamedFileName(source, index, m_settings ? *m_settings : defaults), info.completeBaseName());
 
     RenameResult result;
     result.source = source;

@@ -106,6 +106,20 @@ QByteArray hugePngHeader()
     return png;
 }
 
+// One PNG chunk: length, type, data and CRC.
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray body = QByteArray(type, 4) + data;
+    QByteArray chunk;
+    auto be32 = [&chunk](quint32 v) {
+        chunk.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    };
+    be32(quint32(data.size()));
+    chunk += body;
+    be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+    return chunk;
+}
+
 QByteArray fileHash(const QString &path)
 {
     QFile f(path);
@@ -360,7 +374,14 @@ void TstConvertThread::names_data()
     QTest::newRow("avifs-format-writes-nothing") << QStringList{"photo.jpg"} << 7 << false << "" << "" << "" << 1
                                                  << QStringList{};
     QTest::newRow("no-folder-escape") << QStringList{"photo.jpg"} << 0 << true << "../up" << "" << "" << 1
-                                      << QStringList{".._up_1.jpg"};
+                                      << QStringList{"_._up_1.jpg"};
+    // A leading dot from the fields would hide the result.
+    QTest::newRow("new-name-dot") << QStringList{"photo.jpg"} << 0 << true << "." << "" << "" << 1
+                                  << QStringList{"__1.jpg"};
+    QTest::newRow("new-name-dot-dot") << QStringList{"photo.jpg", "pic.png"} << 0 << true << ".." << "" << "" << 1
+                                      << QStringList{"_._1.jpg", "_._2.jpg"};
+    QTest::newRow("prefix-dot-keep-name") << QStringList{"photo.jpg"} << 1 << true << "" << "." << "" << 1
+                                          << QStringList{"_photo.png"};
 }
 
 void TstConvertThread::names()
@@ -1015,11 +1036,31 @@ void TstConvertThread::linkedInputNeverReplaced()
 
 void TstConvertThread::animatedPngNotFlattened_data()
 {
+    // Chunks an animated PNG may hold before its animation control chunk.
     QTest::addColumn<int>("inFlight");
     QTest::addColumn<bool>("inPlace");
-    QTest::newRow("in-place-one-at-a-time") << 1 << true;
-    QTest::newRow("in-place-several") << 4 << true;
-    QTest::newRow("other-folder") << 4 << false;
+    QTest::addColumn<QByteArray>("before");
+    QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    uLongf packedSize = compressBound(uLong(profile.size()));
+    QByteArray packed(int(packedSize), '\0');
+    QVERIFY(compress(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+                     reinterpret_cast<const Bytef *>(profile.constData()), uLong(profile.size())) == Z_OK);
+    packed.resize(int(packedSize));
+    const QByteArray text = pngChunk("tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(192, 'x'));
+    QTest::newRow("in-place-one-at-a-time") << 1 << true << QByteArray();
+    QTest::newRow("in-place-several") << 4 << true << QByteArray();
+    QTest::newRow("other-folder") << 4 << false << QByteArray();
+    QTest::newRow("in-place-after-text") << 1 << true << text;
+    QTest::newRow("in-place-after-profile") << 4 << true << pngChunk("iCCP", QByteArray("icc\0\0", 5) + packed);
+    // A camera's Exif block, its entries left out.
+    QTest::newRow("in-place-after-exif")
+        << 1 << true << pngChunk("eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 14) + QByteArray(240, '\0'));
+    QTest::newRow("in-place-after-density-time-and-software")
+        << 4 << true
+        << pngChunk("pHYs", QByteArray::fromHex("00000b1300000b1301"))
+               + pngChunk("tIME", QByteArray::fromHex("07ea0c11010203"))
+               + pngChunk("tEXt", "Software" + QByteArray(1, '\0') + QByteArray(60, 's'));
+    QTest::newRow("other-folder-after-text") << 1 << false << text;
 }
 
 void TstConvertThread::animatedPngNotFlattened()
@@ -1028,6 +1069,7 @@ void TstConvertThread::animatedPngNotFlattened()
     // as it was and the file fails; the next file is converted. Elsewhere it converts as a still.
     QFETCH(int, inFlight);
     QFETCH(bool, inPlace);
+    QFETCH(QByteArray, before);
     QTemporaryDir dir, other;
     const QString moving = QDir(dir.path()).filePath("moving.png"), next = QDir(dir.path()).filePath("next.jpg");
     QByteArray apng;
@@ -1036,8 +1078,8 @@ void TstConvertThread::animatedPngNotFlattened()
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QVERIFY(picture(40, 30).save(&buffer, "PNG"));
     }
-    // An animation control chunk right after the header, as an animated PNG has it.
-    apng.insert(33, QByteArray::fromHex("000000086163544c0000000200000000f38d9370"));
+    // An animation control chunk after the header and whatever comes before it.
+    apng.insert(33, before + QByteArray::fromHex("000000086163544c0000000200000000f38d9370"));
     QVERIFY(writeBytes(moving, apng));
     QVERIFY(!QImage(moving).isNull());
     QVERIFY(writeImage(picture(40, 30, Qt::blue), next));

@@ -154,16 +154,32 @@ void TstRenameThread::names_data()
     // A "/" from the fields is written as "_": every name stays a single name in its folder.
     QTest::newRow("new-name-climbs")
         << QStringList{"in/a.jpg"} << QStringList{"in/a.jpg"} << "../esc" << "" << "" << 1 << 0
-        << QStringList{"in/.._esc_1.jpg"} << QStringList{"in/.._esc_1.jpg"};
+        << QStringList{"in/_._esc_1.jpg"} << QStringList{"in/_._esc_1.jpg"};
     QTest::newRow("new-name-into-sub-folder")
         << QStringList{"a.jpg", "sub/keep.txt"} << QStringList{"a.jpg"} << "sub/x" << "" << "" << 1 << 0
         << QStringList{"sub_x_1.jpg"} << QStringList{"sub/keep.txt", "sub_x_1.jpg"};
     QTest::newRow("prefix-climbs-two")
         << QStringList{"in/deep/a.jpg"} << QStringList{"in/deep/a.jpg"} << "" << "../../" << "" << 1 << 0
-        << QStringList{"in/deep/.._.._a_1.jpg"} << QStringList{"in/deep/.._.._a_1.jpg"};
+        << QStringList{"in/deep/_._.._a_1.jpg"} << QStringList{"in/deep/_._.._a_1.jpg"};
     QTest::newRow("copy-prefix-and-suffix-climb")
         << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "../" << "/.." << 1 << 1
-        << QStringList{"out/.._a_.._1.jpg"} << QStringList{"a.jpg", "out/.._a_.._1.jpg"};
+        << QStringList{"out/_._a_.._1.jpg"} << QStringList{"a.jpg", "out/_._a_.._1.jpg"};
+    // A leading dot from the fields would hide the result; a hidden file keeps its own name.
+    QTest::newRow("new-name-dot")
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "." << "" << "" << 1 << 0 << QStringList{"__1.jpg"}
+        << QStringList{"__1.jpg"};
+    QTest::newRow("copy-new-name-dot-dot")
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << ".." << "" << "" << 1 << 1 << QStringList{"out/_._1.jpg"}
+        << QStringList{"a.jpg", "out/_._1.jpg"};
+    QTest::newRow("prefix-dot")
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "." << "" << 1 << 0 << QStringList{"_a_1.jpg"}
+        << QStringList{"_a_1.jpg"};
+    QTest::newRow("hidden-source-keeps-its-name")
+        << QStringList{".a.jpg"} << QStringList{".a.jpg"} << "" << "" << "-s" << 1 << 0 << QStringList{".a-s_1.jpg"}
+        << QStringList{".a-s_1.jpg"};
+    QTest::newRow("hidden-source-new-name-dot")
+        << QStringList{".a.jpg"} << QStringList{".a.jpg"} << "." << "" << "" << 1 << 0 << QStringList{"__1.jpg"}
+        << QStringList{"__1.jpg"};
 }
 
 void TstRenameThread::names()

@@ -138,6 +138,30 @@ private slots:
         QCOMPARE(renameFileName(name, prefix, suffix, extension, number), expected);
     }
 
+    void singleName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ownName");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "trip_1" << "" << "trip_1";
+        QTest::newRow("slashes") << "a/b/c_1" << "" << "a_b_c_1";
+        QTest::newRow("climbs") << "../up_1" << "" << "_._up_1";
+        QTest::newRow("dot") << "._1" << "" << "__1";
+        QTest::newRow("dot-dot") << ".._1" << "" << "_._1";
+        QTest::newRow("dot-prefix-own-name") << ".photo" << "photo" << "_photo";
+        QTest::newRow("hidden-own-name") << ".photo-s" << ".photo" << ".photo-s";
+        QTest::newRow("dot-on-hidden-source") << "._1" << ".photo" << "__1";
+        QTest::newRow("dot-inside") << "a.b_1" << "" << "a.b_1";
+    }
+
+    void singleName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ownName);
+        QFETCH(QString, expected);
+        QCOMPARE(singleFileName(name, ownName), expected);
+    }
+
     void uniquePath_data()
     {
         QTest::addColumn<QStringList>("existing");
