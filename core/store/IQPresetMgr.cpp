@@ -29,7 +29,10 @@ bool savePng(const QImage &image, const QString &path, QString *reason)
 {
     IQSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *reason = file.errorString();
+        // The save file refuses a link or a folder in the picture's place without a word.
+        *reason = IQSaveFile::isReplaceableTarget(path)
+            ? file.errorString()
+            : IQPresetMgr::tr("%1 is not a file that can be replaced").arg(QDir::toNativeSeparators(path));
         return false;
     }
     QImageWriter writer(&file, QByteArrayLiteral("png"));
@@ -128,10 +131,17 @@ bool IQPresetMgr::failed(const QString &reason)
 bool IQPresetMgr::databaseReady()
 {
     m_error.clear();
-    if (m_db.isOpen())
-        return true;
     // Without a data folder there is no database file to open.
-    return failed(m_db.databaseName().isEmpty() ? QStringLiteral("no data folder") : reasonOf(m_db.lastError()));
+    if (!m_db.isOpen())
+        return failed(m_db.databaseName().isEmpty() ? QStringLiteral("no data folder") : reasonOf(m_db.lastError()));
+    // A table of our name made without our columns would read as presets without names. A
+    // missing table (an unreadable file) gives the database's own reason at the statement.
+    const QSqlRecord record = m_db.record(QLatin1String(kTable));
+    for (const char *column : {"name", "settings", "stampPath"}) {
+        if (!record.isEmpty() && !record.contains(QLatin1String(column)))
+            return failed(tr("the table %1 has no column %2").arg(QLatin1String(kTable), QLatin1String(column)));
+    }
+    return true;
 }
 
 QString IQPresetMgr::stampFileName(const QString &name)
@@ -183,6 +193,10 @@ bool IQPresetMgr::addPreset(const QString &name, const IQConvertSettings &settin
     QString stampPath;
     bool newStampFile = false;
     if (!settings.stampImage.isNull()) {
+        // The system's own words ("Not a directory") would not say which folder.
+        const QFileInfo folder(m_stampFolder);
+        if (folder.exists() && !folder.isDir())
+            return failed(tr("the picture folder %1 is not a folder").arg(QDir::toNativeSeparators(m_stampFolder)));
         stampPath = m_stampFolder + QLatin1Char('/') + stampFileName(name);
         newStampFile = !QFileInfo::exists(stampPath);
         QString reason;

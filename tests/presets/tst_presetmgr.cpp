@@ -161,6 +161,10 @@ private slots:
     void corruptDatabase();
     void readOnlyDatabase();
     void unusableFolder();
+    void stampNotWritable_data();
+    void stampNotWritable();
+    void tableWithoutColumns_data();
+    void tableWithoutColumns();
     void oneInstance();
 };
 
@@ -491,6 +495,75 @@ void TstPresetMgr::unusableFolder()
     QVERIFY(store.preset("A", true).name.isEmpty());
     QVERIFY(!store.removePreset("A"));
     QCOMPARE(entries(tmp.path()), QStringList{"file"});
+}
+
+void TstPresetMgr::stampNotWritable_data()
+{
+    // Something else stands where the picture goes before the store starts.
+    QTest::addColumn<bool>("folderIsFile");
+    QTest::newRow("stamp-folder-is-a-file") << true;
+    QTest::newRow("picture-is-a-folder") << false;
+}
+
+void TstPresetMgr::stampNotWritable()
+{
+    // An add with a picture fails and says where; one without a picture still adds.
+    QFETCH(bool, folderIsFile);
+    Home home;
+    const QString picture = home.stampFolder() + "/Night.png";
+    const QString blocked = folderIsFile ? home.stampFolder() : picture;
+    if (folderIsFile) {
+        QVERIFY(QDir().mkpath(home.appFolder()));
+        QVERIFY(writeBytes(blocked, "not a folder"));
+    } else {
+        QVERIFY(QDir().mkpath(picture));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("not a file we may replace: \"%1\"").arg(picture)));
+    }
+    IQPresetMgr store;
+    IQConvertSettings s;
+    s.stampImage = stamp(Qt::red);
+    QVERIFY(!store.addPreset("Night", s));
+    QVERIFY2(store.errorString().contains(blocked), qPrintable(store.errorString()));
+    QVERIFY(store.presetNames().isEmpty());
+    QVERIFY(store.addPreset("Plain", IQConvertSettings()));
+    QVERIFY(store.errorString().isEmpty());
+    QCOMPARE(QFileInfo(blocked).isDir(), !folderIsFile);
+}
+
+void TstPresetMgr::tableWithoutColumns_data()
+{
+    // A table of our name that some other program made: every operation fails and says why.
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("id-only") << "CREATE TABLE preset_entity (id INTEGER PRIMARY KEY)";
+    QTest::newRow("no-settings") << "CREATE TABLE preset_entity (id INTEGER PRIMARY KEY, name TEXT, stampPath TEXT)";
+    QTest::newRow("no-name") << "CREATE TABLE preset_entity (id INTEGER PRIMARY KEY, settings TEXT, stampPath TEXT)";
+}
+
+void TstPresetMgr::tableWithoutColumns()
+{
+    QFETCH(QString, statement);
+    Home home;
+    QVERIFY(QDir().mkpath(home.appFolder()));
+    {
+        Inspector db(home.database());
+        QCOMPARE(db.value(statement), QVariant());
+        QCOMPARE(db.value("INSERT INTO preset_entity (id) VALUES (1)"), QVariant());
+        QCOMPARE(db.value("SELECT COUNT(*) FROM preset_entity").toInt(), 1);
+    }
+    IQPresetMgr store;
+    QVERIFY(store.presetNames().isEmpty());
+    QVERIFY2(!store.errorString().isEmpty(), "names");
+    QVERIFY(store.presets(true).isEmpty());
+    QVERIFY2(!store.errorString().isEmpty(), "presets");
+    QVERIFY(store.preset("A", true).name.isEmpty());
+    QVERIFY2(!store.errorString().isEmpty(), "preset");
+    IQConvertSettings s;
+    s.stampImage = stamp(Qt::red);
+    QVERIFY(!store.addPreset("A", s));
+    QVERIFY2(!store.errorString().isEmpty(), "add");
+    QVERIFY(entries(home.stampFolder()).isEmpty());
+    QVERIFY(!store.removePreset("A"));
+    QVERIFY2(!store.errorString().isEmpty(), "remove");
 }
 
 void TstPresetMgr::oneInstance()

@@ -12,4 +12,19 @@
         <translation>De gemte forudindstillinger kunne ikke læses: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 er ikke en fil, der kan erstattes</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>billedmappen %1 er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>tabellen %1 har ingen kolonne %2</translation>
+    </message>
+</context>
 </TS>

@@ -12,4 +12,19 @@
         <translation>Die gespeicherten Voreinstellungen konnten nicht gelesen werden: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 ist keine Datei, die ersetzt werden kann</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>der Bildordner %1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>die Tabelle %1 hat keine Spalte %2</translation>
+    </message>
+</context>
 </TS>

@@ -12,4 +12,19 @@
         <translation>De opgeslagen voorinstellingen konden niet worden gelezen: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 is geen bestand dat vervangen kan worden</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>de afbeeldingsmap %1 is geen map</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>de tabel %1 heeft geen kolom %2</translation>
+    </message>
+</context>
 </TS>

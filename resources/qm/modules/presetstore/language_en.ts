@@ -12,4 +12,19 @@
         <translation>The stored presets could not be read: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 is not a file that can be replaced</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>the picture folder %1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>the table %1 has no column %2</translation>
+    </message>
+</context>
 </TS>

@@ -12,4 +12,19 @@
         <translation>Δεν ήταν δυνατή η ανάγνωση των αποθηκευμένων προεπιλογών: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>το %1 δεν είναι αρχείο που μπορεί να αντικατασταθεί</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>ο φάκελος εικόνων %1 δεν είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>ο πίνακας %1 δεν έχει στήλη %2</translation>
+    </message>
+</context>
 </TS>

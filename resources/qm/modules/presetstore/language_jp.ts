@@ -12,4 +12,19 @@
         <translation>保存されたプリセットを読み込めませんでした: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 は置き換えられるファイルではありません</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>画像フォルダー %1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>テーブル %1 に列 %2 がありません</translation>
+    </message>
+</context>
 </TS>

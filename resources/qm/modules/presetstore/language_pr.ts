@@ -12,4 +12,19 @@
         <translation>Não foi possível ler as predefinições guardadas: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 não é um ficheiro que possa ser substituído</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>a pasta de imagens %1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>a tabela %1 não tem a coluna %2</translation>
+    </message>
+</context>
 </TS>

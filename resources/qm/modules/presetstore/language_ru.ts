@@ -12,4 +12,19 @@
         <translation>Не удалось прочитать сохранённые наборы: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 не является файлом, который можно заменить</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>папка изображений %1 не является папкой</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>в таблице %1 нет столбца %2</translation>
+    </message>
+</context>
 </TS>

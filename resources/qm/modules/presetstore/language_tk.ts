@@ -12,4 +12,19 @@
         <translation>Kayıtlı ön ayarlar okunamadı: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetMgr</name>
+    <message>
+        <source>%1 is not a file that can be replaced</source>
+        <translation>%1 değiştirilebilecek bir dosya değil</translation>
+    </message>
+    <message>
+        <source>the picture folder %1 is not a folder</source>
+        <translation>%1 resim klasörü bir klasör değil</translation>
+    </message>
+    <message>
+        <source>the table %1 has no column %2</source>
+        <translation>%1 tablosunda %2 sütunu yok</translation>
+    </message>
+</context>
 </TS>
