@@ -517,7 +517,8 @@ void TstPresetMgr::stampNotWritable()
         QVERIFY(writeBytes(blocked, "not a folder"));
     } else {
         QVERIFY(QDir().mkpath(picture));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("not a file we may replace: \"%1\"").arg(picture)));
+        const QString refused = QStringLiteral("not a file we may replace: \"%1\"").arg(picture);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refused));
     }
     IQPresetMgr store;
     IQConvertSettings s;

@@ -213,7 +213,8 @@ private slots:
             QVERIFY(writer.write(img, path("compressed.png")));
             bytes = readAll(path("compressed.png"));
         }
-        QVERIFY2(bytes.size() <= plain.size() + 64, qPrintable(QStringLiteral("%1 > %2").arg(bytes.size()).arg(plain.size())));
+        QVERIFY2(bytes.size() <= plain.size() + 64,
+                 qPrintable(QStringLiteral("%1 > %2").arg(bytes.size()).arg(plain.size())));
         QCOMPARE(maxChannelDiff(QImage::fromData(bytes, "png"), img), 0);
     }
 

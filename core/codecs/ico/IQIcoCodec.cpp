@@ -163,12 +163,13 @@ QSize IQIcoCodec::imageSize(int index)
         return QSize();
     // A PNG's signature, then its IHDR chunk: length, type, big-endian width and height.
     char png[24];
-    if (readExactly(device, png, sizeof png) && memcmp(png, kPngSignature, 8) == 0) {
-        if (memcmp(png + 12, "IHDR", 4) != 0)
+    if (readExactly(device, png, 8) && memcmp(png, kPngSignature, 8) == 0) {
+        if (!readExactly(device, png + 8, 16) || memcmp(png + 12, "IHDR", 4) != 0)
             return QSize();
         const quint32 w = qFromBigEndian<quint32>(png + 16);
         const quint32 h = qFromBigEndian<quint32>(png + 20);
-        if (w == 0 || h == 0 || w > quint32(std::numeric_limits<int>::max()) || h > quint32(std::numeric_limits<int>::max()))
+        constexpr quint32 largest = std::numeric_limits<int>::max();
+        if (w == 0 || h == 0 || w > largest || h > largest)
             return QSize();
         return QSize(int(w), int(h));
     }
