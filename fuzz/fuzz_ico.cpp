@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int count = codec.imageCount();
     // A directory may claim 65535 entries; the first few reach every path.
     for (int i = 0; i < qMin(count, 16); ++i) {
+        (void)codec.imageSize(i);
         const QImage image = codec.imageAt(i);
         (void)image.text(QStringLiteral("_q_icoOrigDepth"));
     }
