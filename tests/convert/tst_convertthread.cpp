@@ -271,6 +271,8 @@ private slots:
     void partialNeverReplaces_data();
     void partialNeverReplaces();
     void manyPages();
+    void brokenPageChain_data();
+    void brokenPageChain();
     void thrownErrorSkipsFile();
     void inFlightSameResult_data();
     void inFlightSameResult();
@@ -1279,6 +1281,51 @@ void TstConvertThread::manyPages()
     stop = true;
     QVERIFY(stopped.withinAnimationBudget(first.size(), stopped.imageCount()));
     QVERIFY(!stopped.frameForms().told);
+}
+
+void TstConvertThread::brokenPageChain_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("pages"); // counted
+    QTest::addColumn<int>("decoded");
+    QTest::newRow("loop-to-first") << "loop" << 3 << 3;
+    QTest::newRow("link-past-end") << "past-end" << 3 << 3;
+    QTest::newRow("cut-in-last-directory") << "cut" << 3 << 2;
+}
+
+void TstConvertThread::brokenPageChain()
+{
+    // A chain that loops, leaves the file or is cut short ends where it breaks: the walk stops,
+    // and the pages before the break still read.
+    QFETCH(QString, damage);
+    QFETCH(int, pages);
+    QFETCH(int, decoded);
+    QByteArray bytes = tqtest::pagedTiff({QSize(8, 8), QSize(8, 8), QSize(8, 8)}, 8, 8);
+    const qsizetype lastLink = bytes.size() - 4;
+    auto put32 = [&bytes](qsizetype at, quint32 v) {
+        for (int b = 0; b < 4; ++b)
+            bytes[at + b] = char((v >> (8 * b)) & 0xff);
+    };
+    const quint32 first = quint32(quint8(bytes[4])) | quint32(quint8(bytes[5])) << 8 | quint32(quint8(bytes[6])) << 16
+                          | quint32(quint8(bytes[7])) << 24;
+    if (damage == "loop")
+        put32(lastLink, first);
+    else if (damage == "past-end")
+        put32(lastLink, 0x7fffffff);
+    else
+        bytes.chop(40);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chain.tif");
+    QVERIFY(writeBytes(path, bytes));
+    IQFrameReader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.imageCount(), pages);
+    const QImage firstPage = reader.read(0);
+    QVERIFY(reader.withinAnimationBudget(firstPage.size(), reader.imageCount()));
+    int read = firstPage.isNull() ? 0 : 1;
+    for (int k = 1; k < reader.imageCount(); ++k)
+        read += reader.read(k).isNull() ? 0 : 1;
+    QCOMPARE(read, decoded);
 }
 
 void TstConvertThread::thrownErrorSkipsFile()
