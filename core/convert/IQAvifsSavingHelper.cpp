@@ -3,36 +3,37 @@
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFQuality.h"
 #include "core/model/IQSaveFile.h"
+#include "core/CoreLogging.h"
 
 
 #include <avif/avif.h>
 
-IQAvifsSavingHelper::~IQAvifsSavingHelper()
+void IQAvifsSavingHelper::EncoderDeleter::operator()(avifEncoder *encoder) const
 {
-    // A helper dropped without finish writes nothing.
-    release();
+    avifEncoderDestroy(encoder);
 }
+
+IQAvifsSavingHelper::IQAvifsSavingHelper() = default;
+
+// A helper dropped without finish writes nothing.
+IQAvifsSavingHelper::~IQAvifsSavingHelper() = default;
 
 void IQAvifsSavingHelper::release()
 {
-    if (m_encoder) {
-        avifEncoderDestroy(m_encoder);
-        m_encoder = nullptr;
-    }
-    delete m_file; // discards the temporary file unless it was committed
-    m_file = nullptr;
+    m_encoder.reset();
+    m_file.reset();
 }
 
 bool IQAvifsSavingHelper::open(const QString &path, int quality)
 {
     release();
-    m_file = new IQSaveFile(path);
+    m_file = std::make_unique<IQSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly))
         return false;
-    m_encoder = avifEncoderCreate();
+    m_encoder.reset(avifEncoderCreate());
     if (!m_encoder)
         return false;
-    applyAvifQuality(m_encoder, avifQualitySettings(quality));
+    applyAvifQuality(m_encoder.get(), avifQualitySettings(quality));
     m_encoder->timescale = 1000;
     m_frames = 0;
     return true;
@@ -48,11 +49,13 @@ bool IQAvifsSavingHelper::addFrame(const QImage &image, int duration, int qualit
     // The first frame decides whether the sequence has an alpha stream, and with it the speed
     // the encoder gets before it starts (later frames cannot change either).
     if (m_frames == 0)
-        applyAvifQuality(m_encoder, avifSequenceSettings(quality, frame->alphaPlane != nullptr));
-    const avifResult rc = avifEncoderAddImage(m_encoder, frame, uint64_t(qMax(0, duration)), AVIF_ADD_IMAGE_FLAG_NONE);
+        applyAvifQuality(m_encoder.get(), avifSequenceSettings(quality, frame->alphaPlane != nullptr));
+    const avifResult rc = avifEncoderAddImage(m_encoder.get(), frame, uint64_t(qMax(0, duration)), AVIF_ADD_IMAGE_FLAG_NONE);
     avifImageDestroy(frame);
-    if (rc != AVIF_RESULT_OK)
+    if (rc != AVIF_RESULT_OK) {
+        qCWarning(lcCore) << "the AVIF encoder refused frame" << m_frames + 1 << avifResultToString(rc);
         return false;
+    }
     ++m_frames;
     return true;
 }
@@ -62,7 +65,7 @@ bool IQAvifsSavingHelper::finish()
     bool ok = false;
     if (m_encoder && m_file && m_file->isOpen()) {
         avifRWData output = AVIF_DATA_EMPTY;
-        if (avifEncoderFinish(m_encoder, &output) == AVIF_RESULT_OK) {
+        if (avifEncoderFinish(m_encoder.get(), &output) == AVIF_RESULT_OK) {
             const qint64 written = m_file->write(reinterpret_cast<const char *>(output.data), qint64(output.size));
             ok = written == qint64(output.size) && m_file->commitChecked();
         }

@@ -11,9 +11,6 @@ constexpr int maxOutputNameBytes = 248;
 // GIF canvases below this side are refused.
 constexpr int minGifSide = 16;
 
-// Names tried for a staged animation file before the export gives up.
-constexpr int stagedNameAttempts = 16;
-
 // Files the batch converts at once, at most; fewer on a machine with fewer cores.
 constexpr int maxFilesInFlight = 8;
 

@@ -6,12 +6,11 @@
 #include "core/CoreLogging.h"
 #include <QThreadPool>
 
-#include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQAnimationWriter.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFrameReader.h"
-#include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQStillWriter.h"
@@ -143,64 +142,33 @@ bool IQConvertThread::saveStill(const QImage &image, const QString &path)
     return IQStillWriter(*options).write(image, path);
 }
 
-bool IQConvertThread::convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
-                                 bool keepName, int counter)
+bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
+                                       bool keepName, int counter)
 {
-    const QString path = outputPath(base, QStringLiteral("gif"), keepName, counter, settings);
-    const bool existed = QFileInfo::exists(path);
-    const QImage converted = engine->convert(first);
-    IQGifSkiSavingHelper gif;
-    if (!gif.open(converted.width(), converted.height(), path, options->gifQuality)) {
-        qCWarning(lcCore) << "the GIF writer refused:" << path << converted.size();
-        return false;
-    }
-    gif.addFrame(converted, options->frameDelay);
-    for (int k = 1; k < frames; ++k) {
-        // Cut short by a stop, the animation is written as a new file but replaces none: the
-        // helper dropped unfinished writes nothing.
-        if (stopped()) {
-            if (existed)
-                return true;
-            break;
-        }
-        const QImage frame = reader.read(k);
-        if (reader.overBudget())
-            return false;
-        if (!frame.isNull())
-            gif.addFrame(engine->convert(frame), options->frameDelay);
-    }
-    return remember(path, gif.finish());
-}
-
-bool IQConvertThread::convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
-                                  bool keepName, int counter)
-{
-    if (frames <= 1) {
+    const bool gif = options->format == IQOutputFormat::Gif;
+    if (!gif && frames <= 1) {
         const QString path = outputPath(base, QStringLiteral("avif"), keepName, counter, settings);
         return remember(path, saveStill(engine->convert(first), path));
     }
-    const QString path = outputPath(base, QStringLiteral("avifs"), keepName, counter, settings);
-    const bool existed = QFileInfo::exists(path);
-    IQAvifsSavingHelper avifs;
-    if (!avifs.open(path, options->avifQuality)) {
-        qCWarning(lcCore) << "the AVIF sequence writer refused:" << path;
-        return false;
+    const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avifs"), keepName, counter,
+                                    settings);
+    IQAnimationWriter writer;
+    writer.format = gif ? IQAnimationWriter::Gif : IQAnimationWriter::Avifs;
+    writer.quality = gif ? options->gifQuality : options->avifQuality;
+    writer.delay = options->frameDelay;
+    writer.stop = &stopFlag;
+    writer.convert = [this](const QImage &frame) { return engine->convert(frame); };
+    switch (writer.write(reader, engine->convert(first), frames, path)) {
+    case IQAnimationWriter::Written:
+        return remember(path, true);
+    case IQAnimationWriter::Kept:
+        // Stopped, the file counts as done, as a still read before the stop does; frames left out
+        // of a file that would replace one leave it unconverted.
+        return writer.wasStopped();
+    case IQAnimationWriter::Failed:
+        break;
     }
-    avifs.addFrame(engine->convert(first), options->frameDelay, options->avifQuality);
-    for (int k = 1; k < frames; ++k) {
-        // As for a GIF: a stop keeps the frames so far in a new file only.
-        if (stopped()) {
-            if (existed)
-                return true;
-            break;
-        }
-        const QImage frame = reader.read(k);
-        if (reader.overBudget())
-            return false;
-        if (!frame.isNull())
-            avifs.addFrame(engine->convert(frame), options->frameDelay, options->avifQuality);
-    }
-    return remember(path, avifs.finish());
+    return false;
 }
 
 bool IQConvertThread::flattensAnimation(const QString &file, const QString &path) const
@@ -250,20 +218,16 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     const QImage first = reader.read(0);
     if (first.isNull())
         return false;
-    if (!reader.withinAnimationBudget(first.size(), frames))
+    // A stop during the page walk leaves the file read and done, as a stop after the first frame.
+    if (!reader.withinAnimationBudget(first.size(), frames) && !stopped())
         return false;
     *read = true;
     if (stopped())
         return true;
-    // An empty folder would turn "%1/%2" into a path at the file-system root.
-    if (options->outputFolder.isEmpty())
-        return false;
-
     switch (options->format) {
     case IQOutputFormat::Gif:
-        return convertGif(reader, first, frames, base, keepName, counter);
     case IQOutputFormat::Avif:
-        return convertAvif(reader, first, frames, base, keepName, counter);
+        return convertAnimation(reader, first, frames, base, keepName, counter);
     case IQOutputFormat::Webp:
     case IQOutputFormat::Pdf:
         return true; // the batch writes nothing for these
@@ -332,7 +296,7 @@ bool IQConvertThread::convertJob(Job &job)
     // Converted and encoded before the turn: in its turn the file is only named and written.
     QByteArray encoded;
     bool converted = false;
-    if (read && !stopped() && !options->outputFolder.isEmpty()) {
+    if (read && !stopped()) {
         IQConvertEngine local(settings);
         converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
     }
@@ -370,11 +334,168 @@ bool IQConvertThread::convertJob(Job &job)
     return written;
 }
 
-void IQConvertThread::waitForRoom(int inFlightCap, qint64 budget, qint64 bytes)
+void IQConvertThread::waitForRoom(qint64 bytes)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (m_inFlight > 0 && (m_inFlight >= inFlightCap || m_inFlightBytes + bytes > budget))
+    while (m_inFlight > 0 && (m_inFlight >= m_inFlightCap || m_inFlightBytes + bytes > m_budget))
         m_changed.wait(lock);
+}
+
+bool IQConvertThread::outputFolderMissing() const
+{
+    // An empty folder would turn "%1/%2" into a path at the file-system root.
+    const QFileInfo folder(options->outputFolder);
+    if (!options->outputFolder.isEmpty() && folder.isDir())
+        return false;
+    qCWarning(lcCore) << "the output folder is missing; no file is converted:" << options->outputFolder;
+    return true;
+}
+
+void IQConvertThread::startRun()
+{
+    engine = std::make_unique<IQConvertEngine>(settings);
+    reserveInputs();
+    m_counter = settings->renameEnabled ? settings->renameStart : 1;
+    m_turn = 0;
+    m_inFlight = 0;
+    m_inFlightBytes = 0;
+    m_inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
+    m_budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
+    m_failedAt.assign(size_t(files.size()), 0);
+}
+
+qint64 IQConvertThread::stampBytes(QSize size) const
+{
+    // The image stamp's part that can land on a picture: never more than twice the picture (a
+    // turned stamp's box), nor more than the whole scaled stamp.
+    if (!settings->stampEnabled || settings->stampImage.isNull() || size.isEmpty())
+        return 0;
+    const QSize stamp = engine->scaledStampSize(size.width(), size.height(), settings->stampImage.size());
+    const qint64 area = qMin(qint64(stamp.width()) * stamp.height(), 2 * qint64(size.width()) * size.height());
+    return area * IQConvertLimits::stampBytesPerPixel;
+}
+
+bool IQConvertThread::openInput(Job &job)
+{
+    job.reader.setStopFlag(&stopFlag);
+    try {
+        if (job.reader.open(job.file))
+            return true;
+        qCWarning(lcCore) << "missing or not a regular file:" << job.file;
+    } catch (const std::exception &e) {
+        qCWarning(lcCore) << "the file could not be opened:" << job.file << e.what();
+    } catch (...) {
+        qCWarning(lcCore) << "the file could not be opened:" << job.file << "(an unknown error)";
+    }
+    return false;
+}
+
+bool IQConvertThread::passUnopened(int i, const QString &file)
+{
+    waitForTurn(i);
+    if (!announce(i, file)) {
+        passTurn(i, false);
+        return false;
+    }
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        releaseInput(file);
+    }
+    passTurn(i, false);
+    m_failedAt[size_t(i)] = 1;
+    return true;
+}
+
+void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job)
+{
+    const QSize size = job->reader.size();
+    job->bytes = stillBytesInFlight(size, job->reader.imageFormat(), options->format) + stampBytes(size);
+    waitForRoom(job->bytes);
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_inFlight;
+        m_inFlightBytes += job->bytes;
+    }
+    pool.start([this, job] {
+        bool ok = false;
+        // Nothing thrown for one file (an allocation that fails, say) may end the batch.
+        try {
+            ok = convertJob(*job);
+        } catch (const std::exception &e) {
+            qCWarning(lcCore) << "conversion failed:" << job->file << e.what();
+        } catch (...) {
+            qCWarning(lcCore) << "conversion failed:" << job->file;
+        }
+        // A no-op unless it threw before its turn.
+        finishTurn(job->index);
+        // Each file's own entry: no other thread writes it.
+        if (!ok)
+            m_failedAt[size_t(job->index)] = 1;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        --m_inFlight;
+        m_inFlightBytes -= job->bytes;
+        m_changed.notify_all();
+    });
+}
+
+void IQConvertThread::drainPool()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_inFlight > 0)
+        m_changed.wait(lock);
+}
+
+bool IQConvertThread::convertHere(Job &job)
+{
+    // Animations, pages and GIF results are read and written here, frame by frame in order,
+    // with nothing else in flight: each may take up to the animation budget.
+    drainPool();
+    if (!announce(job.index, job.file))
+        return false;
+    releaseInput(job.file);
+    bool ok = false;
+    bool read = false;
+    try {
+        ok = convertFile(job.reader, job.file, job.ext, &read);
+    } catch (const std::exception &e) {
+        qCWarning(lcCore) << "conversion failed:" << job.file << e.what();
+    } catch (...) {
+        qCWarning(lcCore) << "conversion failed:" << job.file;
+    }
+    passTurn(job.index, read);
+    if (!ok)
+        m_failedAt[size_t(job.index)] = 1;
+    return !stopped();
+}
+
+void IQConvertThread::convertInOrder()
+{
+    const QString ext = outputFormatSuffix(options->format);
+    // Only stills in a format written in one step go to the pool.
+    const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
+                        && options->format != IQOutputFormat::Pdf;
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, m_inFlightCap));
+    for (int i = 0; i < files.size(); ++i) {
+        if (stopped())
+            break;
+        auto job = std::make_shared<Job>();
+        job->index = i;
+        job->file = files.at(i);
+        job->ext = ext;
+        if (!openInput(*job)) {
+            if (!passUnopened(i, job->file))
+                break;
+            continue;
+        }
+        if (pooled && m_inFlightCap > 1 && job->reader.imageCount() <= 1) {
+            startOnPool(pool, job);
+            continue;
+        }
+        if (!convertHere(*job))
+            break;
+    }
+    pool.waitForDone();
 }
 
 void IQConvertThread::run()
@@ -385,123 +506,16 @@ void IQConvertThread::run()
         emit convertFinished(files);
         return;
     }
-    engine = std::make_unique<IQConvertEngine>(settings);
-    reserveInputs();
-
-    m_counter = settings->renameEnabled ? settings->renameStart : 1;
-    m_turn = 0;
-    m_inFlight = 0;
-    m_inFlightBytes = 0;
-    const QString ext = outputFormatSuffix(options->format);
-    const int inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
-    const qint64 budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
-    // The image stamp's part that can land on a picture: never more than twice the picture (a
-    // turned stamp's box), nor more than the whole scaled stamp.
-    auto stampBytes = [this](QSize size) -> qint64 {
-        if (!settings->stampEnabled || settings->stampImage.isNull() || size.isEmpty())
-            return 0;
-        const QSize stamp = engine->scaledStampSize(size.width(), size.height(), settings->stampImage.size());
-        const qint64 area = qMin(qint64(stamp.width()) * stamp.height(), 2 * qint64(size.width()) * size.height());
-        return area * IQConvertLimits::stampBytesPerPixel;
-    };
-    // Only stills in a format written in one step go to the pool.
-    const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
-                        && options->format != IQOutputFormat::Pdf;
-    QThreadPool pool;
-    pool.setMaxThreadCount(qMax(1, inFlightCap));
-    std::vector<char> failed(size_t(files.size()), 0);
-
-    auto settle = [&](int i, bool ok) {
-        if (!ok)
-            failed[size_t(i)] = 1;
-    };
-    auto drain = [&] {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (m_inFlight > 0)
-            m_changed.wait(lock);
-    };
-
-    for (int i = 0; i < files.size(); ++i) {
-        if (stopped())
-            break;
-        const QString file = files.at(i);
-        auto job = std::make_shared<Job>();
-        job->index = i;
-        job->file = file;
-        job->ext = ext;
-        bool opened = false;
-        try {
-            opened = job->reader.open(file);
-        } catch (...) {
-        }
-        if (!opened) {
-            qCWarning(lcCore) << "missing or not a regular file:" << file;
-            waitForTurn(i);
-            if (!announce(i, file)) {
-                passTurn(i, false);
-                break;
-            }
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                releaseInput(file);
-            }
-            passTurn(i, false);
-            settle(i, false);
-            continue;
-        }
-        if (pooled && inFlightCap > 1 && job->reader.imageCount() <= 1) {
-            const QSize size = job->reader.size();
-            job->bytes = stillBytesInFlight(size, job->reader.imageFormat(), options->format) + stampBytes(size);
-            waitForRoom(inFlightCap, budget, job->bytes);
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                ++m_inFlight;
-                m_inFlightBytes += job->bytes;
-            }
-            pool.start([this, job, &settle] {
-                bool ok = false;
-                // Nothing thrown for one file (an allocation that fails, say) may end the batch.
-                try {
-                    ok = convertJob(*job);
-                } catch (const std::exception &e) {
-                    qCWarning(lcCore) << "conversion failed:" << job->file << e.what();
-                } catch (...) {
-                    qCWarning(lcCore) << "conversion failed:" << job->file;
-                }
-                // A no-op unless it threw before its turn.
-                finishTurn(job->index);
-                settle(job->index, ok);
-                std::unique_lock<std::mutex> lock(m_mutex);
-                --m_inFlight;
-                m_inFlightBytes -= job->bytes;
-                m_changed.notify_all();
-            });
-            continue;
-        }
-
-        // Animations, pages and GIF results are read and written here, frame by frame in order,
-        // with nothing else in flight: each may take up to the animation budget.
-        drain();
-        if (!announce(i, file))
-            break;
-        releaseInput(file);
-        bool ok = false;
-        bool read = false;
-        try {
-            ok = convertFile(job->reader, file, ext, &read);
-        } catch (const std::exception &e) {
-            qCWarning(lcCore) << "conversion failed:" << file << e.what();
-        } catch (...) {
-            qCWarning(lcCore) << "conversion failed:" << file;
-        }
-        passTurn(i, read);
-        settle(i, ok);
-        if (stopped())
-            break;
+    // A missing folder fails every file before any is decoded.
+    if (outputFolderMissing()) {
+        m_failed = files;
+        emit convertFinished(files);
+        return;
     }
-    pool.waitForDone();
+    startRun();
+    convertInOrder();
     for (int i = 0; i < files.size(); ++i) {
-        if (failed[size_t(i)])
+        if (m_failedAt[size_t(i)])
             m_failed << files.at(i);
     }
     emit convertFinished(files);

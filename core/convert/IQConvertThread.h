@@ -9,12 +9,14 @@
 #include <condition_variable>
 #include <mutex>
 #include <memory>
+#include <vector>
 
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
 
 class IQConvertEngine;
 class IQFrameReader;
+class QThreadPool;
 
 // Converts a list of files on a worker thread: read, pass every frame through the engine,
 // name the output by the rename settings and write it in the chosen format. Still pictures are
@@ -42,8 +44,9 @@ public:
     QString frameOutputPath(const QString &baseName, const QString &extension, bool keepName, int counter,
                             int frame, const IQConvertSettings *settings) const;
 
-    // Every file the run wrote, and every input it could not convert (skipped, refused, or a
-    // write that failed); read them once the thread has finished.
+    // Every file the run wrote, and every input it could not convert (skipped, refused, a write
+    // that failed, or an animation with frames left out that would have replaced a file; a
+    // missing output folder fails them all); read them once the thread has finished.
     QStringList writtenFiles() const;
     QStringList failedFiles() const { return m_failed; }
 
@@ -75,7 +78,22 @@ private:
     bool announce(int index, const QString &file);
     void finishTurn(int index);
     void passTurn(int index, bool read);
-    void waitForRoom(int cap, qint64 budget, qint64 bytes);
+    void waitForRoom(qint64 bytes);
+
+    // The steps of a run, in order.
+    bool outputFolderMissing() const;
+    void startRun();
+    void convertInOrder();
+    // Opens the file's reader; false, with the reason logged, when it cannot be read.
+    bool openInput(Job &job);
+    // A file that did not open takes its turn and fails; false once the batch is stopped.
+    bool passUnopened(int index, const QString &file);
+    // A still on a pool thread, once the files in flight leave room for it.
+    void startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job);
+    // A file read and written on this thread, with nothing else in flight; false to end the run.
+    bool convertHere(Job &job);
+    void drainPool();
+    qint64 stampBytes(QSize size) const;
     // Inputs still to be read, in the form the output paths take, so no output replaces one.
     void reserveInputs();
     void releaseInput(const QString &file);
@@ -85,10 +103,9 @@ private:
     QString outputFormOf(const QString &key) const;
 
     // Each is false when a result was not written.
-    bool convertGif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
-                    int counter);
-    bool convertAvif(IQFrameReader &reader, const QImage &first, int frames, const QString &base, bool keepName,
-                     int counter);
+    // A GIF, or an AVIF sequence (a still AVIF for one frame).
+    bool convertAnimation(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
+                          bool keepName, int counter);
     bool convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
                       const QString &ext, const QString &base, bool keepName, int counter);
     // Whether writing a still at path would replace the animated source file; logs the refusal.
@@ -110,6 +127,9 @@ private:
     // Guards the sets and the counter while pool threads name and record their files.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::vector<char> m_failedAt; // by list index; each written by the thread converting that file
+    int m_inFlightCap = 1;
+    qint64 m_budget = 0;
     int m_turn = 0;       // list index whose name is decided next
     int m_inFlight = 0;   // files on pool threads
     qint64 m_inFlightBytes = 0;

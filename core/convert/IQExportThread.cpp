@@ -1,77 +1,18 @@
 #include "core/convert/IQExportThread.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include "core/CoreLogging.h"
-#include <QRandomGenerator>
 
-#include <cstdio>
 #include <exception>
 
 #include "core/model/IQImageFile.h"
-#include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQAnimationWriter.h"
 #include "core/convert/IQConvertEngine.h"
-#include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFrameReader.h"
-#include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/model/IQConvertSettings.h"
-#include "core/model/IQSaveFile.h"
 #include "core/convert/IQStillWriter.h"
 
-
-namespace {
-
-// A hidden file beside the target for an encoder that can only be given a path. Its content
-// replaces the target only through commit(), so an animation that is cut short never costs the
-// file that was there; otherwise the file is removed with this object.
-class StagedFile
-{
-public:
-    explicit StagedFile(const QString &target)
-        : m_target(target)
-    {
-        const QFileInfo info(target);
-        for (int attempt = 0; attempt < IQConvertLimits::stagedNameAttempts && m_path.isEmpty(); ++attempt) {
-            // Short, whatever the target's length: a long name plus a suffix would pass the limit.
-            const QString candidate = QStringLiteral("%1/.tq-%2.part")
-                                          .arg(info.absolutePath(),
-                                               QString::number(QRandomGenerator::global()->generate(), 36));
-            QFile file(candidate);
-            // Created exclusively, with the permissions a new file gets here.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                m_path = candidate;
-        }
-        if (!m_path.isEmpty() && info.exists())
-            QFile::setPermissions(m_path, info.permissions());
-    }
-    ~StagedFile()
-    {
-        if (!m_path.isEmpty() && !m_committed)
-            QFile::remove(m_path);
-    }
-    StagedFile(const StagedFile &) = delete;
-    StagedFile &operator=(const StagedFile &) = delete;
-
-    QString path() const { return m_path; }
-
-    bool commit()
-    {
-        // rename() replaces the target in one step; a link or folder there is left alone.
-        if (m_path.isEmpty() || !IQSaveFile::isReplaceableTarget(m_target)
-            || std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) != 0)
-            return false;
-        m_committed = true;
-        return true;
-    }
-
-private:
-    QString m_target;
-    QString m_path;
-    bool m_committed = false;
-};
-} // namespace
 
 IQExportThread::IQExportThread(IQImageFile *f, const IQConvertSettings *s, const QImage &img,
                                const IQExportOptions &o)
@@ -81,6 +22,10 @@ IQExportThread::IQExportThread(IQImageFile *f, const IQConvertSettings *s, const
     , m_settingsCopy(s ? std::make_unique<IQConvertSettings>(*s) : nullptr)
 {
     settings = m_settingsCopy.get();
+    if (f) {
+        m_path = f->absoluteFilePath();
+        m_format = f->format().toLatin1();
+    }
     // The page owns the thread and deletes it after saveFinished.
     setAutoDelete(false);
 }
@@ -102,7 +47,7 @@ bool IQExportThread::saveStill(const QImage &frame, const QString &path) const
 
 bool IQExportThread::openReader(IQFrameReader &reader) const
 {
-    return file && reader.open(file->absoluteFilePath(), file->format().toLatin1());
+    return !m_path.isEmpty() && reader.open(m_path, m_format);
 }
 
 bool IQExportThread::exportCurrentFrame(QString *path)
@@ -162,76 +107,16 @@ bool IQExportThread::exportAnimation(QString *path)
     const QImage first = convert(firstRead);
     if (first.isNull())
         return false;
-    if (options.format == IQOutputFormat::Gif)
-        return exportGif(reader, first, count, *path);
-    return exportAvifs(reader, first, count, *path);
-}
-
-bool IQExportThread::exportGif(IQFrameReader &reader, const QImage &first, int count, const QString &path)
-{
-    emit saving(1);
-    const bool existed = QFileInfo::exists(path);
-    StagedFile staged(path);
-    if (staged.path().isEmpty())
-        return false;
-    IQGifSkiSavingHelper gif;
-    if (!gif.open(first.width(), first.height(), staged.path(), options.gifQuality)
-        || !gif.addFrame(first, options.frameDelay)) {
-        gif.finish();
-        return false;
-    }
-    bool complete = true;
-    for (int i = 1; i < count; ++i) {
-        const QImage read = reader.read(i);
-        // Past the budget the file fails with nothing written: the staged file goes unused.
-        if (reader.overBudget())
-            return false;
-        const QImage frame = convert(read);
-        // A frame that does not decode is left out.
-        if (frame.isNull()) {
-            complete = false;
-            continue;
-        }
-        if (!gif.addFrame(frame, options.frameDelay)) {
-            complete = false;
-            break;
-        }
-        emit saving(i + 1);
-    }
-    // The encoder writes its file on finish; a partial animation goes to a new file only, and is
-    // discarded with the staged file where it would replace one.
-    const bool written = gif.finish();
-    if (!complete && existed)
-        return false;
-    return written && staged.commit();
-}
-
-bool IQExportThread::exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path)
-{
-    const bool existed = QFileInfo::exists(path);
-    IQAvifsSavingHelper avifs;
-    if (!avifs.open(path, options.avifQuality)
-        || !avifs.addFrame(first, options.frameDelay, options.avifQuality))
-        return false;
-    emit saving(1);
-    bool complete = true;
-    for (int i = 1; i < count; ++i) {
-        const QImage read = reader.read(i);
-        // A helper left without finish() writes nothing, so the target stays as it was.
-        if (reader.overBudget())
-            return false;
-        const QImage frame = convert(read);
-        // The sequence ends before a frame that does not decode.
-        if (frame.isNull() || !avifs.addFrame(frame, options.frameDelay, options.avifQuality)) {
-            complete = false;
-            break;
-        }
-        emit saving(i + 1);
-    }
-    // The frames so far make a new file, but never replace one.
-    if (!complete && existed)
-        return false;
-    return avifs.finish();
+    IQAnimationWriter writer;
+    const bool gif = options.format == IQOutputFormat::Gif;
+    writer.format = gif ? IQAnimationWriter::Gif : IQAnimationWriter::Avifs;
+    writer.quality = gif ? options.gifQuality : options.avifQuality;
+    writer.delay = options.frameDelay;
+    writer.missing = gif ? IQAnimationWriter::LeaveOut : IQAnimationWriter::EndBefore;
+    writer.convert = [this](const QImage &frame) { return convert(frame); };
+    writer.added = [this](int n) { emit saving(n); };
+    // A partial animation over a file there is kept out, and the export reports no success.
+    return writer.write(reader, first, count, *path) == IQAnimationWriter::Written;
 }
 
 void IQExportThread::run()

@@ -14,9 +14,9 @@ class IQFrameReader;
 
 // Writes the file shown on the editing page to one or more files on a worker thread: the shown
 // frame (mode 0), one still per frame (mode 1) or one animated GIF or AVIF sequence (mode 2).
-// Success means the result was written. An animation leaves out a GIF frame that does not decode
-// and ends an AVIF sequence before one; such a partial result goes to a new file only, and an
-// existing file is replaced only by a complete one.
+// Success means the result was written. An animation (IQAnimationWriter) leaves out a GIF frame
+// that does not decode and ends an AVIF sequence before one; such a partial result goes to a new
+// file only, and an existing file is replaced only by a complete one.
 class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -31,7 +31,8 @@ public:
 
     void run() override;
 
-    // Read through the pointer, so it must stay alive and unchanged until saveFinished.
+    // Only handed back in saveFinished: what the worker needs of the file is copied below when the
+    // thread is made, on the caller's thread.
     IQImageFile *file = nullptr;
     // The thread's own copy, or null.
     IQConvertSettings *settings = nullptr;
@@ -50,8 +51,9 @@ private:
     bool exportCurrentFrame(QString *path);
     bool exportAllFrames(QString *path);
     bool exportAnimation(QString *path);
-    bool exportGif(IQFrameReader &reader, const QImage &first, int count, const QString &path);
-    bool exportAvifs(IQFrameReader &reader, const QImage &first, int count, const QString &path);
 
     std::unique_ptr<IQConvertSettings> m_settingsCopy;
+    // What the worker reads of the file, copied when the thread is made.
+    QString m_path;
+    QByteArray m_format;
 };

@@ -1,12 +1,24 @@
 #include "core/convert/IQFrameReader.h"
 
 #include "core/CoreLogging.h"
+#include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQImageBuffer.h"
+#include "core/convert/IQTiffPages.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 
 #include <QFileInfo>
+
+namespace {
+bool isTiff(const QByteArray &format)
+{
+    return format == "tiff" || format == "tif";
+}
+} // namespace
+
+IQFrameReader::IQFrameReader() = default;
+IQFrameReader::~IQFrameReader() = default;
 
 bool IQFrameReader::open(const QString &path, const QByteArray &format)
 {
@@ -18,9 +30,16 @@ bool IQFrameReader::open(const QString &path, const QByteArray &format)
     m_reader.setAutoTransform(false);
     m_icon = IQIcoCodec::isIconFile(path);
     m_page = 0;
-    m_count = m_reader.imageCount();
+    m_pages.reset();
+    if (isTiff(m_reader.format())) {
+        auto pages = std::make_unique<IQTiffPages>();
+        if (pages->open(path, IQImageLimits::maxAnimationFrames, m_stop))
+            m_pages = std::move(pages);
+    }
+    m_count = m_pages ? m_pages->count() : m_reader.imageCount();
     m_pixels = 0;
     m_overBudget = false;
+    m_forms = FrameForms();
     return true;
 }
 
@@ -34,9 +53,9 @@ QSize IQFrameReader::size() const
     return claimedSize(m_reader, m_page);
 }
 
-bool IQFrameReader::tooLarge() const
+bool IQFrameReader::tooLarge(const QImageReader &reader, int k) const
 {
-    const QSize claimed = size();
+    const QSize claimed = claimedSize(reader, k);
     return claimed.isValid() && qint64(claimed.width()) * claimed.height() > IQImageLimits::maxFramePixels;
 }
 
@@ -58,18 +77,30 @@ QImage IQFrameReader::read(int k)
 {
     if (m_overBudget)
         return QImage();
-    if (k > 0)
+    // A TIFF page is read through a view of the file that starts at it.
+    std::unique_ptr<QIODevice> page;
+    QImageReader pageReader;
+    QImageReader *reader = &m_reader;
+    if (m_pages) {
+        page = m_pages->page(k);
+        if (!page)
+            return QImage();
+        pageReader.setDevice(page.get());
+        pageReader.setFormat(QByteArrayLiteral("tiff"));
+        pageReader.setAutoTransform(false);
+        reader = &pageReader;
+    } else if (k > 0) {
         m_reader.jumpToImage(k);
+    }
     m_page = k;
-    if (tooLarge())
+    if (tooLarge(*reader, k))
         return QImage();
     // Counted before decoding where the header tells the size, and again by what was decoded.
-    if (m_pixels + pixelsOf(size()) > IQImageLimits::maxAnimationPixels) {
+    if (m_pixels + pixelsOf(claimedSize(*reader, k)) > IQImageLimits::maxAnimationPixels) {
         refuse(k);
         return QImage();
     }
-    QImage frame = m_reader.read();
-    frame = orientedImage(frame, m_reader.transformation());
+    const QImage frame = orientedImage(reader->read(), reader->transformation());
     m_pixels += pixelsOf(frame.size());
     if (m_pixels > IQImageLimits::maxAnimationPixels) {
         refuse(k);
@@ -78,8 +109,27 @@ QImage IQFrameReader::read(int k)
     return frame;
 }
 
-bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count) const
+void IQFrameReader::noteForm(QImage::Format format)
 {
+    if (format == QImage::Format_Invalid) {
+        m_forms.told = false;
+        return;
+    }
+    const QImage probe(1, 1, format);
+    m_forms.alpha = m_forms.alpha || probe.hasAlphaChannel();
+    m_forms.deep = m_forms.deep || QAVIFEncoder::isDeep(probe);
+    // An indexed header names no colours: only a grey format tells a grey frame.
+    m_forms.grey = m_forms.grey && (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16);
+}
+
+bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count)
+{
+    m_forms = FrameForms();
+    if (count > IQImageLimits::maxAnimationFrames) {
+        qCWarning(lcCore) << "more frames than the" << IQImageLimits::maxAnimationFrames
+                          << "a file may hold for the batch or the export:" << m_reader.fileName() << count;
+        return false;
+    }
     if (count <= 1)
         return true;
     const qint64 pixels = pixelsOf(canvas);
@@ -87,16 +137,38 @@ bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count) const
         qCWarning(lcCore) << "too many frames of this size:" << m_reader.fileName() << canvas << count;
         return false;
     }
-    // A second reader, so the frames still come in order from the first.
-    QImageReader headers(m_reader.fileName(), m_reader.format());
+    m_forms.told = true;
     qint64 total = pixels;
-    for (int k = 1; k < count && headers.jumpToImage(k); ++k) {
-        const QSize claimed = claimedSize(headers, k);
+    auto claim = [&](int k, const QImageReader &header) {
+        noteForm(header.imageFormat());
+        if (k == 0)
+            return true;
+        const QSize claimed = claimedSize(header, k);
         total += pixelsOf(claimed.isValid() ? claimed : canvas);
-        if (total > IQImageLimits::maxAnimationPixels) {
-            qCWarning(lcCore) << "frames claim more than the animation budget:" << m_reader.fileName() << count;
-            return false;
+        return total <= IQImageLimits::maxAnimationPixels;
+    };
+    int k = 0;
+    bool within = true;
+    if (m_pages) {
+        // One forward walk: each page's header is read through a view that starts at it.
+        for (; k < count && within && !stopped(); ++k) {
+            const std::unique_ptr<QIODevice> page = m_pages->page(k);
+            if (!page)
+                break;
+            QImageReader header(page.get(), QByteArrayLiteral("tiff"));
+            within = claim(k, header);
         }
+    } else {
+        // A second reader, so the frames still come in order from the first.
+        QImageReader header(m_reader.fileName(), m_reader.format());
+        for (; k < count && within && !stopped() && (k == 0 || header.jumpToImage(k)); ++k)
+            within = claim(k, header);
     }
+    if (!within) {
+        qCWarning(lcCore) << "frames claim more than the animation budget:" << m_reader.fileName() << count;
+        return false;
+    }
+    if (k < count)
+        m_forms.told = false;
     return true;
 }

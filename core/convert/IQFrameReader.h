@@ -4,51 +4,79 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
+class IQTiffPages;
+
 // Reads the frames of one input in order, for the batch and the export threads alike: only
 // regular files are opened, the orientation is applied, and frames or animations beyond the
-// decode limits are refused before they cost memory.
+// decode limits are refused before they cost memory. TIFF pages are reached directly, so a
+// file of many pages costs time in proportion to them.
 class IQFrameReader
 {
 public:
+    IQFrameReader();
+    ~IQFrameReader();
+
     // False for a missing path or anything but a regular file (a FIFO would block open() for
     // ever); links to regular files are followed. An empty format lets the reader guess.
     bool open(const QString &path, const QByteArray &format = QByteArray());
 
+    // A flag every walk over the pages checks; a stop cuts it short. Null for none.
+    void setStopFlag(const std::atomic<bool> *flag) { m_stop = flag; }
+
     // The reader's own count, taken before anything else is asked: the TIFF reader counts a
     // single page once it has read one, or even told its size. 0 or less when it cannot tell.
+    // A TIFF is counted by its directories, up to one more than the frame cap.
     int imageCount() const { return m_count; }
     // The size the header claims (for an ICO entry, its own header's, not the directory's);
     // invalid when it tells none.
     QSize size() const;
     // The form the header promises the picture decodes to; Format_Invalid when it tells none.
     QImage::Format imageFormat() const { return m_reader.imageFormat(); }
+    QString fileName() const { return m_reader.fileName(); }
     // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
     // A null image for a frame beyond the decode limit or one that does not decode, and for
     // every frame once the frames read together pass the animation budget.
     QImage read(int k);
 
-    // Whether count frames stay within the animation budget, told before the second frame is
-    // decoded: count frames of this canvas (the size of the first frame read: a GIF reader
-    // reports its first frame's, not its screen's), and, where the reader can jump, what the
-    // header of each frame claims, since pages of TIFF and ICO each have their own size.
-    // Logs when they do not.
-    bool withinAnimationBudget(const QSize &canvas, int count) const;
+    // Whether count frames stay within the frame cap and the animation budget, told before the
+    // second frame is decoded: count frames of this canvas (the size of the first frame read: a
+    // GIF reader reports its first frame's, not its screen's), and, where the reader can jump,
+    // what the header of each frame claims, since pages of TIFF and ICO each have their own size.
+    // Logs when they do not. Cut short by a stop, it says true and leaves the rest to the caller.
+    bool withinAnimationBudget(const QSize &canvas, int count);
     // True once the frames read passed the budget: the file is to fail, with nothing written.
     bool overBudget() const { return m_overBudget; }
+
+    // What the frame headers read by withinAnimationBudget promise of the frames' pixels.
+    struct FrameForms {
+        bool told = false;  // every frame's header named its form
+        bool alpha = false; // some frame has alpha
+        bool deep = false;  // some frame has more than 8 bits a channel
+        bool grey = true;   // every frame told is grey
+    };
+    FrameForms frameForms() const { return m_forms; }
 
 private:
     // What the header of page k claims. Qt's ICO reader tells the directory's size, which may
     // lie (an entry said to be 256 x 256 can hold a PNG of any size): an icon's entries are
     // asked instead.
     QSize claimedSize(const QImageReader &reader, int k) const;
+    bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     // Whether the header claims a frame beyond the decode limit.
-    bool tooLarge() const;
+    bool tooLarge(const QImageReader &reader, int k) const;
     void refuse(int k);
+    void noteForm(QImage::Format format);
 
     QImageReader m_reader;
     bool m_icon = false;
     int m_page = 0; // the page read last, or to be read next
+    std::unique_ptr<IQTiffPages> m_pages; // set for a TIFF
+    const std::atomic<bool> *m_stop = nullptr;
     int m_count = 0;
     qint64 m_pixels = 0; // of the frames read so far
     bool m_overBudget = false;
+    FrameForms m_forms;
 };

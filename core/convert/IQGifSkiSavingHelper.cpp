@@ -1,21 +1,24 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 
 #include "core/codecs/gif/gifski.h"
+#include "core/convert/IQAnimationWriter.h"
 #include "core/convert/IQConvertLimits.h"
 
 #include <QtGlobal>
 
-IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
+void IQGifSkiSavingHelper::Abort::operator()(gifski *handle) const
 {
-    // A helper dropped without finish writes nothing.
-    abort();
+    gifski_abort(handle);
 }
+
+IQGifSkiSavingHelper::IQGifSkiSavingHelper() = default;
+
+// A helper dropped without finish writes nothing.
+IQGifSkiSavingHelper::~IQGifSkiSavingHelper() = default;
 
 void IQGifSkiSavingHelper::abort()
 {
-    if (m_handle)
-        gifski_abort(m_handle);
-    m_handle = nullptr;
+    m_handle.reset();
     frameCount = 0;
     m_nextNumber = 0;
 }
@@ -34,8 +37,8 @@ bool IQGifSkiSavingHelper::open(int w, int h, const QString &path, int quality)
     settings.quality = uint8_t(quality);
     settings.fast = false;
     settings.repeat = 0; // loop for ever
-    m_handle = gifski_new(&settings);
-    if (gifski_set_file_output(m_handle, path.toUtf8().constData()) != GIFSKI_OK) {
+    m_handle.reset(gifski_new(&settings));
+    if (gifski_set_file_output(m_handle.get(), path.toUtf8().constData()) != GIFSKI_OK) {
         // Refused: no frame is quantized for a file that cannot be written.
         abort();
         return false;
@@ -43,28 +46,15 @@ bool IQGifSkiSavingHelper::open(int w, int h, const QString &path, int quality)
     return true;
 }
 
-QImage IQGifSkiSavingHelper::fitToCanvas(const QImage &image)
-{
-    // Scaled to the canvas width, a very tall frame would need a huge buffer of which only the
-    // middle rows show; cut the source to those rows first.
-    QImage source = image;
-    const qint64 scaledHeight = qint64(image.height()) * width / qMax(1, image.width());
-    if (scaledHeight > height) {
-        const int visible = int(qMin<qint64>(image.height(), (qint64(height) * image.width() + width - 1) / width + 2));
-        source = image.copy(0, (image.height() - visible) / 2, image.width(), visible);
-    }
-    return letterbox(width, height, source.scaledToWidth(width, Qt::SmoothTransformation));
-}
-
 bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
 {
     if (!m_handle || image.isNull())
         return false;
-    QImage frame = image.size() == QSize(width, height) ? image : fitToCanvas(image);
+    QImage frame = IQAnimationWriter::fitToCanvas(image, QSize(width, height));
     if (frame.format() != QImage::Format_RGBA8888)
         frame = frame.convertToFormat(QImage::Format_RGBA8888);
     const double timestamp = double(qint64(delay) * frameCount) / 1000.0;
-    const int rc = gifski_add_frame_rgba_stride(m_handle, uint32_t(m_nextNumber), uint32_t(frame.width()),
+    const int rc = gifski_add_frame_rgba_stride(m_handle.get(), uint32_t(m_nextNumber), uint32_t(frame.width()),
                                                 uint32_t(frame.height()), uint32_t(frame.bytesPerLine()),
                                                 frame.constBits(), timestamp);
     // A failed frame keeps its time slot, so the frame before it lasts until the next one.
@@ -79,8 +69,8 @@ bool IQGifSkiSavingHelper::finish()
 {
     if (!m_handle)
         return false;
-    const int rc = gifski_finish(m_handle);
-    m_handle = nullptr;
+    // The encoder frees its handle on finish, whatever the result.
+    const int rc = gifski_finish(m_handle.release());
     frameCount = 0;
     m_nextNumber = 0;
     return rc == GIFSKI_OK;

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/convert/IQSavingHelper.h"
 
+#include <memory>
+
 struct gifski;
 
 // Animated or still GIF through the gifski interface: open, addFrame per frame, finish.
@@ -8,8 +10,10 @@ struct gifski;
 class IQGifSkiSavingHelper : public IQSavingHelper
 {
 public:
-    IQGifSkiSavingHelper() = default;
+    IQGifSkiSavingHelper();
     ~IQGifSkiSavingHelper() override;
+    IQGifSkiSavingHelper(const IQGifSkiSavingHelper &) = delete;
+    IQGifSkiSavingHelper &operator=(const IQGifSkiSavingHelper &) = delete;
 
     // Opening again drops the file in hand unwritten, as does destroying the helper unfinished.
     bool open(int width, int height, const QString &path, int quality);
@@ -25,11 +29,13 @@ public:
     int frameCount = 0;
 
 private:
-    QImage fitToCanvas(const QImage &image);
-
+    // An encoder dropped unfinished writes nothing.
+    struct Abort {
+        void operator()(gifski *handle) const;
+    };
     void abort();
 
-    gifski *m_handle = nullptr;
+    std::unique_ptr<gifski, Abort> m_handle;
     // Numbers handed to the encoder; a failed frame takes none, so no gap holds the later ones.
     int m_nextNumber = 0;
 };

@@ -17,6 +17,11 @@ constexpr qint64 maxFramePixels = qint64(16384) * 16384;
 // minutes. About a thousand full-HD frames.
 constexpr qint64 maxAnimationPixels = qint64(1) << 31;
 
+// Frames or pages one file may hold for the batch and the export to read it: the pixel budget
+// alone lets a few megabytes of tiny TIFF pages ask for hundreds of thousands, each a decode and
+// a written frame. Ten thousand is near seven minutes of a 25 fps animation.
+constexpr int maxAnimationFrames = 10000;
+
 // Sets the process-wide reader guard. Runs once before main in every program
 // (IQImageLimitsStartup.cpp); loaders do not set it again.
 void applyReaderAllocationLimit();

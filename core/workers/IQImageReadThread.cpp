@@ -94,11 +94,11 @@ void IQImageReadThread::handOver(std::unique_ptr<QMovieProxy> movie)
     }
     // Running as its own thread, the movie is handed over on the thread this object lives in, so
     // receivers there take it at once; the event is queued before finished(), so it arrives
-    // first. Queued by name, the call carries nothing the worker wrote: all of that passes the
-    // lock. Run from a pool, this object may be deleted as soon as run() returns: emit here.
+    // first. The call carries nothing the worker wrote: all of that passes the lock. Run from a
+    // pool, this object may be deleted as soon as run() returns: emit here.
     QCoreApplication *app = QCoreApplication::instance();
     if (QThread::currentThread() == this && app && thread() == app->thread())
-        QMetaObject::invokeMethod(this, "deliverPendingMovie", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &IQImageReadThread::deliverPendingMovie, Qt::QueuedConnection);
     else
         deliverPendingMovie();
 }

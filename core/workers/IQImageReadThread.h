@@ -43,7 +43,7 @@ signals:
 
 private:
     void handOver(std::unique_ptr<QMovieProxy> movie);
-    Q_INVOKABLE void deliverPendingMovie();
+    void deliverPendingMovie();
 
     IQImageFile *file;
     // Copies taken on the caller's thread.

@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QColorSpace>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQConvertThread.h"
+#include "core/model/IQImageLimits.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PagedTiff.h"
@@ -282,6 +285,13 @@ private slots:
     void hugeAnimationRefused();
     void largePagesRefused();
     void lyingIconRefused();
+    void mixedPages_data();
+    void mixedPages();
+    void partialNeverReplaces_data();
+    void partialNeverReplaces();
+    void manyPages();
+    void brokenPageChain_data();
+    void brokenPageChain();
     void thrownErrorSkipsFile();
     void inFlightSameResult_data();
     void inFlightSameResult();
@@ -722,9 +732,15 @@ void TstConvertThread::refusedWriterStopsReading()
     QTemporaryDir dir;
     const QString steps = QDir(dir.path()).filePath("steps.framestep");
     QVERIFY(writeBytes(steps, "FRAMESTEP 10\n"));
+    // The folder goes away once the first frame is read, so the writer cannot open its file.
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
     int read = 0;
-    FrameStepHandler::onFrameRead = [&read](int) { ++read; };
-    const BatchResult r = runBatch({steps}, plainSettings(), optionsFor(format, QDir(dir.path()).filePath("missing")));
+    FrameStepHandler::onFrameRead = [&read, out](int) {
+        ++read;
+        QDir(out).removeRecursively();
+    };
+    const BatchResult r = runBatch({steps}, plainSettings(), optionsFor(format, out));
     FrameStepHandler::onFrameRead = nullptr;
     QCOMPARE(r.failed, QStringList{steps});
     QCOMPARE(read, 1);
@@ -760,13 +776,25 @@ void TstConvertThread::unusableFolder()
     }
     const QStringList before = listing(base.path());
     const QStringList rootBefore = listing("/");
-    const QStringList files{in("photo.jpg"), in("anim.gif"), in("pic.png")};
+    const QString steps = base.filePath("steps.framestep");
+    QVERIFY(writeBytes(steps, "FRAMESTEP 3\n"));
+    int read = 0;
+    FrameStepHandler::onFrameRead = [&read](int) { ++read; };
+    const QStringList files{in("photo.jpg"), in("anim.gif"), steps, in("pic.png")};
     for (int format : {0, 4, 6}) {
         const BatchResult r = runBatch(files, plainSettings(), optionsFor(format, folder, true));
-        QCOMPARE(r.indexes.size(), 3);
         QCOMPARE(r.finishedCount, 1);
+        QCOMPARE(r.failed, files);
+        // Without a folder to write to, the batch fails every file before decoding any.
+        if (kind != "readonly") {
+            QVERIFY(r.indexes.isEmpty());
+            QCOMPARE(read, 0);
+        } else {
+            QCOMPARE(r.indexes.size(), files.size());
+        }
     }
-    QCOMPARE(listing(base.path()), before);
+    FrameStepHandler::onFrameRead = nullptr;
+    QCOMPARE(listing(base.path()), before + QStringList{"steps.framestep"});
     QCOMPARE(listing("/"), rootBefore);
     if (kind == "readonly") {
         QVERIFY(listing(folder).isEmpty());
@@ -1240,6 +1268,221 @@ void TstConvertThread::lyingIconRefused()
         QCOMPARE(r.failed, QStringList{icon});
     }
     QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
+}
+
+namespace {
+QImage filled(int w, int h, QImage::Format format, const QColor &colour)
+{
+    QImage img(w, h, format);
+    img.fill(colour);
+    return img;
+}
+
+QImage grey16(int w, int h)
+{
+    QImage img(w, h, QImage::Format_Grayscale16);
+    img.fill(QColor(128, 128, 128));
+    return img;
+}
+
+// What avifdec --info says of a sequence: the frames it decoded and whether it has alpha.
+bool peerInfo(const QString &path, int *frames, bool *alpha)
+{
+    QProcess p;
+    p.start("avifdec", {"--info", path});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    *frames = int(text.count(QStringLiteral("Decoded frame [")));
+    *alpha = text.contains(QRegularExpression(QStringLiteral("\\* Alpha +: (?!Absent)")));
+    return true;
+}
+} // namespace
+
+void TstConvertThread::mixedPages_data()
+{
+    QTest::addColumn<QList<QImage>>("pages");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("alpha"); // the second frame is half transparent in the result
+    const QImage rgb = filled(40, 30, QImage::Format_RGB32, Qt::red);
+    const QImage rgb2 = filled(40, 30, QImage::Format_RGB32, Qt::blue);
+    const QImage half = filled(40, 30, QImage::Format_ARGB32, QColor(0, 200, 0, 128));
+    QTest::newRow("rgb-grey16-rgb-avifs") << QList<QImage>{rgb, grey16(40, 30), rgb2} << 6 << false;
+    QTest::newRow("rgb-grey16-rgb-gif") << QList<QImage>{rgb, grey16(40, 30), rgb2} << 4 << false;
+    QList<QImage> greyThenAlpha{grey16(40, 30)};
+    for (int p = 0; p < 14; ++p)
+        greyThenAlpha << half;
+    QTest::newRow("grey16-then-14-rgba") << greyThenAlpha << 6 << true;
+    QTest::newRow("opaque-then-half-transparent") << QList<QImage>{rgb, half, rgb2} << 6 << true;
+    // A smaller page is letterboxed onto the first page's canvas, as a GIF frame is.
+    QTest::newRow("smaller-page-avifs") << QList<QImage>{rgb, filled(20, 15, QImage::Format_RGB32, Qt::green), rgb2}
+                                        << 6 << false;
+}
+
+void TstConvertThread::mixedPages()
+{
+    // Pages that differ in form, depth, alpha or size all reach the animation.
+    QFETCH(QList<QImage>, pages);
+    QFETCH(int, format);
+    QFETCH(bool, alpha);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mixed.tif");
+    QVERIFY(writeBytes(path, tqtest::mixedTiff(pages)));
+    QCOMPARE(QImageReader(path).imageCount(), pages.size());
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const BatchResult r = runBatch({path}, plainSettings(), optionsFor(format, out));
+    QVERIFY(r.failed.isEmpty());
+    const QString result = QDir(out).filePath(format == 4 ? "mixed.gif" : "mixed.avifs");
+    QCOMPARE(listing(out), QStringList{QFileInfo(result).fileName()});
+    const QList<QImage> frames = framesOf(readAll(result));
+    QCOMPARE(frames.size(), pages.size());
+    for (const QImage &frame : frames)
+        QCOMPARE(frame.size(), pages.first().size());
+    if (format == 4)
+        return;
+    const int a = qAlpha(frames.at(1).pixel(20, 15));
+    if (alpha)
+        QVERIFY2(qAbs(a - 128) <= 8, qPrintable(QString::number(a)));
+    else
+        QCOMPARE(a, 255);
+    // And the peer decoder agrees.
+    int peerFrames = 0;
+    bool peerAlpha = false;
+    if (!peerInfo(result, &peerFrames, &peerAlpha))
+        QSKIP("avifdec is needed to check the sequence");
+    QCOMPARE(peerFrames, pages.size());
+    QCOMPARE(peerAlpha, alpha);
+}
+
+void TstConvertThread::partialNeverReplaces_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("existing"); // a full result is there, and overwrite is on
+    QTest::newRow("gif-new") << 4 << false;
+    QTest::newRow("avifs-new") << 6 << false;
+    QTest::newRow("gif-over-full") << 4 << true;
+    QTest::newRow("avifs-over-full") << 6 << true;
+}
+
+void TstConvertThread::partialNeverReplaces()
+{
+    // The middle page claims more than it holds and does not decode: the frames that do make a
+    // new file, but a partial animation never replaces one, and that file is not converted.
+    QFETCH(int, format);
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pages.tif");
+    QVERIFY(writeBytes(path, tqtest::pagedTiff({QSize(32, 24), QSize(64, 48), QSize(32, 24)}, 32, 24)));
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString target = QDir(out).filePath(format == 4 ? "pages.gif" : "pages.avifs");
+    QByteArray full;
+    if (existing) {
+        const QString whole = dir.filePath("pages3.tif");
+        QVERIFY(writeBytes(whole, tqtest::pagedTiff({QSize(32, 24), QSize(32, 24), QSize(32, 24)}, 32, 24)));
+        QVERIFY(runBatch({whole}, plainSettings(), optionsFor(format, out)).failed.isEmpty());
+        QVERIFY(QFile::rename(QDir(out).filePath(QFileInfo(target).fileName().replace("pages", "pages3")), target));
+        full = readAll(target);
+        QCOMPARE(framesOf(full).size(), 3);
+    }
+    const BatchResult r = runBatch({path}, plainSettings(), optionsFor(format, out, true));
+    QCOMPARE(listing(out), QStringList{QFileInfo(target).fileName()});
+    if (existing) {
+        QCOMPARE(r.failed, QStringList{path});
+        QCOMPARE(readAll(target), full);
+    } else {
+        QVERIFY(r.failed.isEmpty());
+        QCOMPARE(framesOf(readAll(target)).size(), 2);
+    }
+}
+
+void TstConvertThread::manyPages()
+{
+    // Pages are reached in one walk: thousands of small pages read in time that grows with their
+    // number, and a file of more pages than the cap is refused before any but the first decodes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("many.tif");
+    const int count = 4000;
+    QVERIFY(writeBytes(path, tqtest::pagedTiff(QList<QSize>(count, QSize(8, 8)), 8, 8)));
+    QElapsedTimer timer;
+    timer.start();
+    IQFrameReader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.imageCount(), count);
+    QImage first = reader.read(0);
+    QVERIFY(reader.withinAnimationBudget(first.size(), count));
+    int decoded = first.isNull() ? 0 : 1;
+    for (int k = 1; k < count; ++k)
+        decoded += reader.read(k).isNull() ? 0 : 1;
+    QCOMPARE(decoded, count);
+    // Walking the chain from the start for every page took minutes here.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+
+    const QString over = dir.filePath("over.tif");
+    QVERIFY(writeBytes(over, tqtest::pagedTiff(QList<QSize>(IQImageLimits::maxAnimationFrames + 1, QSize(8, 8)), 8, 8)));
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    timer.restart();
+    const BatchResult r = runBatch({over, in("pic.png")}, plainSettings(), optionsFor(1, out));
+    QCOMPARE(r.failed, QStringList{over});
+    QCOMPARE(listing(out), QStringList{"pic.png"});
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+
+    // A stop comes through the walk over the pages.
+    std::atomic<bool> stop{false};
+    IQFrameReader stopped;
+    stopped.setStopFlag(&stop);
+    QVERIFY(stopped.open(path));
+    first = stopped.read(0);
+    stop = true;
+    QVERIFY(stopped.withinAnimationBudget(first.size(), stopped.imageCount()));
+    QVERIFY(!stopped.frameForms().told);
+}
+
+void TstConvertThread::brokenPageChain_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("pages"); // counted
+    QTest::addColumn<int>("decoded");
+    QTest::newRow("loop-to-first") << "loop" << 3 << 3;
+    QTest::newRow("link-past-end") << "past-end" << 3 << 3;
+    QTest::newRow("cut-in-last-directory") << "cut" << 3 << 2;
+}
+
+void TstConvertThread::brokenPageChain()
+{
+    // A chain that loops, leaves the file or is cut short ends where it breaks: the walk stops,
+    // and the pages before the break still read.
+    QFETCH(QString, damage);
+    QFETCH(int, pages);
+    QFETCH(int, decoded);
+    QByteArray bytes = tqtest::pagedTiff({QSize(8, 8), QSize(8, 8), QSize(8, 8)}, 8, 8);
+    const qsizetype lastLink = bytes.size() - 4;
+    auto put32 = [&bytes](qsizetype at, quint32 v) {
+        for (int b = 0; b < 4; ++b)
+            bytes[at + b] = char((v >> (8 * b)) & 0xff);
+    };
+    const quint32 first = quint32(quint8(bytes[4])) | quint32(quint8(bytes[5])) << 8 | quint32(quint8(bytes[6])) << 16
+                          | quint32(quint8(bytes[7])) << 24;
+    if (damage == "loop")
+        put32(lastLink, first);
+    else if (damage == "past-end")
+        put32(lastLink, 0x7fffffff);
+    else
+        bytes.chop(40);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chain.tif");
+    QVERIFY(writeBytes(path, bytes));
+    IQFrameReader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.imageCount(), pages);
+    const QImage firstPage = reader.read(0);
+    QVERIFY(reader.withinAnimationBudget(firstPage.size(), reader.imageCount()));
+    int read = firstPage.isNull() ? 0 : 1;
+    for (int k = 1; k < reader.imageCount(); ++k)
+        read += reader.read(k).isNull() ? 0 : 1;
+    QCOMPARE(read, decoded);
 }
 
 void TstConvertThread::thrownErrorSkipsFile()

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <memory>
+
 #include "core/model/IQImageFile.h"
 #include "core/codecs/gif/gifski.h"
 #include "core/convert/IQAvifsSavingHelper.h"
@@ -209,6 +211,9 @@ private slots:
     void transparentAnimation();
     void writesNothing_data();
     void writesNothing();
+    void fileCopiedWhenMade();
+    void mixedPages_data();
+    void mixedPages();
     void cutShort_data();
     void cutShort();
     void replacesOnlyOnSuccess();
@@ -501,6 +506,69 @@ void TstExportThread::writesNothing()
     QCOMPARE(r.path, path.isEmpty() || noFolder ? QString() : out.filePath(path));
     QVERIFY(listing(out.path()).isEmpty());
     QVERIFY(!QFile::exists("/out.jpg"));
+}
+
+void TstExportThread::fileCopiedWhenMade()
+{
+    // The worker reads nothing through the page's record: it may go while the export runs, and
+    // the pointer only comes back in the answer.
+    QTemporaryDir out;
+    auto record = std::make_unique<IQImageFile>(in("anim.gif"));
+    IQImageFile *handed = record.get();
+    IQConvertSettings s = plainSettings();
+    IQExportThread thread(handed, &s, QImage(), optionsFor(2, 4, out.path()));
+    IQImageFile *back = nullptr;
+    bool ok = false;
+    QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
+                     [&](IQImageFile *f, const QString &, bool success) {
+                         back = f;
+                         ok = success;
+                     },
+                     Qt::DirectConnection);
+    record.reset();
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    QVERIFY(ok);
+    QCOMPARE(back, handed);
+    QCOMPARE(frames(out.filePath("out.gif")).size(), 3);
+}
+
+void TstExportThread::mixedPages_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("gif") << 4;
+    QTest::newRow("avifs") << 7;
+}
+
+void TstExportThread::mixedPages()
+{
+    // Pages of other forms and sizes (RGB, 16-bit grey, a smaller half-transparent one) are all
+    // in the animation; the sequence has alpha since a page's header promises it.
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    QImage grey(40, 30, QImage::Format_Grayscale16);
+    grey.fill(QColor(128, 128, 128));
+    QImage half(20, 15, QImage::Format_ARGB32);
+    half.fill(QColor(0, 0, 255, 128));
+    const QString path = dir.filePath("mixed.tif");
+    QFile tiff(path);
+    QVERIFY(tiff.open(QIODevice::WriteOnly));
+    tiff.write(tqtest::mixedTiff({solid(40, 30, Qt::red).convertToFormat(QImage::Format_RGB32), grey, half}));
+    tiff.close();
+    IQImageFile file(path);
+    IQConvertSettings s = plainSettings();
+    const ExportRun r = runExport(&file, &s, QImage(), optionsFor(2, format, dir.path()));
+    QVERIFY(r.ok);
+    QCOMPARE(r.saving, (QList<int>{1, 2, 3}));
+    const QList<QImage> written = frames(r.path);
+    QCOMPARE(written.size(), 3);
+    for (const QImage &frame : written)
+        QCOMPARE(frame.size(), QSize(40, 30));
+    if (format == 7) {
+        const int a = qAlpha(written.at(2).pixel(20, 15));
+        QVERIFY2(qAbs(a - 128) <= 8, qPrintable(QString::number(a)));
+        QCOMPARE(qAlpha(written.at(0).pixel(20, 15)), 255);
+    }
 }
 
 void TstExportThread::cutShort_data()

@@ -1,0 +1,170 @@
+#include "core/convert/IQAnimationWriter.h"
+
+#include <QColorSpace>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "core/CoreLogging.h"
+#include "core/codecs/avif/QAVIFEncoder.h"
+#include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQFrameReader.h"
+#include "core/convert/IQGifSkiSavingHelper.h"
+#include "core/convert/IQSavingHelper.h"
+
+namespace {
+
+// The one form of every frame of an AVIF sequence.
+struct StreamForm {
+    bool alpha = false;
+    bool deep = false;
+    bool grey = false;
+    QColorSpace space;
+
+    QImage::Format pixelFormat() const
+    {
+        if (grey)
+            return deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+        if (alpha)
+            return deep ? QImage::Format_RGBA64 : QImage::Format_RGBA8888;
+        return deep ? QImage::Format_RGBX64 : QImage::Format_RGB888;
+    }
+};
+
+StreamForm streamForm(const QImage &first, const IQFrameReader::FrameForms &headers, int count)
+{
+    StreamForm form;
+    form.alpha = first.hasAlphaChannel() || headers.alpha;
+    form.deep = QAVIFEncoder::isDeep(first) || headers.deep;
+    // Grey only when no frame can be colour: a reader that tells no headers may hold colour
+    // frames after a grey first one.
+    form.grey = QAVIFEncoder::isGrey(first) && !form.alpha && (count <= 1 || (headers.told && headers.grey));
+    form.space = first.colorSpace();
+    return form;
+}
+
+QImage toForm(const QImage &image, const StreamForm &form)
+{
+    QImage frame = image.format() == form.pixelFormat() ? image : image.convertToFormat(form.pixelFormat());
+    if (frame.isNull())
+        return frame;
+    const QColorSpace own = frame.colorSpace();
+    if (form.grey || own == form.space)
+        return frame;
+    // The colour description is the stream's too: pixels are converted into the first frame's
+    // space; a frame that names none is taken to be in it.
+    if (form.space.isValid() && own.isValid()) {
+        frame.convertToColorSpace(form.space);
+    } else if (form.space.isValid()) {
+        frame.setColorSpace(form.space);
+    } else {
+        frame.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+        frame.setColorSpace(QColorSpace());
+    }
+    return frame;
+}
+
+bool occupied(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QImage IQAnimationWriter::fitToCanvas(const QImage &image, const QSize &canvas)
+{
+    if (image.size() == canvas || image.isNull())
+        return image;
+    const int width = canvas.width();
+    const int height = canvas.height();
+    // Scaled to the canvas width, a very tall frame would need a huge buffer of which only the
+    // middle rows show; cut the source to those rows first.
+    QImage source = image;
+    const qint64 scaledHeight = qint64(image.height()) * width / qMax(1, image.width());
+    if (scaledHeight > height) {
+        const int visible = int(qMin<qint64>(image.height(), (qint64(height) * image.width() + width - 1) / width + 2));
+        source = image.copy(0, (image.height() - visible) / 2, image.width(), visible);
+    }
+    const QImage scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
+    QImage framed = IQSavingHelper().letterbox(width, height, scaled);
+    // Drawn over the black, a transparent frame would lose its alpha: it is put in place as it is.
+    if (scaled.hasAlphaChannel() && !framed.isNull()) {
+        QPainter painter(&framed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint((width - scaled.width()) / 2, (height - scaled.height()) / 2), scaled);
+    }
+    return framed;
+}
+
+IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const QImage &first, int count,
+                                                    const QString &path)
+{
+    m_stopped = false;
+    if (first.isNull())
+        return Failed;
+    const QSize canvas = first.size();
+    IQGifSkiSavingHelper gif;
+    IQAvifsSavingHelper avifs;
+    StreamForm form;
+    if (format == Gif) {
+        if (!gif.open(canvas.width(), canvas.height(), path, quality)) {
+            qCWarning(lcCore) << "the GIF writer refused:" << path << canvas;
+            return Failed;
+        }
+    } else {
+        form = streamForm(first, reader.frameForms(), count);
+        if (!avifs.open(path, quality)) {
+            qCWarning(lcCore) << "the AVIF sequence writer refused:" << path;
+            return Failed;
+        }
+    }
+    // Helpers dropped unfinished write nothing: every failure below leaves the path as it was.
+    auto add = [&](const QImage &frame) {
+        const QImage fitted = fitToCanvas(frame, canvas);
+        return format == Gif ? gif.addFrame(fitted, delay) : avifs.addFrame(toForm(fitted, form), delay, quality);
+    };
+    if (!add(first)) {
+        qCWarning(lcCore) << "the encoder refused the first frame:" << path;
+        return Failed;
+    }
+    if (added)
+        added(1);
+    bool partial = false;
+    for (int k = 1; k < count; ++k) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            m_stopped = true;
+            partial = true;
+            break;
+        }
+        const QImage read = reader.read(k);
+        // Past the budget the file fails whole.
+        if (reader.overBudget())
+            return Failed;
+        const QImage frame = read.isNull() || !convert ? read : convert(read);
+        if (frame.isNull()) {
+            qCWarning(lcCore) << "frame" << k + 1 << "of" << count << "does not decode, left out:"
+                              << reader.fileName();
+            partial = true;
+            if (missing == EndBefore)
+                break;
+            continue;
+        }
+        if (!add(frame)) {
+            qCWarning(lcCore) << "the encoder refused frame" << k + 1 << "of" << reader.fileName() << "for" << path;
+            return Failed;
+        }
+        if (added)
+            added(k + 1);
+    }
+    if (partial && occupied(path)) {
+        if (m_stopped)
+            qCInfo(lcCore) << "stopped: the frames so far do not replace the file there:" << path;
+        else
+            qCWarning(lcCore) << "an animation with frames left out does not replace the file there:" << path;
+        return Kept;
+    }
+    const bool finished = format == Gif ? gif.finish() : avifs.finish();
+    if (!finished)
+        qCWarning(lcCore) << "the animation could not be written:" << path;
+    return finished ? Written : Failed;
+}
