@@ -2,7 +2,7 @@
 
 #include "ui_IQBatchDialog.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 #include "viewer/IQFileDialogs.h"
