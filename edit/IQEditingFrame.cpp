@@ -2,6 +2,7 @@
 
 #include "browse/IQBatchDialog.h"
 #include "browse/IQBatchOptionFrame.h"
+#include "core/IQThreadHandOver.h"
 #include "core/model/IQImageFile.h"
 #include "core/workers/IQImageReadThread.h"
 #include "core/workers/IQImageThumbThread.h"
@@ -178,7 +179,7 @@ IQEditingFrame::~IQEditingFrame()
 {
     stopBatches();
     thumbnailPool.clear();
-    thumbnailPool.waitForDone();
+    IQThreadHandOver::waitForDone(thumbnailPool);
     qDeleteAll(files);
     delete previewEngine;
     delete ui;
@@ -226,7 +227,7 @@ void IQEditingFrame::loadFiles(const QStringList &paths, int index)
         thumb->setAutoDelete(true);
         connect(thumb, &IQFileThumbThread::readFinished, this, &IQEditingFrame::onImageIconLoad,
                 Qt::QueuedConnection);
-        thumbnailPool.start(thumb, 0);
+        IQThreadHandOver::start(thumbnailPool, thumb, 0);
 
         item->setData(kPathRole, absolute);
     }
@@ -451,7 +452,7 @@ void IQEditingFrame::finish()
     closeImage();
     updateAnimationBar(nullptr);
     thumbnailPool.clear();
-    thumbnailPool.waitForDone();
+    IQThreadHandOver::waitForDone(thumbnailPool);
     {
         const QSignalBlocker blocker(ui->fileListWidget);
         ui->fileListWidget->clear();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "core/CoreLogging.h"
+#include "core/IQThreadHandOver.h"
 #include <QThreadPool>
 
 #include "core/convert/IQAvifsSavingHelper.h"
@@ -451,7 +452,7 @@ void IQConvertThread::run()
                 ++m_inFlight;
                 m_inFlightBytes += job->bytes;
             }
-            pool.start([this, job, &settle] {
+            IQThreadHandOver::start(pool, [this, job, &settle] {
                 bool ok = false;
                 // Nothing thrown for one file (an allocation that fails, say) may end the batch.
                 try {
@@ -492,7 +493,7 @@ void IQConvertThread::run()
         if (stopped())
             break;
     }
-    pool.waitForDone();
+    IQThreadHandOver::waitForDone(pool);
     for (int i = 0; i < files.size(); ++i) {
         if (failed[size_t(i)])
             m_failed << files.at(i);
