@@ -113,6 +113,8 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
     previewEngine = new IQRTConvertEngine(&settings);
+    throttleTimer.setParent(this);
+    throttleTimer.setObjectName(QStringLiteral("throttleTimer"));
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
 
