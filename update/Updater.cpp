@@ -2,6 +2,7 @@
 
 #include "TqVersion.h"
 #include "update/Downloader.h"
+#include "update/IQUpdateSettings.h"
 #include "update/UpdateLogging.h"
 #include "update/UpdatePlatform.h"
 
@@ -140,11 +141,16 @@ void Updater::onReply(QNetworkReply *reply)
     }
 
     if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > kMaxFeedBytes) {
-        if (reply->error() != QNetworkReply::NoError)
-            qCWarning(lcUpdate).noquote() << "update feed" << reply->url().toString() << "failed:" << reply->errorString()
-                                          << "(HTTP status"
-                                          << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << ")";
-        else
+        if (reply->error() != QNetworkReply::NoError) {
+            const QString failure = QStringLiteral("update feed %1 failed: %2 (HTTP status %3)")
+                                        .arg(reply->url().toString(), reply->errorString())
+                                        .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            // Nothing answers at the placeholder feed: a program left with it is not at fault.
+            if (reply->url() == QUrl(QString::fromLatin1(IQUpdateSettings::kDefaultUpdateUrl)))
+                qCInfo(lcUpdate).noquote() << failure;
+            else
+                qCWarning(lcUpdate).noquote() << failure;
+        } else
             qCWarning(lcUpdate) << "update feed larger than" << kMaxFeedBytes << "bytes";
         finishWithoutUpdate();
         return;

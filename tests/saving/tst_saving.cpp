@@ -4,12 +4,14 @@
 #include "core/convert/IQSavingHelper.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +45,29 @@ double meanChannelDiff(const QImage &a, const QImage &b)
 }
 
 // One of the writers, by name, on one target.
+// Takes the warnings logged while it lives off the test's log: a full disk is provoked on purpose,
+// and what the writers and the image libraries say about it differs by writer and size.
+class QuietWarnings
+{
+public:
+    QuietWarnings() { previous() = qInstallMessageHandler(&QuietWarnings::drop); }
+    ~QuietWarnings() { qInstallMessageHandler(previous()); }
+    QuietWarnings(const QuietWarnings &) = delete;
+    QuietWarnings &operator=(const QuietWarnings &) = delete;
+
+private:
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void drop(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type != QtWarningMsg && previous())
+            previous()(type, context, text);
+    }
+};
+
 bool writeWith(const QString &writer, const QImage &img, const QString &target)
 {
     if (writer == "tiff")
@@ -98,6 +123,7 @@ class TestSaving : public QObject
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void letterbox_data()
@@ -328,7 +354,10 @@ private slots:
             QVERIFY(writeBytes(target, old));
             const QStringList before = entries(disk.path());
 
-            QVERIFY2(!writeWith(writer, noise(side, side), target), qPrintable(QString::number(side)));
+            {
+                const QuietWarnings quiet;
+                QVERIFY2(!writeWith(writer, noise(side, side), target), qPrintable(QString::number(side)));
+            }
             QCOMPARE(readAll(target), old);
             QCOMPARE(entries(disk.path()), before);
             // With room for it a small file goes through: the failure came from the disk.
@@ -364,6 +393,7 @@ private slots:
         const QString link = folder.filePath("out." + suffix);
         QVERIFY(QFile::link(pointee, link));
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^not a file we may replace: ")));
         QVERIFY(!writeWith(writer, picture(32, 32), link));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(entries(outside.path()), dangling ? QStringList() : QStringList{"notes.txt"});
