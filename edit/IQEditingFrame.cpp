@@ -414,7 +414,8 @@ void IQEditingFrame::durationChanged(int duration, int frames)
 {
     ui->seekBar->setRange(0, frames - 1);
     ui->durationLabel->setText(QString::number(frames));
-    ui->positionLabel->clear();
+    // The position stays: the viewer reports the first frame before the count, and a movie whose
+    // next frame does not decode reports no other.
     if (IQImageFile *file = currentFile()) {
         file->frameDelay = duration;
         file->frameCount = frames;

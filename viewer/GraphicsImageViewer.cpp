@@ -764,14 +764,10 @@ bool GraphicsImageViewer::showAnimation(QMovieProxy *movie)
     m_movie->jumpToFrame(0);
     m_pixmapItem->setTransformationMode(m_smoothAnimation ? Qt::SmoothTransformation
                                                           : Qt::FastTransformation);
-    // The count first, then the frame: a receiver that starts its frame display afresh on a new
-    // count has the first frame's number too, even when no later frame ever decodes.
-    emit durationChanged(m_movie->nextFrameDelay(), m_movie->frameCount());
-    if (!m_movie)
-        return true; // closed by a durationChanged receiver
     showMovieFrame(true);
     if (!m_movie)
         return true; // closed by a frameChanged receiver
+    emit durationChanged(m_movie->nextFrameDelay(), m_movie->frameCount());
     updateScaleRange();
     applyLayoutForNewPicture();
     startAnimation();
