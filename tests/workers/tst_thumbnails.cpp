@@ -56,6 +56,13 @@ private:
     QSemaphore *release;
 };
 
+// Occupies the pool's one thread until `release` is released; false when it never started.
+bool occupyPool(QThreadPool &pool, QSemaphore &started, QSemaphore &release)
+{
+    IQThreadHandOver::start(pool, new BlockingRunnable(&started, &release));
+    return started.tryAcquire(1, 10000);
+}
+
 // Counts its runs and its deletion.
 class CountingRunnable : public QRunnable
 {
@@ -241,8 +248,7 @@ void TestThumbnails::abortBeforeStartEmitsNothing()
     single.setMaxThreadCount(1);
     QSemaphore started;
     QSemaphore release;
-    IQThreadHandOver::start(single, new BlockingRunnable(&started, &release));
-    QVERIFY(started.tryAcquire(1, 10000));
+    QVERIFY(occupyPool(single, started, release));
 
     auto *thumb = new IQImageThumbThread(path(QStringLiteral("small.png")), 0, QSize(240, 240));
     QSignalSpy spy(thumb, &IQFileThumbThread::readFinished);
@@ -254,8 +260,7 @@ void TestThumbnails::abortBeforeStartEmitsNothing()
     QCOMPARE(spy.count(), 0);
 
     // A runnable cleared from the queue is deleted without running.
-    IQThreadHandOver::start(single, new BlockingRunnable(&started, &release));
-    QVERIFY(started.tryAcquire(1, 10000));
+    QVERIFY(occupyPool(single, started, release));
     auto *queued = new IQImageThumbThread(path(QStringLiteral("small.png")), 1, QSize(240, 240));
     int emitted = 0;
     QObject::connect(queued, &IQFileThumbThread::readFinished, this, [&emitted] { ++emitted; }, Qt::DirectConnection);
@@ -282,8 +287,7 @@ void TestThumbnails::queuedRunnableIsThePools()
     single.setMaxThreadCount(1);
     QSemaphore started;
     QSemaphore release;
-    IQThreadHandOver::start(single, new BlockingRunnable(&started, &release));
-    QVERIFY(started.tryAcquire(1, 10000));
+    QVERIFY(occupyPool(single, started, release));
     auto queue = [&](QRunnable *runnable) {
         if (handedOver)
             IQThreadHandOver::start(single, runnable);
