@@ -360,8 +360,13 @@ bool FramelessWindow::dragMoved(const QMouseEvent *event)
     if (m_dragHit == HitCaption && !m_dragByHand) {
         if (delta.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
             return true;
-        // A maximised or full-screen window that no system moves stays where it is.
-        if (beginSystemMove() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // A maximised or full-screen window that no system moves stays where it is. The system
+        // moves the window from where the pointer is now: the way the pointer has already come
+        // within the drag distance is made up first, or the window trails it by that much.
+        const bool placed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (!placed)
+            move(m_dragStart.topLeft() + delta);
+        if (beginSystemMove() || placed) {
             endDrag();
             return true;
         }

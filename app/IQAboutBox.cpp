@@ -47,7 +47,7 @@ protected:
 
 int productKind()
 {
-    return 17;
+    return kProductKindAvif;
 }
 
 QString aboutNoticeLine(int year)
@@ -71,7 +71,7 @@ QMap<int, QString> aboutParts()
     parts.insert(AboutHomeLink, linkAnchor(home));
     parts.insert(AboutSupportLink, linkAnchor(IQWebAddresses::defaultBaseUrl() + QStringLiteral("support")));
     parts.insert(AboutNotice, aboutNoticeLine());
-    if (productKind() == 17)
+    if (productKind() == kProductKindAvif)
         parts.insert(AboutIcon, QStringLiteral(":/rx/icon/icon_avif.png"));
     return parts;
 }

@@ -15,7 +15,10 @@ enum IQAboutPart {
     AboutIcon = 5,
 };
 
-// The product kind of this build; it picks the product's icons.
+// The product kind of the AVIF converter, the one this code builds; it picks the product's icons.
+constexpr int kProductKindAvif = 17;
+
+// The product kind of this build.
 int productKind();
 // The copyright line: the notice pattern with the current year and the publisher.
 QString aboutNoticeLine();

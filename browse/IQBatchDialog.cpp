@@ -2,7 +2,7 @@
 
 #include "ui_IQBatchDialog.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 #include "viewer/IQFileDialogs.h"
@@ -17,8 +17,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
 
 IQBatchDialog::IQBatchDialog(IQConvertSettings *s, IQOutputOptions *o, QWidget *parent)
     : QDialog(parent)
@@ -122,7 +126,25 @@ void IQBatchDialog::setFiles(const QStringList &list)
     const int sizeWidth = qMax(view->sizeHintForColumn(2), ui->tableView->horizontalHeader()->sectionSizeHint(2));
     if (sizeWidth > ui->tableView->columnWidth(2))
         ui->tableView->setColumnWidth(2, sizeWidth);
+    fitToColumns();
     refreshRows();
+}
+
+void IQBatchDialog::fitToColumns()
+{
+    // The table is as wide as its columns with room for a vertical scroll bar, and the dialog,
+    // fixed in size otherwise, widens by what that takes, so no column opens out of view.
+    QTableView *view = ui->tableView;
+    const int columns = view->horizontalHeader()->length()
+                        + (view->verticalHeader()->isHidden() ? 0 : view->verticalHeader()->sizeHint().width())
+                        + 2 * view->frameWidth()
+                        + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    if (columns <= view->minimumWidth())
+        return;
+    view->setMinimumWidth(columns);
+    const int wanted = layout()->totalMinimumSize().width();
+    if (wanted > width())
+        setFixedWidth(wanted);
 }
 
 void IQBatchDialog::refreshRows()

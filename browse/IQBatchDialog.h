@@ -39,6 +39,8 @@ private slots:
 
 private:
     void refreshRows();
+    // Widens the table and the dialog to the columns' widths.
+    void fitToColumns();
     // Output file name and extension of a row, by the rename settings and the chosen format.
     QString outputExtension(const QString &inputSuffix) const;
     QString outputFileName(const QString &path, const QString &extension, int number) const;

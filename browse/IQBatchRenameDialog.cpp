@@ -1,7 +1,7 @@
 #include "browse/IQBatchRenameDialog.h"
 
 #include "browse/IQBatchDialog.h"
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 #include "core/model/IQDocumentInfo.h"
 #include "viewer/IQFileDialogs.h"

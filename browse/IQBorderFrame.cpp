@@ -2,7 +2,7 @@
 
 #include "ui_IQBorderFrame.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 IQBorderFrame::IQBorderFrame(QWidget *parent)
     : IQBatchModuleFrame(parent)

@@ -4,7 +4,7 @@
 
 #include "browse/BrowseLogging.h"
 #include "core/model/IQImageLimits.h"
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>

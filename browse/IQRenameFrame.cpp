@@ -1,6 +1,6 @@
 #include "browse/IQRenameFrame.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 #include "viewer/widgets/FileNameValidator.h"
 #include "ui_IQRenameFrame.h"
 

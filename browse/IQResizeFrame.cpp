@@ -2,7 +2,7 @@
 
 #include "ui_IQResizeFrame.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 #include <QIntValidator>
 

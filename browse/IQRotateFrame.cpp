@@ -2,7 +2,7 @@
 
 #include "ui_IQRotateFrame.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 #include <QButtonGroup>
 

@@ -2,7 +2,7 @@
 
 #include "ui_IQTextFrame.h"
 
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 #include <QFontDatabase>
 #include <QIntValidator>

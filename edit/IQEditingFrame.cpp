@@ -2,6 +2,7 @@
 
 #include "browse/IQBatchDialog.h"
 #include "browse/IQBatchOptionFrame.h"
+#include "core/IQThreadHandOver.h"
 #include "core/model/IQImageFile.h"
 #include "core/workers/IQImageReadThread.h"
 #include "core/workers/IQImageThumbThread.h"
@@ -112,6 +113,8 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
     previewEngine = new IQRTConvertEngine(&settings);
+    throttleTimer.setParent(this);
+    throttleTimer.setObjectName(QStringLiteral("throttleTimer"));
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
 
@@ -178,7 +181,7 @@ IQEditingFrame::~IQEditingFrame()
 {
     stopBatches();
     thumbnailPool.clear();
-    thumbnailPool.waitForDone();
+    IQThreadHandOver::waitForDone(thumbnailPool);
     qDeleteAll(files);
     delete previewEngine;
     delete ui;
@@ -226,7 +229,7 @@ void IQEditingFrame::loadFiles(const QStringList &paths, int index)
         thumb->setAutoDelete(true);
         connect(thumb, &IQFileThumbThread::readFinished, this, &IQEditingFrame::onImageIconLoad,
                 Qt::QueuedConnection);
-        thumbnailPool.start(thumb, 0);
+        IQThreadHandOver::start(thumbnailPool, thumb, 0);
 
         item->setData(kPathRole, absolute);
     }
@@ -411,7 +414,8 @@ void IQEditingFrame::durationChanged(int duration, int frames)
 {
     ui->seekBar->setRange(0, frames - 1);
     ui->durationLabel->setText(QString::number(frames));
-    ui->positionLabel->clear();
+    // The position stays: the viewer reports the first frame before the count, and a movie whose
+    // next frame does not decode reports no other.
     if (IQImageFile *file = currentFile()) {
         file->frameDelay = duration;
         file->frameCount = frames;
@@ -451,7 +455,7 @@ void IQEditingFrame::finish()
     closeImage();
     updateAnimationBar(nullptr);
     thumbnailPool.clear();
-    thumbnailPool.waitForDone();
+    IQThreadHandOver::waitForDone(thumbnailPool);
     {
         const QSignalBlocker blocker(ui->fileListWidget);
         ui->fileListWidget->clear();

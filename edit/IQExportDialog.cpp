@@ -1,7 +1,7 @@
 #include "edit/IQExportDialog.h"
 
 #include "browse/IQBatchDialog.h"
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 #include "core/model/IQImageFile.h"
 #include "viewer/IQFileDialogs.h"

@@ -107,7 +107,9 @@ bool IQIconComposerDialog::saveIcon(const QString &path) const
     for (const IQIconSizeEntry &row : sizes) {
         if (!row.checked)
             continue;
-        QImage icon = source.scaled(row.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // No source gives null entries, which the writers refuse; Qt would warn about scaling it.
+        QImage icon = source.isNull() ? QImage()
+                                      : source.scaled(row.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         icon.setColorSpace(QColorSpace::SRgb);
         if (row.dpi > 0) {
             const int dotsPerMeter = int(row.dpi * 39.37);

@@ -2,6 +2,7 @@
 
 #include "TqVersion.h"
 #include "update/Downloader.h"
+#include "update/IQUpdateSettings.h"
 #include "update/UpdateLogging.h"
 #include "update/UpdatePlatform.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 // The number of redirects already followed travels with each feed request.
 constexpr QNetworkRequest::Attribute kHopsAttribute = QNetworkRequest::User;
+// Set on a feed reply aborted for its size, which then fails as too large, not as cancelled.
+constexpr char kTooLargeProperty[] = "tarveloTooLarge";
 
 bool isHttps(const QUrl &url)
 {
@@ -110,8 +113,10 @@ void Updater::request(int redirectHops)
     QNetworkReply *reply = manager->get(req);
     // The feed is held in memory whole, so its size is bounded.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxFeedBytes)
+        if (received > kMaxFeedBytes) {
+            reply->setProperty(kTooLargeProperty, true);
             reply->abort();
+        }
     });
 }
 
@@ -139,12 +144,18 @@ void Updater::onReply(QNetworkReply *reply)
         return;
     }
 
-    if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > kMaxFeedBytes) {
-        if (reply->error() != QNetworkReply::NoError)
-            qCWarning(lcUpdate).noquote() << "update feed" << reply->url().toString() << "failed:" << reply->errorString()
-                                          << "(HTTP status"
-                                          << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << ")";
-        else
+    const bool tooLarge = reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > kMaxFeedBytes;
+    if (reply->error() != QNetworkReply::NoError || tooLarge) {
+        if (!tooLarge) {
+            const QString failure = QStringLiteral("update feed %1 failed: %2 (HTTP status %3)")
+                                        .arg(reply->url().toString(), reply->errorString())
+                                        .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            // Nothing answers at the placeholder feed: a program left with it is not at fault.
+            if (reply->url() == QUrl(QString::fromLatin1(IQUpdateSettings::kDefaultUpdateUrl)))
+                qCInfo(lcUpdate).noquote() << failure;
+            else
+                qCWarning(lcUpdate).noquote() << failure;
+        } else
             qCWarning(lcUpdate) << "update feed larger than" << kMaxFeedBytes << "bytes";
         finishWithoutUpdate();
         return;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "core/CoreLogging.h"
+#include "core/IQThreadHandOver.h"
 #include <QThreadPool>
 
 #include "core/convert/IQAnimationWriter.h"
@@ -416,7 +417,7 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         ++m_inFlight;
         m_inFlightBytes += job->bytes;
     }
-    pool.start([this, job] {
+    IQThreadHandOver::start(pool, [this, job] {
         bool ok = false;
         // Nothing thrown for one file (an allocation that fails, say) may end the batch.
         try {
@@ -495,7 +496,7 @@ void IQConvertThread::convertInOrder()
         if (!convertHere(*job))
             break;
     }
-    pool.waitForDone();
+    IQThreadHandOver::waitForDone(pool);
 }
 
 void IQConvertThread::run()

@@ -1,9 +1,11 @@
 #include "core/workers/IQFileThumbThread.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 
+#include "core/IQThreadHandOver.h"
 #include "core/workers/IQTileIconEngine.h"
 
 namespace {
@@ -67,6 +69,8 @@ QImage IQFileThumbThread::composeTile(const QImage &image, QSize thumbSize)
 
 void IQFileThumbThread::run()
 {
+    IQThreadHandOver::runnableStarted(this);
+    const auto ended = qScopeGuard([] { IQThreadHandOver::runnableEnded(); });
     if (aborted.load())
         return;
     QSize originalSize(-1, -1);

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQFitRules.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "core/model/IQImageLimits.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFQuality.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -258,6 +259,7 @@ class tst_avif : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void cleanupTestCase();
 
@@ -420,6 +422,9 @@ void tst_avif::readStill()
     const QString file = encode(QString(QTest::currentDataTag()) + ".avif", args, {source});
     QVERIFY(!file.isEmpty());
     const QImage expected(path(source));
+    // Qt's colour space parser says why it cannot use the profile.
+    if (QByteArray(QTest::currentDataTag()) == "unusual-icc")
+        QTest::ignoreMessage(QtWarningMsg, "Failed ICC signature test");
 
     QImageReader reader(file);
     QVERIFY(reader.canRead());

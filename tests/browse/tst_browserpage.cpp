@@ -7,7 +7,9 @@
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"
 #include "tests/common/WhenModal.h"
+#include "tests/common/FailOnWarnings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -130,6 +132,7 @@ class TestBrowserPage : public QObject
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         QVERIFY(dir.isValid());
@@ -288,14 +291,21 @@ private slots:
     void tilesFollowRenamesReportedAfterCancel()
     {
         Page p;
-        // Many empty files, so that the renamer is still at work when Cancel comes.
+        // Many one-pixel pictures, so that the renamer is still at work when Cancel comes.
         QString folder;
         makeFiles(0, &folder);
+        QByteArray pixel;
+        {
+            QBuffer buffer(&pixel);
+            QImage dot(1, 1, QImage::Format_RGB32);
+            dot.fill(Qt::white);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && dot.save(&buffer, "PNG"));
+        }
         QStringList files;
         for (int i = 0; i < 2000; ++i) {
             files << folder + QStringLiteral("/f%1.png").arg(i);
             QFile f(files.last());
-            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(pixel) == pixel.size());
         }
         p.page.addFiles(files);
         p.list->selectAll();

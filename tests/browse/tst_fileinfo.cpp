@@ -7,6 +7,7 @@
 #include "viewer/ImageViewerWidget.h"
 
 #include "tests/model/exiffixture.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -82,6 +83,7 @@ class TestFileInfo : public QObject
     QString path(const QString &name) const { return dir.filePath(name); }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase()
     {
         QVERIFY(dir.isValid());
@@ -153,6 +155,9 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QStringList, expected);
+        // An empty file has no Exif to read, and the log says so.
+        if (QFileInfo(path(file)).size() == 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Exif of \".*%1\" unreadable: ").arg(file)));
         Panel p;
         QVERIFY(p.settle());
         const QFileInfo info(path(file));

@@ -1,15 +1,11 @@
 // ThreadSanitizer builds only (TQ_TSAN): Qt here is not instrumented, so the sanitizer cannot see
-// the hand-overs Qt makes through its own futex-based locks: QThread::wait() returning, a task
-// or a runnable given to QThreadPool::start() and run on a pooled thread,
-// QThreadPool::waitForDone(), and QSemaphore. Without this, every read of a worker's results after such a hand-over is reported,
-// and the task's own captures whenever the pool reuses a thread. Test programs get these
-// definitions in place of Qt's: each calls Qt's own and tells the sanitizer about the hand-over.
+// the hand-overs Qt makes through its own futex-based locks: QThread::wait() returning after the
+// thread's run(), and QSemaphore. Test programs get these definitions in place of Qt's: each calls
+// Qt's own, unchanged, and tells the sanitizer about the hand-over. Work given to a QThreadPool is
+// told about where our code hands it over (core/IQThreadHandOver.h), so the pool stays Qt's own.
 #include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
-
-#include <functional>
 
 #include <dlfcn.h>
 
@@ -46,58 +42,6 @@ bool QThread::wait(QDeadlineTimer deadline)
     if (ended)
         __tsan_acquire(this);
     return ended;
-}
-
-namespace {
-
-// Stored in the std::function Qt keeps (on the heap: it is larger than the small-object buffer),
-// so its address stays the same from the release in start() to the acquire on the pooled thread,
-// and the acquire reads nothing before it runs.
-struct PoolTask {
-    std::function<void()> run;
-    QThreadPool *pool;
-    void operator()()
-    {
-        __tsan_acquire(this);
-        run();
-        __tsan_release(pool);
-    }
-};
-
-} // namespace
-
-void QThreadPool::start(std::function<void()> functionToRun, int priority)
-{
-    using Start = void (*)(QThreadPool *, std::function<void()>, int);
-    static const Start qtStart = qtFunction<Start>("_ZN11QThreadPool5startESt8functionIFvvEEi");
-    std::function<void()> task = PoolTask{std::move(functionToRun), this};
-    __tsan_release(task.target<PoolTask>());
-    qtStart(this, std::move(task), priority);
-}
-
-void QThreadPool::start(QRunnable *runnable, int priority)
-{
-    if (!runnable)
-        return;
-    // Through the task path above, which tells the sanitizer; an auto-delete runnable is deleted
-    // after its run, as Qt's own pooled threads do.
-    start(std::function<void()>([runnable] {
-              const bool autoDelete = runnable->autoDelete();
-              runnable->run();
-              if (autoDelete)
-                  delete runnable;
-          }),
-          priority);
-}
-
-bool QThreadPool::waitForDone(int msecs)
-{
-    using Wait = bool (*)(QThreadPool *, int);
-    static const Wait qtWait = qtFunction<Wait>("_ZN11QThreadPool11waitForDoneEi");
-    const bool done = qtWait(this, msecs);
-    if (done)
-        __tsan_acquire(this);
-    return done;
 }
 
 void QSemaphore::release(int n)

@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "core/convert/IQBGRData.h"
+#include "core/convert/IQAreaScaler.h"
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQFitRules.h"
 #include "tests/common/PlainSettings.h"
 #include "tests/common/FailOnWarnings.h"
 

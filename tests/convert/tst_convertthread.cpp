@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QStorageInfo>
@@ -42,7 +43,17 @@
 #include "tests/convert/FrameStepPlugin.h"
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
+
+namespace {
+// Announces a warning the test provokes on purpose, `times` times.
+void expectWarning(const char *pattern, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(pattern)));
+}
+} // namespace
 #include "tests/common/PlainSettings.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -244,6 +255,7 @@ class TstConvertThread : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void emptyList();
     void names_data();
@@ -404,6 +416,10 @@ void TstConvertThread::names()
     QFETCH(QString, suffix);
     QFETCH(int, start);
     QFETCH(QStringList, expected);
+    if (QByteArray(QTest::currentDataTag()) == "unreadable-does-not-count") {
+        expectWarning("^JPEG datastream contains no image$");
+        expectWarning("^missing or not a regular file: .*missing\\.png\"$");
+    }
     QTemporaryDir out;
     IQConvertSettings s = plainSettings();
     s.renameEnabled = rename;
@@ -628,6 +644,7 @@ void TstConvertThread::failedWriteKeepsOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("previous contents");
     old.close();
+    expectWarning("^the GIF writer refused: .*tiny\\.gif\" QSize\\(10, 10\\)$");
     runBatch({in("tiny.png")}, plainSettings(), optionsFor(4, out.path(), true));
     QCOMPARE(listing(out.path()), QStringList{"tiny.gif"});
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -937,6 +954,7 @@ void TstConvertThread::fullDiskKeepsFiles()
     s.borderEnabled = true;
     s.borderWidth = 2;
     s.borderColor = QColor(Qt::black);
+    expectWarning("^write failed: ");
     const BatchResult r = runBatch({source}, s, optionsFor(format, disk.path(), true));
     QCOMPARE(r.failed, QStringList{source});
     QCOMPARE(entries(disk.path()), before);
@@ -1112,6 +1130,8 @@ void TstConvertThread::animatedPngNotFlattened()
     QVERIFY(!QImage(moving).isNull());
     QVERIFY(writeImage(picture(40, 30, Qt::blue), next));
     const QString out = inPlace ? dir.path() : other.path();
+    if (inPlace)
+        expectWarning("^an animated PNG is not replaced by a still of its first frame: ");
     const InFlightResult r = runInFlight({moving, next}, plainSettings(), optionsFor(1, out, true), inFlight);
     QCOMPARE(readAll(moving), apng);
     QCOMPARE(r.failed, inPlace ? QStringList{moving} : QStringList{});
@@ -1156,6 +1176,7 @@ void TstConvertThread::onlyRegularFiles()
     QVERIFY(QDir().mkdir(folder));
     const QString link = QDir(dir.path()).filePath("linked.png");
     QVERIFY(QFile::link(in("pic.png"), link));
+    expectWarning("^missing or not a regular file: ", 2);
     const BatchResult r = runBatch({fifo, folder, link, in("photo.jpg")}, plainSettings(), optionsFor(1, out.path()));
     QCOMPARE(r.failed, (QStringList{fifo, folder}));
     QCOMPARE(listing(out.path()), (QStringList{"linked.png", "photo.png"}));
@@ -1200,6 +1221,7 @@ void TstConvertThread::hugeAnimationRefused()
     QVERIFY(tqtest::writeHugeScreenGif(huge, 5792, 200));
     QVERIFY(QFileInfo(huge).size() < 8192);
     QCOMPARE(QImageReader(huge).read().size(), QSize(5792, 5792));
+    expectWarning("^too many frames of this size: ", 3);
     for (int format : {1, 4, 6}) {
         const BatchResult r = runBatch({huge, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
         QCOMPARE(r.failed, QStringList{huge});
@@ -1218,6 +1240,7 @@ void TstConvertThread::largePagesRefused()
         sizes << QSize(15000, 15000);
     QVERIFY(writeBytes(pages, tqtest::pagedTiff(sizes, 1, 1)));
     QCOMPARE(QImageReader(pages).imageCount(), 11);
+    expectWarning("^frames claim more than the animation budget: ", 3);
     for (int format : {1, 4, 6}) {
         const BatchResult r = runBatch({pages, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
         QCOMPARE(r.failed, QStringList{pages});
@@ -1498,6 +1521,7 @@ void TstConvertThread::thrownErrorSkipsFile()
         if (frame == 2)
             throw std::bad_alloc();
     };
+    expectWarning("^conversion failed: ");
     const BatchResult r = runBatch({steps, in("pic.png")}, plainSettings(), optionsFor(1, out.path()));
     FrameStepHandler::onFrameRead = nullptr;
     QCOMPARE(r.failed, QStringList{steps});
@@ -1566,6 +1590,8 @@ void TstConvertThread::inFlightSameResult()
         }
         for (const QString &name : existing)
             QVERIFY(writeBytes(QDir(out).filePath(name), "there before"));
+        if (inputs.contains(QStringLiteral("truncated.jpg")))
+            expectWarning("^JPEG datastream contains no image$");
         InFlightResult r = runInFlight(files, s, optionsFor(format, out, overwrite), inFlight);
         // Paths differ between the runs' folders; the names do not.
         for (QString &f : r.failed)

@@ -13,12 +13,15 @@
 #include "edit/IQExportDialog.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
+#include "core/workers/IQImageReadThread.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/convert/FrameStepPlugin.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +30,10 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -34,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+Q_IMPORT_PLUGIN(FrameStepPlugin)
 
 using tqtest::halves;
 
@@ -104,6 +113,7 @@ private slots:
     void init();
     void stillShowsConvertedPreview();
     void unreadableFileThenAnimation();
+    void brokenSecondFrameShowsTheFirstsNumber();
     void refusedMovieClearsTheSource();
     void animationControlsWiredOnce();
     void previewFollowsSettings();
@@ -171,6 +181,67 @@ void tst_EditingPage::stillShowsConvertedPreview()
     QCOMPARE(child<QLabel>(&page, "sizeLabel")->text(), pix("20 x 40"));
     QVERIFY(commandsEnabled(&page));
     QVERIFY(child<QWidget>(&page, "pageFrame")->isHidden());
+}
+
+// Spoils the picture data of a GIF's second frame, its block structure kept, so that the file
+// still counts two frames but only the first decodes.
+static bool spoilSecondGifFrame(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray gif = f.readAll();
+    auto byte = [&gif](qsizetype i) { return i < gif.size() ? uchar(gif.at(i)) : 0; };
+    auto skipSubBlocks = [&](qsizetype i) {
+        while (i < gif.size() && byte(i) != 0)
+            i += byte(i) + 1;
+        return i + 1;
+    };
+    qsizetype at = 13;
+    if (byte(10) & 0x80)
+        at += 3 << ((byte(10) & 7) + 1);
+    int images = 0;
+    while (at < gif.size() && byte(at) != 0x3b) {
+        if (byte(at) == 0x21) {
+            at = skipSubBlocks(at + 2);
+            continue;
+        }
+        if (byte(at) != 0x2c)
+            return false;
+        const uchar flags = byte(at + 9);
+        at += 10;
+        if (flags & 0x80)
+            at += 3 << ((flags & 7) + 1);
+        if (++images == 2) {
+            // A code size past the 12 bits of the format.
+            gif[at] = char(13);
+            f.seek(0);
+            return f.write(gif) == gif.size();
+        }
+        at = skipSubBlocks(at + 1); // past the code size
+    }
+    return false;
+}
+
+void tst_EditingPage::brokenSecondFrameShowsTheFirstsNumber()
+{
+    const QString gif = path(QStringLiteral("broken-second.gif"));
+    QVERIFY(tqtest::writeGif(gif, 2, 40, 20));
+    QVERIFY(spoilSecondGifFrame(gif));
+    QCOMPARE(QImageReader(gif).imageCount(), 2);
+    QCOMPARE(tqtest::frameCountOf(gif), 1);
+
+    IQEditingFrame page;
+    QSignalSpy paused(page.findChild<ImageViewerWidget *>(), &ImageViewerWidget::animationPaused);
+    page.loadFiles({gif}, 0);
+    QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
+    QCOMPARE(child<QLabel>(&page, "durationLabel")->text(), QStringLiteral("2"));
+    QCOMPARE(child<QLabel>(&page, "positionLabel")->text(), QStringLiteral("1"));
+    // Playback (paused, then started) stops at the frame that does not decode; the bar still says
+    // which frame is shown.
+    QTRY_COMPARE(paused.size(), 3);
+    QVERIFY(paused.last().at(0).toBool());
+    QCOMPARE(child<QLabel>(&page, "positionLabel")->text(), QStringLiteral("1"));
 }
 
 void tst_EditingPage::unreadableFileThenAnimation()
@@ -298,22 +369,48 @@ void tst_EditingPage::throttledChangeThenMultiImageIco()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(IQIcoCodec::write(&f, {halves(16, 16), halves(32, 32), halves(48, 48)}));
     }
-    IQEditingFrame page;
-    IQConvertSettings *s = page.convertSettings();
-    *s = tqtest::plainSettings();
-    page.loadFiles({path(QStringLiteral("still.png")), ico}, 0);
-    // Late in the window of the still's arrival, so the window can end while the icon is read:
-    // the page then asks the icon's record for its kind while the read runs.
-    QTest::qWait(IQEditingFrame::throttleMs - 60);
-    s->rotateEnabled = true;
-    s->rotation = 2;
-    changed(&page, ConvertModule::Rotate);
-    QCOMPARE(page.image().size(), QSize(40, 20)); // held back by the throttle
-    child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
-    // The read found an animation; the page stored that on its record and plays it.
-    QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
-    QCOMPARE(child<QLabel>(&page, "durationLabel")->text(), QStringLiteral("3"));
-    QVERIFY(commandsEnabled(&page));
+    const QString held = path(QStringLiteral("held.framestep"));
+    {
+        QFile f(held);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("FRAMESTEP 2\n") > 0);
+    }
+    // The page's read of the held file waits until the throttle window has ended, so the window
+    // ends inside the read: the page then asks that file's record for its kind while the read runs.
+    QSemaphore windowEnded;
+    FrameStepHandler::onFrameRead = [&windowEnded](int) {
+        if (qobject_cast<IQImageReadThread *>(QThread::currentThread()))
+            (void)windowEnded.tryAcquire(1, 10000);
+    };
+    const auto unhook = qScopeGuard([] { FrameStepHandler::onFrameRead = nullptr; });
+    {
+        IQEditingFrame page;
+        IQConvertSettings *s = page.convertSettings();
+        *s = tqtest::plainSettings();
+        auto *throttle = child<QTimer>(&page, "throttleTimer");
+        QVERIFY(throttle);
+        int ended = 0;
+        connect(throttle, &QTimer::timeout, this, [&] {
+            ++ended;
+            windowEnded.release();
+        });
+        page.loadFiles({path(QStringLiteral("still.png")), held, ico}, 0);
+        s->rotateEnabled = true;
+        s->rotation = 2;
+        changed(&page, ConvertModule::Rotate);
+        QCOMPARE(page.image().size(), QSize(40, 20)); // held back by the throttle
+        QListWidget *list = child<QListWidget>(&page, "fileListWidget");
+        list->setCurrentRow(1);
+        QCOMPARE(ended, 1);
+        QCOMPARE(page.image().size(), QSize(24, 32));
+        QVERIFY(commandsEnabled(&page));
+
+        // The icon's read found an animation; the page stored that on its record and plays it.
+        list->setCurrentRow(2);
+        QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
+        QCOMPARE(child<QLabel>(&page, "durationLabel")->text(), QStringLiteral("3"));
+        QVERIFY(commandsEnabled(&page));
+    }
 }
 
 void tst_EditingPage::exportDurationIsTheFilesDelay()

@@ -16,6 +16,7 @@
 #include "core/convert/IQOutputOptions.h"
 #include "edit/IQEditingFrame.h"
 #include "viewer/ImageViewerWidget.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +170,7 @@ class tst_MainRoad : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void importBrowseEditConvert();
 };
 

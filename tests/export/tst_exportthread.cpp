@@ -23,6 +23,7 @@
 #include "tests/common/PagedTiff.h"
 #include "tests/common/PlainSettings.h"
 #include "tests/common/TransparentAnimations.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 const QColor kFrameColors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
@@ -197,6 +198,7 @@ class TstExportThread : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void currentFrame_data();
     void currentFrame();
@@ -796,6 +798,12 @@ void TstExportThread::refusesUnsafe()
 
     IQImageFile file(path);
     IQConvertSettings s = plainSettings();
+    if (source == "screen")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^too many frames of this size: ")));
+    else if (source == "pages")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^frames claim more than the animation budget: ")));
+    else if (!link.isEmpty() && !(mode == 2 && format == 4)) // the GIF animation writer refuses it unsaid
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^not a file we may replace: ")));
     const ExportRun r = runExport(&file, &s, picture(40, 30, Qt::blue), optionsFor(mode, format, out.path()));
     QCOMPARE(r.finished, 1);
     QVERIFY(!r.ok);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QStyle>
+#include <QHeaderView>
 #include <QTableView>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -49,6 +50,7 @@
 #include "viewer/widgets/QColorWidget.h"
 #include "viewer/widgets/QPopupColorWidget.h"
 #include "viewer/widgets/QWaitingDialog.h"
+#include "tests/common/FailOnWarnings.h"
 
 namespace {
 
@@ -262,6 +264,7 @@ class tst_Forms : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase();
     void textsFit_data();
     void textsFit();
@@ -360,6 +363,11 @@ void tst_Forms::textsFit()
                            .arg(view->sizeHintForIndex(index).width())
                            .arg(view->columnWidth(2));
         }
+        // The dialog opens wide enough to show every column.
+        if (view->horizontalHeader()->length() > view->viewport()->width())
+            cut << QStringLiteral("IQBatchDialog: columns need %1 px, the table shows %2")
+                       .arg(view->horizontalHeader()->length())
+                       .arg(view->viewport()->width());
     }
     {
         IQBatchRenameDialog dialog(&settings, nullptr);

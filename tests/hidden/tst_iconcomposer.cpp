@@ -6,6 +6,7 @@
 #include "edit/IQIconComposerDialog.h"
 
 #include "ModalAnswers.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -74,6 +75,7 @@ private:
     QTemporaryDir dir;
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void savesCheckedSizesInOrder_data()
     {
         QTest::addColumn<int>("mode");

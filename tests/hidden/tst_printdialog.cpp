@@ -4,6 +4,7 @@
 
 #include "FakePrinters.h"
 #include "ModalAnswers.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +118,11 @@ private:
     QString path(const QString &name) const { return dir.filePath(name); }
 
 private slots:
-    void init() { FakePrinters::install({"Office", "Lab", "Hall"}, "Lab", path("printed.pdf")); }
+    void init()
+    {
+        failOnUnexpectedWarnings();
+        FakePrinters::install({"Office", "Lab", "Hall"}, "Lab", path("printed.pdf"));
+    }
     void cleanupTestCase() { PrintDialog::setPrinterSource(PrintDialog::systemPrinters()); }
 
     void openingSelectsPrinter_data()
@@ -299,6 +304,9 @@ private slots:
         PrintDialog dialog{PrintSettings()};
         dialog.setImage(testImage(40, 30));
         dialog.show();
+        // A printer whose output file cannot be made refuses the painter.
+        if (throughPrinter)
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
         const QString warning = produceOutput(dialog, throughPrinter, out);
         QCOMPARE(warning, expected);

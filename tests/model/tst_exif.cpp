@@ -1,6 +1,7 @@
 // The Exif rows of the file-information panel, from files whose Exif we write here.
 #include "core/model/IQDocumentInfo.h"
 #include "exiffixture.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ class TestExif : public QObject
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void rows_data()
@@ -152,6 +154,8 @@ private slots:
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(in.read(40));
+            // Qt's JPEG reader, asked for the size, finds the picture cut off.
+            QTest::ignoreMessage(QtWarningMsg, "JPEG datastream contains no image");
         } else {
             QVERIFY(img.save(path, format.constData()));
         }

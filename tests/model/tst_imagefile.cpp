@@ -4,6 +4,7 @@
 #include "core/workers/IQImageThumbThread.h"
 #include "exiffixture.h"
 #include "../common/DngWriter.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -121,6 +122,7 @@ class TestImageFile : public QObject
     }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void detection_data()

@@ -6,6 +6,7 @@
 #include "core/convert/IQStillWriter.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,29 @@ double meanChannelDiff(const QImage &a, const QImage &b)
 }
 
 // One of the writers, by name, on one target.
+// Takes the warnings logged while it lives off the test's log: a full disk is provoked on purpose,
+// and what the writers and the image libraries say about it differs by writer and size.
+class QuietWarnings
+{
+public:
+    QuietWarnings() { previous() = qInstallMessageHandler(&QuietWarnings::drop); }
+    ~QuietWarnings() { qInstallMessageHandler(previous()); }
+    QuietWarnings(const QuietWarnings &) = delete;
+    QuietWarnings &operator=(const QuietWarnings &) = delete;
+
+private:
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void drop(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type != QtWarningMsg && previous())
+            previous()(type, context, text);
+    }
+};
+
 bool writeWith(const QString &writer, const QImage &img, const QString &target)
 {
     if (writer == "tiff")
@@ -101,6 +126,7 @@ class TestSaving : public QObject
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
+    void init() { failOnUnexpectedWarnings(); }
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void letterbox_data()
@@ -368,7 +394,10 @@ private slots:
             QVERIFY(writeBytes(target, old));
             const QStringList before = entries(disk.path());
 
-            QVERIFY2(!writeWith(writer, noise(side, side), target), qPrintable(QString::number(side)));
+            {
+                const QuietWarnings quiet;
+                QVERIFY2(!writeWith(writer, noise(side, side), target), qPrintable(QString::number(side)));
+            }
             QCOMPARE(readAll(target), old);
             QCOMPARE(entries(disk.path()), before);
             // With room for it a small file goes through: the failure came from the disk.
@@ -404,6 +433,7 @@ private slots:
         const QString link = folder.filePath("out." + suffix);
         QVERIFY(QFile::link(pointee, link));
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^not a file we may replace: ")));
         QVERIFY(!writeWith(writer, picture(32, 32), link));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(entries(outside.path()), dangling ? QStringList() : QStringList{"notes.txt"});

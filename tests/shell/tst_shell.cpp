@@ -73,6 +73,7 @@ public:
 
     QMargins frame;
     int moves = 0;
+    QPoint moveStartedAt;
     QList<Qt::Edges> resizes;
     // Ask the real window system, which refuses here as it does without a window manager.
     bool realSystem = false;
@@ -85,6 +86,7 @@ protected:
     bool beginSystemMove() override
     {
         ++moves;
+        moveStartedAt = pos();
         return realSystem ? FramelessWindow::beginSystemMove() : true;
     }
     bool beginSystemResize(Qt::Edges edges) override
@@ -319,7 +321,10 @@ void TestShell::pressesGoToTheWindowSystem()
     QTest::mouseMove(window, title + QPoint(distance + 5, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, title + QPoint(distance + 5, 0));
     QCOMPARE(w.moves, 1);
-    QCOMPARE(w.geometry(), before); // the system moves it, not we
+    // The system takes the move from the pointer's place: the window has come the way the pointer
+    // went before it, and the system moves it on from there, not we.
+    QCOMPARE(w.moveStartedAt, before.topLeft() + QPoint(distance, 0));
+    QCOMPARE(w.geometry(), before.translated(distance, 0));
 
     QTest::mouseClick(window, Qt::LeftButton, {}, w.at(w.closeButton));
     QCOMPARE(w.moves, 1);

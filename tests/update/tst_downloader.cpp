@@ -2,6 +2,7 @@
 #include "MessageBoxDriver.h"
 #include "update/Downloader.h"
 #include "update/UpdatePlatform.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -87,6 +88,7 @@ private slots:
 
     void init()
     {
+        failOnUnexpectedWarnings();
         launched.clear();
         quits = 0;
         UpdatePlatform::setVerifier(std::make_shared<AcceptingVerifier>());
@@ -244,8 +246,12 @@ private slots:
         QFETCH(int, expectedQuits);
         QFETCH(QString, error);
         QFETCH(bool, openShown);
-        if (!verified)
+        if (!verified) {
             UpdatePlatform::setVerifier(nullptr); // the platform default refuses
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^installer not started: .* failed verification$")));
+        } else if (!startable) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^installer not started: .* could not be started$")));
+        }
         if (!startable) {
             UpdatePlatform::setLauncher([this](const QString &path) {
                 launched << path;
@@ -536,6 +542,7 @@ private slots:
         d.setDownloadDir(appData.path());
         MessageBoxDriver boxes;
         const int before = server->requests().size();
+        QTest::ignoreMessage(QtWarningMsg, "download failed: no safe file name to save to");
         d.startDownload(QUrl(server->url(QStringLiteral("/files/setup.exe"))));
         QVERIFY(waitUntil([&] { return !boxes.seen.isEmpty(); }));
         QCOMPARE(boxes.seen.first().text, QStringLiteral("Cannot execute downloaded package!"));

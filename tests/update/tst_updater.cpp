@@ -2,7 +2,9 @@
 #include "MessageBoxDriver.h"
 #include "TqVersion.h"
 #include "update/UpdatePlatform.h"
+#include "update/IQUpdateSettings.h"
 #include "update/Updater.h"
+#include "tests/common/FailOnWarnings.h"
 
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -102,6 +104,7 @@ private slots:
 
     void init()
     {
+        failOnUnexpectedWarnings();
         quits = 0;
         browser.opened.clear();
     }
@@ -179,6 +182,8 @@ private slots:
         QFETCH(bool, available);
         QFETCH(QString, latest);
         server->putFile(QStringLiteral("match.json"), document);
+        if (QJsonDocument::fromJson(document).isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^update feed \\S+ is not JSON$")));
         auto u = updaterFor(QStringLiteral("/files/match.json"));
         u->setNotifyOnUpdate(false);
         MessageBoxDriver boxes;
@@ -384,6 +389,8 @@ private slots:
         QVERIFY(plain.listen(QHostAddress::LocalHost));
         path.replace(QStringLiteral("%2"), QString::number(plain.serverPort()));
         server->putFile(QStringLiteral("redir.json"), feed({entry(kName, 1, "4.0")}));
+        if (!followed)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^update feed redirect to \\S+ refused ")));
         auto u = updaterFor(path);
         u->setNotifyOnUpdate(false);
         QSignalSpy finished(u.get(), &Updater::checkingFinished);
@@ -423,20 +430,31 @@ private slots:
         QVERIFY(boxes.seen.isEmpty());
     }
 
-    // Failed checks count as no update; with notifyOnFinish the latest-version box says so.
+    // Failed checks count as no update, each with its reason in the log; with notifyOnFinish the
+    // latest-version box says so. The placeholder feed a program starts with never answers: its
+    // failure is no warning.
     void noUpdate_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("404") << "%1/files/missing.json";
-        QTest::newRow("no server") << "https://127.0.0.1:1/update.json";
-        QTest::newRow("not https") << "http://127.0.0.1:%2/files/redir.json";
-        QTest::newRow("empty address") << "";
-        QTest::newRow("oversized feed") << "%1/files/huge.json";
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("404") << "%1/files/missing.json" << int(QtWarningMsg) << "^update feed \\S+/files/missing\\.json failed: ";
+        QTest::newRow("no server") << "https://127.0.0.1:1/update.json" << int(QtWarningMsg)
+                                   << "^update feed https://127\\.0\\.0\\.1:1/update\\.json failed: ";
+        QTest::newRow("not https") << "http://127.0.0.1:%2/files/redir.json" << int(QtWarningMsg)
+                                   << "^update feed \"http://\\S+\" is not an HTTPS address$";
+        QTest::newRow("empty address") << "" << int(QtWarningMsg) << "^update feed \"\" is not an HTTPS address$";
+        QTest::newRow("oversized feed") << "%1/files/huge.json" << int(QtWarningMsg) << "^update feed larger than ";
+        QTest::newRow("placeholder feed") << QString::fromLatin1(IQUpdateSettings::kDefaultUpdateUrl) << int(QtInfoMsg)
+                                          << "^update feed https://updates\\.tarvelo\\.example/\\S+ failed: ";
     }
 
     void noUpdate()
     {
         QFETCH(QString, address);
+        QFETCH(int, level);
+        QFETCH(QString, reason);
+        QTest::ignoreMessage(QtMsgType(level), QRegularExpression(reason));
         address.replace(QStringLiteral("%1"), server->url(QString()));
         QTcpServer plain; // plain-HTTP targets: must never see a connection
         QVERIFY(plain.listen(QHostAddress::LocalHost));

@@ -1,6 +1,7 @@
 // Thumbnail runnables on a pool, as the editing page runs them: the tile's geometry for photos,
 // turned photos and small pictures, the error tile, aborts, and an icon that stays an image
 // until it is drawn on the GUI thread.
+#include "core/IQThreadHandOver.h"
 #include "core/workers/IQImageThumbThread.h"
 #include "core/workers/IQTileIconEngine.h"
 
@@ -44,13 +45,40 @@ public:
     explicit BlockingRunnable(QSemaphore *started, QSemaphore *release) : started(started), release(release) {}
     void run() override
     {
+        IQThreadHandOver::runnableStarted(this);
         started->release();
         release->acquire();
+        IQThreadHandOver::runnableEnded();
     }
 
 private:
     QSemaphore *started;
     QSemaphore *release;
+};
+
+// Occupies the pool's one thread until `release` is released; false when it never started.
+bool occupyPool(QThreadPool &pool, QSemaphore &started, QSemaphore &release)
+{
+    IQThreadHandOver::start(pool, new BlockingRunnable(&started, &release));
+    return started.tryAcquire(1, 10000);
+}
+
+// Counts its runs and its deletion.
+class CountingRunnable : public QRunnable
+{
+public:
+    CountingRunnable(int *runs, int *deletions) : runs(runs), deletions(deletions) {}
+    ~CountingRunnable() override { ++*deletions; }
+    void run() override
+    {
+        IQThreadHandOver::runnableStarted(this);
+        ++*runs;
+        IQThreadHandOver::runnableEnded();
+    }
+
+private:
+    int *runs;
+    int *deletions;
 };
 
 } // namespace
@@ -67,6 +95,8 @@ private slots:
     void errorTile_data();
     void errorTile();
     void abortBeforeStartEmitsNothing();
+    void queuedRunnableIsThePools_data();
+    void queuedRunnableIsThePools();
     void fitting_data();
     void fitting();
     void iconEngineSizes();
@@ -93,8 +123,8 @@ Result TestThumbnails::runOnPool(const QString &file, QSize thumbSize)
             ++r.count;
         },
         Qt::DirectConnection);
-    pool.start(thumb);
-    pool.waitForDone();
+    IQThreadHandOver::start(pool, thumb);
+    IQThreadHandOver::waitForDone(pool);
     return r;
 }
 
@@ -218,29 +248,68 @@ void TestThumbnails::abortBeforeStartEmitsNothing()
     single.setMaxThreadCount(1);
     QSemaphore started;
     QSemaphore release;
-    single.start(new BlockingRunnable(&started, &release));
-    QVERIFY(started.tryAcquire(1, 10000));
+    QVERIFY(occupyPool(single, started, release));
 
     auto *thumb = new IQImageThumbThread(path(QStringLiteral("small.png")), 0, QSize(240, 240));
     QSignalSpy spy(thumb, &IQFileThumbThread::readFinished);
-    single.start(thumb);
+    IQThreadHandOver::start(single, thumb);
     thumb->abort();
     release.release();
-    single.waitForDone();
+    IQThreadHandOver::waitForDone(single);
     QCoreApplication::processEvents();
     QCOMPARE(spy.count(), 0);
 
     // A runnable cleared from the queue is deleted without running.
-    single.start(new BlockingRunnable(&started, &release));
-    QVERIFY(started.tryAcquire(1, 10000));
+    QVERIFY(occupyPool(single, started, release));
     auto *queued = new IQImageThumbThread(path(QStringLiteral("small.png")), 1, QSize(240, 240));
     int emitted = 0;
     QObject::connect(queued, &IQFileThumbThread::readFinished, this, [&emitted] { ++emitted; }, Qt::DirectConnection);
-    single.start(queued);
+    IQThreadHandOver::start(single, queued);
     single.clear();
     release.release();
-    single.waitForDone();
+    IQThreadHandOver::waitForDone(single);
     QCOMPARE(emitted, 0);
+}
+
+void TestThumbnails::queuedRunnableIsThePools_data()
+{
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("qt-start") << false;
+    QTest::newRow("hand-over-start") << true;
+}
+
+// A runnable waiting in the queue, however it was queued, is the pool's own: tryTake() finds it
+// and clear() deletes it without running it, in every build.
+void TestThumbnails::queuedRunnableIsThePools()
+{
+    QFETCH(bool, handedOver);
+    QThreadPool single;
+    single.setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore release;
+    QVERIFY(occupyPool(single, started, release));
+    auto queue = [&](QRunnable *runnable) {
+        if (handedOver)
+            IQThreadHandOver::start(single, runnable);
+        else
+            single.start(runnable);
+    };
+
+    int runs = 0;
+    int deletions = 0;
+    auto *taken = new CountingRunnable(&runs, &deletions);
+    queue(taken);
+    QVERIFY(single.tryTake(taken));
+    delete taken;
+    QCOMPARE(deletions, 1);
+
+    queue(new CountingRunnable(&runs, &deletions));
+    single.clear();
+    QCOMPARE(deletions, 2);
+
+    release.release();
+    QVERIFY(IQThreadHandOver::waitForDone(single, 10000));
+    QCOMPARE(runs, 0);
 }
 
 void TestThumbnails::fitting_data()

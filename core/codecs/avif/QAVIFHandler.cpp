@@ -1,5 +1,6 @@
 #include "core/codecs/avif/QAVIFHandler.h"
 
+#include "core/IQThreadHandOver.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFLimits.h"
@@ -114,7 +115,7 @@ bool runOnBandPool(const std::vector<std::function<bool()>> &jobs)
     // Each job holds the shared state until it has returned, past its release of the semaphore.
     auto shared = std::make_shared<Shared>();
     for (const auto &job : jobs) {
-        bandPool()->start([job, shared] {
+        IQThreadHandOver::start(*bandPool(), [job, shared] {
             try {
                 if (!job())
                     shared->ok = false;

@@ -1,4 +1,4 @@
-#include "browse/IQFormFit.h"
+#include "viewer/widgets/IQFormFit.h"
 
 #include <QAbstractButton>
 #include <QFrame>
