@@ -2,6 +2,7 @@
 
 #include "browse/QToolBoxWidget.h"
 #include "core/model/IQDocumentInfo.h"
+#include "core/model/IQRegularFile.h"
 #include "core/movies/QStdMovie.h"
 #include "core/workers/IQDecodeAhead.h"
 #include "edit/QHistogramWidget.h"
@@ -9,7 +10,6 @@
 #include "viewer/ImageViewerWidget.h"
 
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -198,7 +198,7 @@ void FileInfoFrame::setFile(QString path)
     const qreal ratio = devicePixelRatioF();
     previewKey = QStringLiteral("%1|%2x%3|%4").arg(path).arg(viewer.width()).arg(viewer.height()).arg(ratio);
     previewDecoder->request({{previewKey, [path, viewer, ratio] {
-                                  QImageReader reader(path, readerFormatFor(path));
+                                  IQImageFileReader reader(path, readerFormatFor(path));
                                   reader.setAutoTransform(true);
                                   const QSize stored = reader.size();
                                   const QSize decode = previewDecodeSize(stored, viewer, ratio);

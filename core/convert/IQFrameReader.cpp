@@ -4,13 +4,14 @@
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 
-#include <QFileInfo>
 
 bool IQFrameReader::open(const QString &path, const QByteArray &format)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    auto file = std::make_unique<IQRegularFile>(path);
+    if (!file->open())
         return false;
-    m_reader.setFileName(path);
+    m_reader.setDevice(file.get());
+    m_file = std::move(file);
     m_reader.setFormat(format.isEmpty() ? readerFormatFor(path) : format);
     m_reader.setAutoTransform(true);
     m_count = m_reader.imageCount();
@@ -71,7 +72,7 @@ bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count) const
         return false;
     }
     // A second reader, so the frames still come in order from the first.
-    QImageReader headers(m_reader.fileName(), m_reader.format());
+    IQImageFileReader headers(m_reader.fileName(), m_reader.format());
     qint64 total = pixels;
     for (int k = 1; k < count && headers.jumpToImage(k); ++k) {
         const QSize claimed = headers.size();

@@ -1,8 +1,12 @@
 #pragma once
+#include "core/model/IQRegularFile.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 // Reads the frames of one input in order, for the batch and the export threads alike: only
 // regular files are opened, the orientation is applied, and frames or animations beyond the
@@ -11,7 +15,7 @@ class IQFrameReader
 {
 public:
     // False for a missing path or anything but a regular file (a FIFO would block open() for
-    // ever); links to regular files are followed. An empty format lets the reader guess.
+    // ever), also one put in its place after a check; links to regular files are followed. An empty format lets the reader guess.
     bool open(const QString &path, const QByteArray &format = QByteArray());
 
     // The reader's own count, taken before anything else is asked: the TIFF reader counts a
@@ -40,6 +44,7 @@ private:
     bool tooLarge() const;
     void refuse(int k);
 
+    std::unique_ptr<IQRegularFile> m_file; // outlives the reader that reads it
     QImageReader m_reader;
     int m_count = 0;
     qint64 m_pixels = 0; // of the frames read so far
