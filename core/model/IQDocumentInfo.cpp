@@ -109,11 +109,16 @@ void IQDocumentInfo::readTransformation()
 {
     // The RAW reader turns its pictures itself and tells no transformation: asking it would only
     // open the camera file, on whichever thread wants the kind of a file.
-    if (m_kind == Unknown || m_format == QLatin1String("raw") || IQRawSuffixes::contains(m_format))
+    if (m_kind == Unknown || readByRawReader())
         return;
     IQImageFileReader reader(absoluteFilePath(), m_format.toUtf8());
     if (reader.canRead())
         m_transformation = int(reader.transformation());
+}
+
+bool IQDocumentInfo::readByRawReader() const
+{
+    return m_format == QLatin1String("raw") || IQRawSuffixes::contains(m_format);
 }
 
 QSize IQDocumentInfo::imageSize() const

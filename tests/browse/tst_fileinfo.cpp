@@ -364,8 +364,9 @@ private slots:
         QVERIFY(!watchdog.released());
     }
 
-    // A DNG followed by 500 MB of nothing (a sparse file): selecting it reads its headers on the
-    // GUI thread, not the file, and the preview still comes.
+    // A DNG followed by 500 MB of nothing (a sparse file): selecting it reads a few headers on
+    // the GUI thread, not the file; LibRaw measures it on the worker, and the size row follows
+    // with the preview.
     void aLargeRawFileIsToldFromItsHeaders()
     {
         const QString sparse = path("sparse.dng");
@@ -385,8 +386,9 @@ private slots:
         const qint64 read = bytesReadByProcess() - before;
         QVERIFY2(read < qint64(16) << 20, qPrintable(QString::number(read)));
         QCOMPARE(p.value(1)->text(), QStringLiteral("RAW  "));
-        QCOMPARE(p.value(5)->text(), QStringLiteral("64 x 48 Pix"));
+        QCOMPARE(p.value(5)->text(), QStringLiteral("---"));
         QTRY_COMPARE(p.preview->sourceSize(), QSize(64, 48));
+        QCOMPARE(p.value(5)->text(), QStringLiteral("64 x 48 Pix"));
     }
 
     void longNamesAreElidedWithATip()
