@@ -8,6 +8,7 @@
 #include "app/IQWebAddresses.h"
 #include "app/IQWizardFrame.h"
 #include "browse/IQImageBrowserFrame.h"
+#include "core/model/IQRegularFile.h"
 #include "core/model/IQSupportedFiles.h"
 #include "viewer/IQFileDialogs.h"
 #include "core/store/IQAppSettings.h"
@@ -47,7 +48,7 @@ QStringList supportedFiles(const QStringList &paths)
 {
     QStringList kept;
     for (const QString &path : paths) {
-        if (!path.isEmpty() && isSupportedImageFile(path))
+        if (!path.isEmpty() && !IQRegularFile::isOtherThanFile(path) && isSupportedImageFile(path))
             kept << path;
     }
     return kept;

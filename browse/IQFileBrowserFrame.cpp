@@ -1,6 +1,7 @@
 #include "browse/IQFileBrowserFrame.h"
 
 #include "browse/IQThumbsViewer.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QStandardItem>
 #include <QUuid>
@@ -30,7 +31,7 @@ bool IQFileBrowserFrame::addFiles(const QStringList &files)
         // Exact comparison: on this platform /p/a.jpg and /p/A.jpg are two files.
         const bool known = std::any_of(listed.cbegin(), listed.cend(),
                                        [&path](const IQThumbnailItemPtr &item) { return item->path() == path; });
-        if (known)
+        if (known || IQRegularFile::isOtherThanFile(path))
             continue;
         auto item = std::make_shared<IQImageFileItem>(path);
         item->identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);

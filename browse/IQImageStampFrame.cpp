@@ -4,13 +4,13 @@
 
 #include "browse/BrowseLogging.h"
 #include "core/model/IQImageLimits.h"
+#include "core/model/IQRegularFile.h"
 #include "viewer/widgets/IQFormFit.h"
 #include "core/store/IQAppSettings.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMessageBox>
 
 namespace {
@@ -152,7 +152,7 @@ void IQImageStampFrame::on_selectButn_clicked()
 bool IQImageStampFrame::loadStamp(const QString &path)
 {
     IQAppSettings::instance()->setLastStampDir(QFileInfo(path).path());
-    QImageReader reader(path);
+    IQImageFileReader reader(path);
     // A picture beyond the decode limit is refused from its header, before it costs memory.
     const QSize claimed = reader.size();
     const bool tooLarge = claimed.isValid() && qint64(claimed.width()) * claimed.height() > IQImageLimits::maxFramePixels;

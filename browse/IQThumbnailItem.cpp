@@ -1,9 +1,9 @@
 #include "browse/IQThumbnailItem.h"
 
 #include "core/model/IQDocumentInfo.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 QString IQThumbnailItem::suffix() { return {}; }
 QDateTime IQThumbnailItem::birthTime() { return {}; }
@@ -47,7 +47,7 @@ QImage IQImageFileItem::thumbnail(QSize size) { return decodeThumbnail(filePath,
 
 QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
 {
-    QImageReader reader(path, readerFormatFor(path));
+    IQImageFileReader reader(path, readerFormatFor(path));
     reader.setAutoTransform(true);
     const QSize imageSize = reader.size();
     if (imageSize.isEmpty()) {
@@ -65,7 +65,7 @@ QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
 
 QImage IQImageFileItem::image()
 {
-    QImageReader reader(filePath, readerFormatFor(filePath));
+    IQImageFileReader reader(filePath, readerFormatFor(filePath));
     reader.setAutoTransform(true);
     return reader.read();
 }

@@ -2,6 +2,7 @@
 
 #include "browse/QToolBoxWidget.h"
 #include "core/model/IQDocumentInfo.h"
+#include "core/model/IQRegularFile.h"
 #include "core/movies/QStdMovie.h"
 #include "core/workers/IQDecodeAhead.h"
 #include "edit/QHistogramWidget.h"
@@ -9,7 +10,6 @@
 #include "viewer/ImageViewerWidget.h"
 
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -18,6 +18,11 @@ namespace {
 
 const QSize previewSize(260, 160);
 const QString noValue = QStringLiteral("---");
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height());
+}
 
 enum Row { FileName, DocumentType, FileSize, Created, Modified, ImageSize, Maker, Model, Exposure, FNumber, Iso, Flash, Focal };
 
@@ -106,7 +111,7 @@ void FileInfoFrame::setElided(QLabel *label, const QString &text)
     label->setToolTip(shown != text ? text : QString());
 }
 
-void FileInfoFrame::updateProperties(IQDocumentInfo *document)
+void FileInfoFrame::updateProperties(IQDocumentInfo *document, bool sizeLater)
 {
     const QStringList &labels = propertyLabels();
     if (!document) {
@@ -130,8 +135,12 @@ void FileInfoFrame::updateProperties(IQDocumentInfo *document)
     value(Created)->setText(here.toString(document->fileTime(QFileDevice::FileBirthTime), QLocale::ShortFormat));
     value(Modified)->setText(
         here.toString(document->fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
-    const QSize size = document->imageSize();
-    value(ImageSize)->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    if (sizeLater) {
+        value(ImageSize)->setText(noValue);
+    } else {
+        const QSize size = document->imageSize();
+        value(ImageSize)->setText(sizeText(size));
+    }
 
     const QMap<QString, QString> exif = document->exifInfo();
     for (int row = Maker; row <= Focal; ++row) {
@@ -156,6 +165,7 @@ void FileInfoFrame::clear()
 {
     path.clear();
     previewKey.clear();
+    previewStoredSize.reset();
     previewDecoder->request({});
     showPreview(QImage());
     histogram->setImage(QImage());
@@ -176,6 +186,7 @@ void FileInfoFrame::setFile(QString path)
     IQDocumentInfo document(path);
 
     previewKey.clear();
+    previewStoredSize.reset();
     previewDecoder->request({});
     if (document.type() == IQDocumentInfo::Animation) {
         auto *movie = new QStdMovie;
@@ -197,16 +208,21 @@ void FileInfoFrame::setFile(QString path)
     const QSize viewer = preview->size();
     const qreal ratio = devicePixelRatioF();
     previewKey = QStringLiteral("%1|%2x%3|%4").arg(path).arg(viewer.width()).arg(viewer.height()).arg(ratio);
-    previewDecoder->request({{previewKey, [path, viewer, ratio] {
-                                  QImageReader reader(path, readerFormatFor(path));
+    // LibRaw measures a camera file only on the worker, which tells the size with the preview.
+    const bool sizeLater = document.readByRawReader();
+    previewStoredSize = sizeLater ? std::make_shared<std::atomic<quint64>>(0) : nullptr;
+    previewDecoder->request({{previewKey, [path, viewer, ratio, told = previewStoredSize] {
+                                  IQImageFileReader reader(path, readerFormatFor(path));
                                   reader.setAutoTransform(true);
                                   const QSize stored = reader.size();
+                                  if (told && stored.isValid())
+                                      told->store((quint64(stored.width()) << 32) | quint32(stored.height()));
                                   const QSize decode = previewDecodeSize(stored, viewer, ratio);
                                   if (stored.isValid() && decode != stored)
                                       reader.setScaledSize(decode);
                                   return reader.read();
                               }}});
-    updateProperties(&document);
+    updateProperties(&document, sizeLater);
 }
 
 void FileInfoFrame::onPreviewDecoded(const QString &key)
@@ -215,6 +231,13 @@ void FileInfoFrame::onPreviewDecoded(const QString &key)
     if (key != previewKey || !previewDecoder->takeReady(key, &image))
         return;
     previewKey.clear();
+    if (previewStoredSize) {
+        const quint64 stored = previewStoredSize->load();
+        const QSize size(int(stored >> 32), int(stored & 0xffffffffu));
+        previewStoredSize.reset();
+        if (QLabel *row = valueLabels.value(propertyLabels().at(ImageSize)))
+            row->setText(sizeText(size));
+    }
     if (!image.isNull())
         showPreview(image);
     histogram->setImage(image);

@@ -4,6 +4,9 @@
 #include <QMap>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class IQDecodeAhead;
 class IQDocumentInfo;
 class ImageViewerWidget;
@@ -38,7 +41,8 @@ public slots:
 private:
     void onPreviewDecoded(const QString &key);
     void buildPropertyRows(QGridLayout *layout);
-    void updateProperties(IQDocumentInfo *document);
+    // sizeLater: the size row waits for the preview's decode, which measures the picture.
+    void updateProperties(IQDocumentInfo *document, bool sizeLater = false);
     void showPreview(QImage image);
     void setElided(QLabel *label, const QString &text);
 
@@ -50,4 +54,6 @@ private:
     // A still's preview is decoded on a worker; the key names the one the panel waits for.
     IQDecodeAhead *previewDecoder = nullptr;
     QString previewKey;
+    // The stored size the preview's decode found (width << 32 | height), for a size told late.
+    std::shared_ptr<std::atomic<quint64>> previewStoredSize;
 };

@@ -8,7 +8,6 @@
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
 
-#include <QFileInfo>
 
 namespace {
 bool isTiff(const QByteArray &format)
@@ -22,9 +21,11 @@ IQFrameReader::~IQFrameReader() = default;
 
 bool IQFrameReader::open(const QString &path, const QByteArray &format)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    auto file = std::make_unique<IQRegularFile>(path);
+    if (!file->open())
         return false;
-    m_reader.setFileName(path);
+    m_reader.setDevice(file.get());
+    m_file = std::move(file);
     m_reader.setFormat(format.isEmpty() ? readerFormatFor(path) : format);
     // Turned here instead, keeping the colour space Qt's own turn drops.
     m_reader.setAutoTransform(false);
@@ -160,7 +161,7 @@ bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count)
         }
     } else {
         // A second reader, so the frames still come in order from the first.
-        QImageReader header(m_reader.fileName(), m_reader.format());
+        IQImageFileReader header(m_reader.fileName(), m_reader.format());
         for (; k < count && within && !stopped() && (k == 0 || header.jumpToImage(k)); ++k)
             within = claim(k, header);
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/model/IQRegularFile.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
@@ -20,7 +22,7 @@ public:
     ~IQFrameReader();
 
     // False for a missing path or anything but a regular file (a FIFO would block open() for
-    // ever); links to regular files are followed. An empty format lets the reader guess.
+    // ever), also one put in its place after a check; links to regular files are followed. An empty format lets the reader guess.
     bool open(const QString &path, const QByteArray &format = QByteArray());
 
     // A flag every walk over the pages checks; a stop cuts it short. Null for none.
@@ -70,6 +72,7 @@ private:
     void refuse(int k);
     void noteForm(QImage::Format format);
 
+    std::unique_ptr<IQRegularFile> m_file; // outlives the reader that reads it
     QImageReader m_reader;
     bool m_icon = false;
     int m_page = 0; // the page read last, or to be read next

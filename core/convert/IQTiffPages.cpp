@@ -1,11 +1,9 @@
 #include "core/convert/IQTiffPages.h"
 
-#include <QFile>
+#include "core/model/IQRegularFile.h"
+
 #include <QSet>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -16,7 +14,7 @@ namespace {
 class PageView : public QIODevice
 {
 public:
-    PageView(std::shared_ptr<QFile> file, const QByteArray &header)
+    PageView(std::shared_ptr<IQRegularFile> file, const QByteArray &header)
         : m_file(std::move(file))
         , m_header(header)
     {
@@ -47,7 +45,7 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    std::shared_ptr<QFile> m_file;
+    std::shared_ptr<IQRegularFile> m_file;
     QByteArray m_header;
 };
 
@@ -60,20 +58,9 @@ bool IQTiffPages::open(const QString &path, int limit, const std::atomic<bool> *
 {
     m_file.reset();
     m_offsets.clear();
-    // Opened without blocking and checked after opening: a path swapped for a pipe is refused.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    auto file = std::make_shared<IQRegularFile>(path);
+    if (!file->open())
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    auto file = std::make_shared<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
     const QByteArray header = file->read(16);
     if (header.size() < 8 || (header.left(2) != "II" && header.left(2) != "MM"))
         return false;

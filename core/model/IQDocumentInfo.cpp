@@ -1,10 +1,9 @@
 #include "core/model/IQDocumentInfo.h"
 
 #include "core/model/IQRawSuffixes.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeDatabase>
@@ -41,8 +40,8 @@ QString avifFormatName(const QString &suffix, const QString &contentName)
 // only lists "avis" among its compatible brands is not a sequence.
 bool hasSequenceMajorBrand(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    IQRegularFile f(path);
+    if (!f.open())
         return false;
     const QByteArray head = f.read(12);
     return head.size() == 12 && head.mid(4, 4) == "ftyp" && head.mid(8, 4) == "avis";
@@ -64,7 +63,10 @@ void IQDocumentInfo::detect()
     if (m_kind != Unknown)
         return;
 
-    m_mimeType = QMimeDatabase().mimeTypeForFile(absoluteFilePath(), QMimeDatabase::MatchContent);
+    IQRegularFile file(absoluteFilePath());
+    m_mimeType = file.open() ? QMimeDatabase().mimeTypeForData(&file)
+                             : QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream"));
+    file.close();
     QByteArray mime = m_mimeType.name().toUtf8();
     // The MIME database here names every AVIF "image/avif" and knows no "image/avifs": tell a
     // sequence by its major brand, so that an animated file named .avif plays as one.
@@ -111,16 +113,23 @@ void IQDocumentInfo::detect()
 
 void IQDocumentInfo::readTransformation()
 {
-    if (m_kind == Unknown)
+    // The RAW reader turns its pictures itself and tells no transformation: asking it would only
+    // open the camera file, on whichever thread wants the kind of a file.
+    if (m_kind == Unknown || readByRawReader())
         return;
-    QImageReader reader(absoluteFilePath(), m_format.toUtf8());
+    IQImageFileReader reader(absoluteFilePath(), m_format.toUtf8());
     if (reader.canRead())
         m_transformation = int(reader.transformation());
 }
 
+bool IQDocumentInfo::readByRawReader() const
+{
+    return m_format == QLatin1String("raw") || IQRawSuffixes::contains(m_format);
+}
+
 QSize IQDocumentInfo::imageSize() const
 {
-    QImageReader reader(absoluteFilePath(), readerHint(m_format));
+    IQImageFileReader reader(absoluteFilePath(), readerHint(m_format));
     reader.setAutoTransform(false);
     if (!reader.canRead())
         return QSize(0, 0);
@@ -140,7 +149,7 @@ QMap<QString, QString> IQDocumentInfo::exifInfo()
 
 bool isAnimatedPng(const IQDocumentInfo &file)
 {
-    QFile f(file.absoluteFilePath());
+    IQRegularFile f(file.absoluteFilePath());
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream stream(&f);
@@ -149,10 +158,8 @@ bool isAnimatedPng(const IQDocumentInfo &file)
 
 bool holdsPngAnimation(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+    IQRegularFile f(path);
+    if (!f.open() || f.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
         return false;
     const qint64 size = f.size();
     for (int chunk = 0; chunk < kMaxPngChunksBeforeImage; ++chunk) {
@@ -174,8 +181,8 @@ bool holdsPngAnimation(const QString &path)
 
 bool isAnimatedWebp(const IQDocumentInfo &file)
 {
-    QFile f(file.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly))
+    IQRegularFile f(file.absoluteFilePath());
+    if (!f.open())
         return false;
     QDataStream stream(&f);
     // RIFF header: "RIFF", size, "WEBP"; then the first chunk's tag.
@@ -215,8 +222,8 @@ QByteArray readerFormatFor(const QString &path)
 
 bool isDngTiff(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    IQRegularFile f(path);
+    if (!f.open())
         return false;
     const QByteArray order = f.read(4);
     QDataStream stream(&f);

@@ -34,6 +34,9 @@ public:
     // finds the rest by itself.
     static QByteArray readerHint(const QString &format);
 
+    // Whether the RAW reader (LibRaw) reads it: the one reader whose probe is more than a header.
+    bool readByRawReader() const;
+
     // Stored pixel size, before any orientation; 0 x 0 when unreadable.
     QSize imageSize() const;
 

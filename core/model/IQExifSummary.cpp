@@ -2,6 +2,7 @@
 #include "core/model/IQDocumentInfo.h"
 
 #include "core/CoreLogging.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QFileInfo>
 
@@ -80,14 +81,16 @@ void IQDocumentInfo::readExifSummary()
     }
 
     // A file gone since it was listed (or never a file) has nothing to say: no fault to warn of.
-    if (!QFileInfo(absoluteFilePath()).isFile()) {
+    // Exiv2 opens the file this handle holds, so a path turned into a FIFO cannot block it.
+    IQRegularFile file(absoluteFilePath());
+    if (!file.open()) {
         qCDebug(lcCore) << "no file to read Exif from:" << absoluteFilePath();
         return;
     }
     // Exiv2 reports every problem by throwing; nothing of it may escape into the panel.
     try {
         // The handle type is Exiv2 0.27's deprecated auto_ptr; auto keeps its name out of our code.
-        auto image = Exiv2::ImageFactory::open(absoluteFilePath().toUtf8().toStdString());
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(file.handlePath()).toStdString());
         if (!image.get())
             return;
         image->readMetadata();

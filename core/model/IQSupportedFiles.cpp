@@ -1,6 +1,7 @@
 #include "core/model/IQSupportedFiles.h"
 
 #include "core/model/IQRawSuffixes.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,14 @@ QList<QByteArray> readableMimeTypes()
 
 bool isSupportedImageFile(const QString &path)
 {
-    const QByteArray mime = QMimeDatabase().mimeTypeForFile(path).name().toUtf8();
+    // By name and content, as the database would tell it from the path, but never opening more
+    // than a regular file; a missing one goes by its name.
+    const QMimeDatabase db;
+    IQRegularFile file(path);
+    const QByteArray mime = (file.open() ? db.mimeTypeForFileNameAndData(path, &file)
+                                         : db.mimeTypeForFile(path, QMimeDatabase::MatchExtension))
+                                .name()
+                                .toUtf8();
     for (const QByteArray &readable : QImageReader::supportedMimeTypes()) {
         if (readable.size() == mime.size() && readable.compare(mime, Qt::CaseInsensitive) == 0)
             return true;

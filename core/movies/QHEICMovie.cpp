@@ -1,6 +1,6 @@
 #include "core/movies/QHEICMovie.h"
 
-#include <QImageReader>
+#include "core/model/IQRegularFile.h"
 
 #include <utility>
 
@@ -40,7 +40,7 @@ bool QHEICMovie::load(const QString &fileName)
 {
     valid = false;
     frame = 0;
-    reader = std::make_unique<QImageReader>(fileName, QByteArray());
+    reader = std::make_unique<IQImageFileReader>(fileName, QByteArray());
     valid = reader->canRead() && reader->imageCount() > 0;
     return valid;
 }

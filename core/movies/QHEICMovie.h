@@ -3,7 +3,7 @@
 
 #include <memory>
 
-class QImageReader;
+class IQImageFileReader;
 
 // Image sequences read through a QImageReader; steps wrap around at the end.
 class QHEICMovie : public QMovieProxy
@@ -32,7 +32,7 @@ public:
 private:
     void swap(QHEICMovie &other) noexcept;
 
-    std::unique_ptr<QImageReader> reader;
+    std::unique_ptr<IQImageFileReader> reader;
     int frame = 0;
     bool valid = false;
 };

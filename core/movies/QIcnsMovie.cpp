@@ -1,6 +1,7 @@
 #include "core/movies/QIcnsMovie.h"
 
 #include "core/codecs/icns/QICNSHandler.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QFile>
 
@@ -45,7 +46,7 @@ bool QIcnsMovie::load(const QString &fileName, const QByteArray &format)
 {
     valid = false;
     handler.reset();
-    file = std::make_unique<QFile>(fileName);
+    file = std::make_unique<IQRegularFile>(fileName);
     if (!file->open(QIODevice::ReadOnly) || !QICNSHandler::canRead(file.get()))
         return false;
     handler = std::make_unique<QICNSHandler>();

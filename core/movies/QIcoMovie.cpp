@@ -1,6 +1,7 @@
 #include "core/movies/QIcoMovie.h"
 
 #include "core/codecs/ico/IQIcoCodec.h"
+#include "core/model/IQRegularFile.h"
 
 #include <QFile>
 
@@ -44,7 +45,7 @@ bool QIcoMovie::load(const QString &fileName)
     valid = false;
     frame = 0;
     codec.reset();
-    file = std::make_unique<QFile>(fileName);
+    file = std::make_unique<IQRegularFile>(fileName);
     if (!file->open(QIODevice::ReadOnly))
         return false;
     codec = std::make_unique<IQIcoCodec>(file.get());

@@ -1,6 +1,6 @@
 #include "core/movies/QStdMovie.h"
 
-#include <QImageReader>
+#include "core/model/IQRegularFile.h"
 
 #include <climits>
 #include <utility>
@@ -48,7 +48,7 @@ QStdMovie::~QStdMovie() = default;
 
 bool QStdMovie::openReader()
 {
-    movie = std::make_unique<QImageReader>(fileName, format);
+    movie = std::make_unique<IQImageFileReader>(fileName, format);
     readerNext = 0;
     return movie->canRead();
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QImageReader;
+class IQImageFileReader;
 
 // Any animation a QImageReader reads (GIF, WebP, APNG, AVIF sequences, ...), frame by frame.
 // Each frame's delay is the one its file gives, as the decoder reports it: what is shown,
@@ -40,7 +40,7 @@ private:
     // Decodes frame n into image and delay; readers that cannot jump read their way there.
     bool readFrame(int n);
 
-    std::unique_ptr<QImageReader> movie;
+    std::unique_ptr<IQImageFileReader> movie;
     QString fileName;
     QByteArray format;
     QImage image;

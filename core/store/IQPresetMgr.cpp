@@ -1,5 +1,6 @@
 #include "core/store/IQPresetMgr.h"
 
+#include "core/model/IQRegularFile.h"
 #include "core/model/IQSaveFile.h"
 
 #include <QCryptographicHash>
@@ -222,7 +223,7 @@ IQPreset IQPresetMgr::presetFromRow(const QSqlQuery &query, bool loadStamp) cons
     preset.stampPath = query.value(QStringLiteral("stampPath")).toString();
     // Only a picture of our own folder is read, whatever path the row holds.
     if (loadStamp && insideStampFolder(preset.stampPath))
-        preset.settings.stampImage.load(preset.stampPath);
+        preset.settings.stampImage = IQImageFileReader(preset.stampPath).read();
     return preset;
 }
 

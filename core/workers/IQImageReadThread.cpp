@@ -1,13 +1,13 @@
 #include "core/workers/IQImageReadThread.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QMetaMethod>
 
 #include <utility>
 
 #include "core/convert/IQConvertEngine.h"
 #include "core/model/IQConvertSettings.h"
+#include "core/model/IQRegularFile.h"
 #include "core/movies/QIcnsMovie.h"
 #include "core/movies/QIcoMovie.h"
 #include "core/movies/QStdMovie.h"
@@ -18,7 +18,7 @@ const QByteArray kIcoMime = QByteArrayLiteral("image/vnd.microsoft.icon");
 
 int storedImageCount(const QString &path)
 {
-    QImageReader reader(path);
+    IQImageFileReader reader(path);
     return reader.imageCount();
 }
 } // namespace
@@ -122,7 +122,7 @@ bool IQImageReadThread::readStaticImage()
         emit readStaticFinished(nullptr, QImage(), QImage(), false);
         return false;
     }
-    QImageReader reader(path, IQDocumentInfo::readerHint(format));
+    IQImageFileReader reader(path, IQDocumentInfo::readerHint(format));
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {

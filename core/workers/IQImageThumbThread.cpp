@@ -1,8 +1,7 @@
 #include "core/workers/IQImageThumbThread.h"
 
 #include "core/model/IQDocumentInfo.h"
-
-#include <QImageReader>
+#include "core/model/IQRegularFile.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thumbSize)
     : IQFileThumbThread(file, index, thumbSize)
@@ -11,7 +10,7 @@ IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thu
 
 QImage IQImageThumbThread::loadThumbnail(const QString &file, QSize thumbSize, QSize *originalSize)
 {
-    QImageReader reader(file, readerFormatFor(file));
+    IQImageFileReader reader(file, readerFormatFor(file));
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (originalSize)

@@ -6,6 +6,7 @@
 #include "edit/FileInfoFrame.h"
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"
+#include "tests/common/FifoWatchdog.h"
 #include "tests/common/WhenModal.h"
 #include "tests/common/FailOnWarnings.h"
 
@@ -169,6 +170,37 @@ private slots:
         QVERIFY(p.panelEmpty());
         QVERIFY(!p.remove->isEnabled());
         QVERIFY(!p.rename->isEnabled());
+    }
+
+    // Pipes named as pictures are not listed; one put where a listed picture was shows as
+    // nothing; neither blocks a tile, the panel or the page going.
+    void pipesBlockNothing()
+    {
+        QString folder;
+        const QStringList files = makeFiles(3, &folder);
+        const QStringList pipes{folder + QStringLiteral("/pipe.jpg"), folder + QStringLiteral("/pipe.dng")};
+        tqtest::FifoWatchdog watchdog;
+        for (const QString &pipe : pipes) {
+            QVERIFY(tqtest::makeFifo(pipe));
+            watchdog.watchFifo(pipe);
+        }
+        watchdog.watchFifo(files.last());
+        {
+            Page p;
+            QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+            QVERIFY(p.page.addFiles(QStringList{files.at(0), pipes.at(0), files.at(1), pipes.at(1), files.at(2)}));
+            QCOMPARE(p.page.allFiles(), files);
+            QVERIFY(QFile::remove(files.last()));
+            QVERIFY(tqtest::makeFifo(files.last()));
+            for (int row = 0; row < 3; ++row) {
+                p.select({row});
+                QCOMPARE(p.fullValue(0), names(files).at(row));
+            }
+            QCOMPARE(p.value(5), QStringLiteral("0 x 0 Pix"));
+            p.select({1});
+            QTRY_COMPARE(p.histogram->histogram().value(10), 1.0);
+        }
+        QVERIFY(!watchdog.released());
     }
 
     void removeEmptiesThePanel_data()

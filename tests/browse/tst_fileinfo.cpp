@@ -6,6 +6,8 @@
 #include "edit/QHistogramWidget.h"
 #include "viewer/ImageViewerWidget.h"
 
+#include "tests/common/DngWriter.h"
+#include "tests/common/FifoWatchdog.h"
 #include "tests/model/exiffixture.h"
 #include "tests/common/FailOnWarnings.h"
 
@@ -73,6 +75,19 @@ struct Panel {
 };
 
 const QStringList kNoValues(13, QStringLiteral("---"));
+
+// What this process has read so far, by every thread, from files, pipes and the rest.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -324,6 +339,61 @@ private slots:
                 QCOMPARE(p->histogram->histogram().value((11 * 20 + 16 * 200 + 5 * 20) >> 5), 1.0);
         }
         QCOMPARE(decoder->readyCount(), 0);
+    }
+
+    // A pipe named as a picture, or put where a shown picture was, shows no size and blocks
+    // neither the panel nor its decoder.
+    void pipesShowNothingAndBlockNothing()
+    {
+        const QString replaced = path("turns-into-a-pipe.jpg");
+        QVERIFY(QFile::copy(path("exif.jpg"), replaced));
+        const QStringList pipes{path("pipe.jpg"), path("pipe.dng"), replaced};
+        QVERIFY(tqtest::makeFifo(pipes.at(0)));
+        QVERIFY(tqtest::makeFifo(pipes.at(1)));
+        tqtest::FifoWatchdog watchdog;
+        for (const QString &pipe : pipes)
+            watchdog.watchFifo(pipe);
+        Panel p;
+        QVERIFY(p.settle());
+        p.frame.setFile(replaced);
+        QCOMPARE(p.value(5)->text(), QStringLiteral("64 x 48 Pix"));
+        QVERIFY(QFile::remove(replaced));
+        QVERIFY(tqtest::makeFifo(replaced));
+        for (const QString &pipe : pipes) {
+            p.frame.setFile(pipe);
+            QCOMPARE(p.value(5)->text(), QStringLiteral("0 x 0 Pix"));
+            QCOMPARE(p.value(6)->text(), QStringLiteral("---"));
+        }
+        p.frame.setFile(path("plain.png"));
+        QTRY_COMPARE(p.preview->sourceSize(), QSize(200, 100));
+        QVERIFY(!watchdog.released());
+    }
+
+    // A DNG followed by 500 MB of nothing (a sparse file): selecting it reads a few headers on
+    // the GUI thread, not the file; LibRaw measures it on the worker, and the size row follows
+    // with the preview.
+    void aLargeRawFileIsToldFromItsHeaders()
+    {
+        const QString sparse = path("sparse.dng");
+        {
+            QImage scene(64, 48, QImage::Format_RGB32);
+            scene.fill(Qt::darkGreen);
+            QFile out(sparse);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(tqtest::writeDng({scene, {}, false, 1}));
+            QVERIFY(out.resize(qint64(500) << 20));
+        }
+        Panel p;
+        QVERIFY(p.settle());
+        const qint64 before = bytesReadByProcess();
+        QVERIFY(before >= 0);
+        p.frame.setFile(sparse);
+        const qint64 read = bytesReadByProcess() - before;
+        QVERIFY2(read < qint64(16) << 20, qPrintable(QString::number(read)));
+        QCOMPARE(p.value(1)->text(), QStringLiteral("RAW  "));
+        QCOMPARE(p.value(5)->text(), QStringLiteral("---"));
+        QTRY_COMPARE(p.preview->sourceSize(), QSize(64, 48));
+        QCOMPARE(p.value(5)->text(), QStringLiteral("64 x 48 Pix"));
     }
 
     void longNamesAreElidedWithATip()

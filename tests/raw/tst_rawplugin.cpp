@@ -76,6 +76,23 @@ QImage readDng(const QByteArray &bytes, const QSize &scaled = QSize(), QSize *si
     return reader.read();
 }
 
+// A file that counts the bytes read from it.
+class CountingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 len) override
+    {
+        const qint64 n = QFile::readData(data, len);
+        if (n > 0)
+            bytesRead += n;
+        return n;
+    }
+};
+
 class SequentialBuffer : public QBuffer
 {
 public:
@@ -109,6 +126,8 @@ private slots:
     void sequentialDevice();
     void lyingThumbnails_data();
     void lyingThumbnails();
+    void largeSparseFilesReadOnlyWhatTheirDirectoriesPointTo_data();
+    void largeSparseFilesReadOnlyWhatTheirDirectoriesPointTo();
 };
 
 void TestRawPlugin::initTestCase()
@@ -416,6 +435,55 @@ void TestRawPlugin::lyingThumbnails()
         const QRgb p = img.pixel(img.width() / 2, img.height() / 2);
         QVERIFY2(qAbs(qRed(p) - qBlue(p)) < 40, qPrintable(QString::number(p, 16)));
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    QVERIFY2(usage.ru_maxrss < 400 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
+}
+
+// A DNG followed by 500 MB of nothing (a sparse file, a few KB on disk): the probe reads its
+// headers, the decode what its directories point to, and neither the whole file.
+void TestRawPlugin::largeSparseFilesReadOnlyWhatTheirDirectoriesPointTo_data()
+{
+    QTest::addColumn<bool>("withThumbnail");
+    QTest::addColumn<QSize>("request");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("raw-only") << false << QSize() << QSize(64, 48);
+    QTest::newRow("thumbnail") << true << QSize(20, 15) << QSize(20, 15);
+    QTest::newRow("thumbnail-full-decode") << true << QSize() << QSize(64, 48);
+}
+
+void TestRawPlugin::largeSparseFilesReadOnlyWhatTheirDirectoriesPointTo()
+{
+    QFETCH(bool, withThumbnail);
+    QFETCH(QSize, request);
+    QFETCH(QSize, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sparse.dng");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(tqtest::writeDng({scene(), withThumbnail ? scene({40, 30}) : QImage(), false, 1}));
+        QVERIFY(out.resize(qint64(500) << 20));
+    }
+    constexpr qint64 bound = qint64(1) << 20;
+
+    CountingFile probed(path);
+    QVERIFY(probed.open(QIODevice::ReadOnly));
+    QVERIFY(QRawPlugin().capabilities(&probed, QByteArray()) & QImageIOPlugin::CanRead);
+    QCOMPARE(probed.pos(), 0);
+    QVERIFY2(probed.bytesRead < bound, qPrintable(QString::number(probed.bytesRead)));
+
+    CountingFile decoded(path);
+    QVERIFY(decoded.open(QIODevice::ReadOnly));
+    QImageReader reader(&decoded, "dng");
+    QVERIFY(reader.canRead());
+    QCOMPARE(reader.size(), QSize(64, 48));
+    if (request.isValid())
+        reader.setScaledSize(request);
+    const QImage img = reader.read();
+    QCOMPARE(img.size(), expected);
+    QCOMPARE(quadrantColours(img), QByteArray("rgbw"));
+    QVERIFY2(decoded.bytesRead < bound, qPrintable(QString::number(decoded.bytesRead)));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     QVERIFY2(usage.ru_maxrss < 400 * 1024, qPrintable(QString::number(usage.ru_maxrss)));

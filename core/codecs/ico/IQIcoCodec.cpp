@@ -1,9 +1,8 @@
 #include "core/codecs/ico/IQIcoCodec.h"
 
 #include "core/codecs/ico/IQIconLimits.h"
+#include "core/model/IQRegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -183,24 +182,16 @@ QSize IQIcoCodec::imageSize(int index)
     return w > 0 && h > 0 ? QSize(w, h) : QSize();
 }
 
-namespace {
-// Only a regular file is opened: a FIFO would block the open.
-bool openRegular(QFile &file)
-{
-    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
-}
-} // namespace
-
 bool IQIcoCodec::isIconFile(const QString &path)
 {
-    QFile file(path);
-    return openRegular(file) && canRead(&file);
+    IQRegularFile file(path);
+    return file.open() && canRead(&file);
 }
 
 QSize IQIcoCodec::imageSize(const QString &path, int index)
 {
-    QFile file(path);
-    return openRegular(file) ? IQIcoCodec(&file).imageSize(index) : QSize();
+    IQRegularFile file(path);
+    return file.open() ? IQIcoCodec(&file).imageSize(index) : QSize();
 }
 
 QImage IQIcoCodec::imageAt(int index)

@@ -21,6 +21,10 @@ namespace {
 // (half a bit per pixel) stops a tiny file from claiming a huge sensor, except for small
 // images that decode quickly anyway.
 constexpr qint64 kMaxFileBytes = qint64(512) << 20;
+// A probe reads the directories LibRaw looks at to tell a camera file, never its image data; a
+// file that needs more than this to be told is refused. A decode may read the whole file once
+// after its headers.
+constexpr qint64 kMaxProbeBytes = qint64(4) << 20;
 constexpr quint64 kMaxPixels = 160'000'000;
 constexpr quint64 kPixelsPerFileByte = 16;
 constexpr quint64 kPixelsWithoutBound = 4'000'000;
@@ -116,6 +120,127 @@ QImage fromBitmap(const libraw_processed_image_t &processed, qint64 fileBytes)
     return img;
 }
 
+// LibRaw reads the device itself, a window at a time, instead of a copy of the whole file: a
+// probe costs only the headers it looks at, and a decode only what the file's directories point
+// to (a sparse file claiming 500 MB holds little else). Every read counts against a budget.
+class DeviceStream : public LibRaw_abstract_datastream
+{
+public:
+    DeviceStream(QIODevice *device, qint64 budget)
+        : m_device(device)
+        , m_size(device->size())
+        , m_budget(budget)
+    {
+    }
+
+    int valid() override { return m_device && m_device->isOpen() ? 1 : 0; }
+
+    int read(void *ptr, size_t sz, size_t nmemb) override
+    {
+        if (sz == 0 || nmemb == 0)
+            return 0;
+        const qint64 wanted = qint64(std::min<quint64>(quint64(sz) * nmemb, quint64(m_size - m_pos)));
+        auto *out = static_cast<char *>(ptr);
+        qint64 done = 0;
+        while (done < wanted) {
+            if (!inWindow(m_pos) && !fill(m_pos))
+                break;
+            const qint64 n = std::min(wanted - done, m_windowStart + m_window.size() - m_pos);
+            memcpy(out + done, m_window.constData() + (m_pos - m_windowStart), size_t(n));
+            done += n;
+            m_pos += n;
+        }
+        return int((quint64(done) + sz - 1) / sz);
+    }
+
+    int seek(INT64 o, int whence) override
+    {
+        qint64 base = 0;
+        if (whence == SEEK_CUR)
+            base = m_pos;
+        else if (whence == SEEK_END)
+            base = m_size;
+        else if (whence != SEEK_SET)
+            return 0;
+        // Clamped to the file, as LibRaw's own memory stream does.
+        if (o < 0)
+            m_pos = o < -base ? 0 : base + o;
+        else
+            m_pos = o > m_size - base ? m_size : base + o;
+        return 0;
+    }
+
+    INT64 tell() override { return m_pos; }
+    INT64 size() override { return m_size; }
+
+    int get_char() override
+    {
+        if (m_pos >= m_size || (!inWindow(m_pos) && !fill(m_pos)))
+            return -1;
+        return uchar(m_window.at(m_pos++ - m_windowStart));
+    }
+
+    // As fgets: up to sz - 1 characters, through the first newline.
+    char *gets(char *str, int sz) override
+    {
+        if (sz <= 0 || m_pos >= m_size)
+            return nullptr;
+        int n = 0;
+        while (n < sz - 1) {
+            const int c = get_char();
+            if (c < 0)
+                break;
+            str[n++] = char(c);
+            if (c == '\n')
+                break;
+        }
+        str[n] = 0;
+        return n > 0 ? str : nullptr;
+    }
+
+    // One whitespace-separated field, as LibRaw's memory stream scans it.
+    int scanf_one(const char *fmt, void *val) override
+    {
+        int c = get_char();
+        while (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            c = get_char();
+        char field[32];
+        int n = 0;
+        while (c > 0 && c != ' ' && c != '\t' && c != '\n' && c != '\r' && n < int(sizeof field) - 1) {
+            field[n++] = char(c);
+            c = get_char();
+        }
+        field[n] = 0;
+        return n > 0 ? sscanf(field, fmt, val) : 0;
+    }
+
+    int eof() override { return m_pos >= m_size ? 1 : 0; }
+    void *make_jas_stream() override { return nullptr; }
+
+private:
+    static constexpr qint64 kWindowBytes = 64 * 1024;
+
+    bool inWindow(qint64 at) const { return at >= m_windowStart && at < m_windowStart + m_window.size(); }
+
+    bool fill(qint64 at)
+    {
+        const qint64 want = std::min({kWindowBytes, m_size - at, m_budget});
+        if (want <= 0 || !m_device->seek(at))
+            return false;
+        m_window = m_device->read(want);
+        m_windowStart = at;
+        m_budget -= m_window.size();
+        return !m_window.isEmpty();
+    }
+
+    QIODevice *m_device;
+    const qint64 m_size;
+    qint64 m_budget;
+    qint64 m_pos = 0;
+    QByteArray m_window;
+    qint64 m_windowStart = 0;
+};
+
 } // namespace
 
 class RawIOHandlerPrivate
@@ -128,37 +253,33 @@ public:
     {
         raw.reset();
         stream.reset();
-        data.clear();
+        fileBytes = 0;
     }
 
-    bool load(QIODevice *device);
+    // Opens the file's headers; budget bounds the bytes LibRaw may read, now and while decoding.
+    bool load(QIODevice *device, qint64 budget = kMaxFileBytes + kMaxProbeBytes);
 
     std::unique_ptr<LibRaw> raw;
-    std::unique_ptr<LibRaw_buffer_datastream> stream;
-    QByteArray data;
+    std::unique_ptr<DeviceStream> stream;
+    qint64 fileBytes = 0;
     QSize defaultSize{-1, -1};
     QSize scaledSize{-1, -1};
     RawIOHandler *handler;
 };
 
-bool RawIOHandlerPrivate::load(QIODevice *device)
+bool RawIOHandlerPrivate::load(QIODevice *device, qint64 budget)
 {
-    if (!device || device->isSequential())
-        return false;
-    const qint64 pos = device->pos();
-    if (!device->seek(0))
+    if (!device || device->isSequential() || !device->isReadable())
         return false;
     if (raw)
         return true;
 
+    const qint64 pos = device->pos();
     const qint64 size = device->size();
-    if (size <= 0 || size > kMaxFileBytes) {
-        device->seek(pos);
+    if (size <= 0 || size > kMaxFileBytes)
         return false;
-    }
-    data = device->read(size);
-    data.detach();
-    stream = std::make_unique<LibRaw_buffer_datastream>(data.data(), size_t(data.size()));
+    fileBytes = size;
+    stream = std::make_unique<DeviceStream>(device, budget);
     raw = std::make_unique<LibRaw>(LIBRAW_OPIONS_NO_DATAERR_CALLBACK);
     raw->set_memerror_handler(ignoreMemoryError, nullptr);
     raw->set_dataerror_handler(nullptr, nullptr);
@@ -173,7 +294,7 @@ bool RawIOHandlerPrivate::load(QIODevice *device)
     params.max_raw_memory_mb = kMaxRawMemoryMb;
 
     const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
-    const bool opened = data.size() == size && raw->open_datastream(stream.get()) == LIBRAW_SUCCESS
+    const bool opened = raw->open_datastream(stream.get()) == LIBRAW_SUCCESS
         && plausiblePixelCount(sizes.raw_width, sizes.raw_height, size)
         && plausiblePixelCount(sizes.width, sizes.height, size);
     if (!opened) {
@@ -198,7 +319,7 @@ bool RawIOHandler::canRead(QIODevice *device)
     // A probe must leave the device where it found it, for the next plugin to look.
     const qint64 pos = device->isSequential() ? 0 : device->pos();
     RawIOHandler probe;
-    const bool ok = probe.d->load(device);
+    const bool ok = probe.d->load(device, kMaxProbeBytes);
     if (!device->isSequential())
         device->seek(pos);
     return ok;
@@ -222,7 +343,7 @@ bool RawIOHandler::read(QImage *image)
     // gives, or more than its file could hold, is a lie that would cost a huge buffer.
     const libraw_thumbnail_t &thumb = raw.imgdata.thumbnail;
     const libraw_image_sizes_t &sizes = raw.imgdata.sizes;
-    const qint64 fileBytes = d->data.size();
+    const qint64 fileBytes = d->fileBytes;
     const bool thumbnailSane = plausiblePixelCount(thumb.twidth, thumb.theight, fileBytes)
         && quint64(thumb.twidth) * thumb.theight <= quint64(sizes.width) * sizes.height
         && std::max<int>(thumb.twidth, thumb.theight) <= std::max<int>(sizes.width, sizes.height);

@@ -6,8 +6,9 @@
 
 class RawIOHandlerPrivate;
 
-// Decodes a camera RAW file with LibRaw from an in-memory copy of the device: the embedded
-// thumbnail when it is large enough for the requested size, else the full raw data.
+// Decodes a camera RAW file with LibRaw, which reads the device as it goes (no copy of the file):
+// the embedded thumbnail when it is large enough for the requested size, else the full raw data.
+// canRead() reads only the headers, a few megabytes at most.
 class RawIOHandler : public QImageIOHandler
 {
 public:
