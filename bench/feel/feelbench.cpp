@@ -114,7 +114,13 @@ public:
         stop = true;
         poster.join();
     }
-    void reset() { worst = 0; pings = 0; }
+    // A ping posted before the reset counts only from the reset: what came before is not timed.
+    void reset()
+    {
+        worst = 0;
+        pings = 0;
+        since = benchClock.nsecsElapsed();
+    }
     int pings = 0;
     // When the last delivered event was posted.
     qint64 lastSent = 0;
@@ -126,7 +132,7 @@ protected:
         if (event->type() != type)
             return QObject::event(event);
         lastSent = static_cast<Ping *>(event)->sent;
-        worst = std::max(worst, benchClock.nsecsElapsed() - lastSent);
+        worst = std::max(worst, benchClock.nsecsElapsed() - std::max(lastSent, since));
         outstanding = false;
         ++pings;
         return true;
@@ -151,6 +157,7 @@ private:
     std::atomic<bool> stop{false};
     std::atomic<bool> outstanding{false};
     qint64 worst = 0;
+    qint64 since = 0;
     std::thread poster;
 };
 
