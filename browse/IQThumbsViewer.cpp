@@ -48,6 +48,7 @@ IQThumbsViewer::IQThumbsViewer(QWidget *parent)
 
     thumbSize = thumbnailSize;
     ahead = new IQDecodeAhead(aheadThreads, aheadPictures, this);
+    connect(ahead, &IQDecodeAhead::decoded, this, &IQThumbsViewer::onThumbDecoded, Qt::QueuedConnection);
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &IQThumbsViewer::loadVisibleThumbs);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &IQThumbsViewer::onSelectionChanged);
@@ -88,13 +89,21 @@ QStandardItem *IQThumbsViewer::makeRow(const IQThumbnailItemPtr &item, QSize siz
 void IQThumbsViewer::addItems(const IQThumbnailItemList &items)
 {
     const QSize hint = tileSizeHint();
-    // A counter of this call's own: a nested add during the event processing must not disturb it.
+    // Rows go in a hundred at a time, each batch one insertion for the models and the view, with
+    // events processed after it. A counter of this call's own: a nested add during the event
+    // processing must not disturb it.
+    constexpr int batch = 100;
+    QList<QStandardItem *> rows;
     int added = 0;
     for (const IQThumbnailItemPtr &item : items) {
         itemMap[item->id()] = item;
-        itemModel->appendRow(makeRow(item, hint));
-        if (++added % 100 == 0)
-            QCoreApplication::processEvents();
+        rows << makeRow(item, hint);
+        if (++added % batch == 0 || added == items.size()) {
+            itemModel->invisibleRootItem()->appendRows(rows);
+            rows.clear();
+            if (added % batch == 0)
+                QCoreApplication::processEvents();
+        }
     }
     emit countChanged(proxyModel->rowCount());
     rangeFirst = rangeLast = -1;
@@ -132,6 +141,7 @@ void IQThumbsViewer::clear()
         scrollToTop();
     abortLoading = false;
     rangeFirst = rangeLast = -1;
+    waitingRows.clear();
     ahead->clear();
 }
 
@@ -351,17 +361,31 @@ void IQThumbsViewer::loadThumbsRange()
             break;
         if (!entry->data(ThumbLoadedRole).toBool()) {
             const IQThumbnailItemPtr item = itemMap.value(entry->data(IdRole).toString());
-            const QPixmap pixmap = item ? thumbnailPixmap(item) : QPixmap();
-            entry->setData(QIcon(pixmap.isNull() ? errorPixmap : pixmap), Qt::DecorationRole);
-            if (item)
-                entry->setData(item->fileName(), Qt::ToolTipRole);
-            entry->setData(true, ThumbLoadedRole);
-            QCoreApplication::processEvents();
+            QImage image;
+            if (!item || takeThumbnail(item, entry, &image)) {
+                showThumbnail(entry, item, image);
+                QCoreApplication::processEvents();
+            }
         }
         row += forward ? 1 : -1;
     }
     loadingBusy = false;
     abortLoading = false;
+}
+
+void IQThumbsViewer::onThumbDecoded(const QString &key)
+{
+    // A stopped loader shows no more tiles; rows the walk has not reached yet take their picture
+    // when it comes to them.
+    if (abortLoading)
+        return;
+    const QPersistentModelIndex row = waitingRows.take(key);
+    QStandardItem *entry = row.isValid() ? itemModel->itemFromIndex(row) : nullptr;
+    if (!entry || entry->data(ThumbLoadedRole).toBool())
+        return;
+    QImage image;
+    if (ahead->takeReady(key, &image))
+        showThumbnail(entry, itemMap.value(entry->data(IdRole).toString()), image);
 }
 
 void IQThumbsViewer::onSelectionChanged(const QItemSelection &)
@@ -422,6 +446,8 @@ QString aheadKey(const IQThumbnailItemPtr &item, QSize box)
 
 void IQThumbsViewer::requestAhead()
 {
+    // The walk that follows notes again the rows still waiting for the pool.
+    waitingRows.clear();
     QList<IQDecodeAhead::Job> jobs;
     const QSize box = thumbnailBox();
     const int step = forward ? 1 : -1;
@@ -443,12 +469,38 @@ void IQThumbsViewer::requestAhead()
     ahead->request(jobs);
 }
 
-QPixmap IQThumbsViewer::thumbnailPixmap(const IQThumbnailItemPtr &item) const
+bool IQThumbsViewer::takeThumbnail(const IQThumbnailItemPtr &item, QStandardItem *entry, QImage *image)
 {
     const QSize box = thumbnailBox();
-    QImage image;
-    if (!std::dynamic_pointer_cast<IQImageFileItem>(item) || !ahead->take(aheadKey(item, box), &image))
-        image = item->thumbnail(box);
+    if (std::dynamic_pointer_cast<IQImageFileItem>(item)) {
+        // A slow decode is never waited for: the row keeps its placeholder until the pool is done.
+        const QString key = aheadKey(item, box);
+        switch (ahead->take(key, image)) {
+        case IQDecodeAhead::Take::Taken:
+            return true;
+        case IQDecodeAhead::Take::Pending:
+            waitingRows.insert(key, QPersistentModelIndex(entry->index()));
+            return false;
+        case IQDecodeAhead::Take::NotAhead:
+            break;
+        }
+    }
+    *image = item->thumbnail(box);
+    return true;
+}
+
+void IQThumbsViewer::showThumbnail(QStandardItem *entry, const IQThumbnailItemPtr &item, const QImage &image) const
+{
+    const QPixmap pixmap = image.isNull() ? QPixmap() : boxed(image);
+    entry->setData(QIcon(pixmap.isNull() ? errorPixmap : pixmap), Qt::DecorationRole);
+    if (item)
+        entry->setData(item->fileName(), Qt::ToolTipRole);
+    entry->setData(true, ThumbLoadedRole);
+}
+
+QPixmap IQThumbsViewer::thumbnailPixmap(const IQThumbnailItemPtr &item) const
+{
+    const QImage image = item->thumbnail(thumbnailBox());
     if (image.isNull())
         return {};
     return boxed(image);

@@ -2,9 +2,11 @@
 #include "browse/IQThumbnailItem.h"
 
 #include <QColor>
+#include <QHash>
 #include <QItemSelection>
 #include <QListView>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <functional>
 #include <memory>
@@ -22,7 +24,8 @@ using IQRemoveFilter = std::function<bool(IQThumbnailItemPtr item, int position,
 // The grid of thumbnail tiles. Thumbnails are loaded on the GUI thread, one call per tile with event
 // processing after each, only for the rows around the visible area. Behind those calls a small pool
 // decodes the files of the rows the list will ask for next, nearest first; a call takes its
-// picture from there or decodes it on the spot.
+// picture from there, or leaves the placeholder while the pool is still at it and shows the
+// picture when the pool reports it; only entries the pool does not decode are made on the spot.
 class IQThumbsViewer : public QListView
 {
     Q_OBJECT
@@ -40,7 +43,7 @@ public:
     static constexpr int lookAheadFactor = 2;
     static constexpr int iconMargin = 10;
     // The decode-ahead pool, and the pictures it may hold decoded and not yet shown.
-    static constexpr int aheadThreads = 4;
+    static constexpr int aheadThreads = 6;
     static constexpr int aheadPictures = 48;
     static const QColor viewBackground;
     static const QColor viewTextColor;
@@ -90,6 +93,7 @@ public slots:
     void loadVisibleThumbs(int scrollBarValue = 0);
     void loadThumbsRange();
     void onSelectionChanged(const QItemSelection &selected);
+    void onThumbDecoded(const QString &key);
     void applyFilter(const QString &filter);
     void invertSelection();
 
@@ -106,6 +110,8 @@ private:
     bool rowCountsVisible(int row) const;
     QSize thumbnailBox() const;
     void requestAhead();
+    bool takeThumbnail(const IQThumbnailItemPtr &item, QStandardItem *entry, QImage *image);
+    void showThumbnail(QStandardItem *entry, const IQThumbnailItemPtr &item, const QImage &image) const;
     QPixmap thumbnailPixmap(const IQThumbnailItemPtr &item) const;
     QPixmap iconPixmap(const QString &path) const;
     QPixmap boxed(const QImage &image) const;
@@ -124,6 +130,8 @@ private:
     QPixmap loadingPixmap;
     QPixmap errorPixmap;
     IQDecodeAhead *ahead = nullptr;
+    // Rows left with their placeholder while the pool decodes their picture, by picture key.
+    QHash<QString, QPersistentModelIndex> waitingRows;
     // A removal processes events between rows; a Remove that arrives meanwhile is ignored.
     bool removing = false;
 

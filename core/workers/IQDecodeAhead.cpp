@@ -50,20 +50,20 @@ void IQDecodeAhead::request(const QList<Job> &jobs)
     wake.notify_all();
 }
 
-bool IQDecodeAhead::take(const QString &key, QImage *image)
+IQDecodeAhead::Take IQDecodeAhead::take(const QString &key, QImage *image)
 {
     std::unique_lock<std::mutex> lock(mutex);
+    if (takeReadyLocked(lock, key, image))
+        return Take::Taken;
     const auto inFlight = running.find(key);
     if (inFlight != running.end()) {
         // Asked for now: finishing the running decode is quicker than starting another.
         inFlight.value() = true;
-        finished.wait(lock, [&] { return !running.contains(key); });
+        return Take::Pending;
     }
-    if (takeReadyLocked(lock, key, image))
-        return true;
-    queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const Job &job) { return job.key == key; }),
-                queue.end());
-    return false;
+    if (std::any_of(queue.cbegin(), queue.cend(), [&](const Job &job) { return job.key == key; }))
+        return Take::Pending;
+    return Take::NotAhead;
 }
 
 bool IQDecodeAhead::takeReady(const QString &key, QImage *image)
@@ -136,7 +136,6 @@ void IQDecodeAhead::work()
         const bool wanted = running.take(job.key);
         if (wanted) {
             ready.insert(job.key, std::move(image));
-            finished.notify_all();
             // Unlocked, so a directly connected receiver may take it at once.
             lock.unlock();
             emit decoded(job.key);

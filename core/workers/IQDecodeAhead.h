@@ -13,10 +13,10 @@
 
 // Decodes pictures on a small pool of its own ahead of the GUI thread's calls for them. The GUI
 // thread names, nearest first, the pictures it will ask for next; a call then takes its picture
-// ready, waits for it while it is being decoded, or hears that it was not decoded ahead and
-// decodes it itself. Decode functions run on the pool's threads and get only values. The threads
-// start with the first request and wait on a condition of ours between jobs, so every hand-over
-// is one the thread checker sees.
+// ready, hears that it is still on its way (decoded() follows), or that it was not asked for and
+// the caller decodes it itself; no call waits for a decode. Decode functions run on the pool's
+// threads and get only values. The threads start with the first request and wait on a condition
+// of ours between jobs, so every hand-over is one the thread checker sees.
 class IQDecodeAhead : public QObject
 {
     Q_OBJECT
@@ -35,9 +35,13 @@ public:
     // and decoded ones that are no longer wanted are dropped; a running decode of one is finished
     // and its picture dropped.
     void request(const QList<Job> &jobs);
-    // True with the picture when it was decoded ahead (waiting for a running decode); false when
-    // it was not, and its queued decode is cancelled so the caller can make it.
-    bool take(const QString &key, QImage *image);
+    enum class Take {
+        Taken,    // the picture is in *image
+        Pending,  // queued or being decoded; decoded() tells when it is ready
+        NotAhead, // not asked for: the caller makes it
+    };
+    // Takes the picture when it is ready; never waits for a decode, however slow.
+    Take take(const QString &key, QImage *image);
     // True with the picture only when it is ready now; waits for nothing and cancels nothing. For a
     // receiver of decoded(): a notice can be older than the last request, whose decode of the same
     // key may still be queued.

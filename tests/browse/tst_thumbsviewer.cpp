@@ -11,7 +11,9 @@
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtEndian>
 #include <QtPlugin>
@@ -417,8 +420,13 @@ private slots:
                 QMetaObject::invokeMethod(view.get(), probe, Qt::QueuedConnection);
         };
         QMetaObject::invokeMethod(view.get(), probe, Qt::QueuedConnection);
+        // Each hundred goes in as one insertion, not row by row.
+        QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
         view->addItems(fakeItems(250, &journal));
         QCOMPARE(seen.mid(0, 2), (QList<int>{100, 200}));
+        QCOMPARE(inserted.size(), 3);
+        QCOMPARE(inserted.at(2).at(1).toInt(), 200);
+        QCOMPARE(inserted.at(2).at(2).toInt(), 249);
         QCOMPARE(counts.size(), 1);
         QCOMPARE(counts.first().first().toInt(), 250);
         QCOMPARE(journal.decoded.first(), 0);
@@ -676,7 +684,7 @@ private slots:
         }
         auto view = gridView(5);
         view->addItems(fileItems(paths));
-        QVERIFY(rowsLoaded(view.get(), 0, int(paths.size()) - 1));
+        QTRY_VERIFY(rowsLoaded(view.get(), 0, int(paths.size()) - 1));
         QVERIFY(SlowReads::offGuiThread > 0);
 
         IQThumbsViewer alone;
@@ -687,6 +695,48 @@ private slots:
             QVERIFY2(!ahead.isNull(), qPrintable(paths.at(row)));
             QVERIFY2(ahead == decoration(&alone, row).pixmap(QSize(120, 120)).toImage(), qPrintable(paths.at(row)));
         }
+    }
+
+    // A decode slower than anyone should wait for: the list stays responsive, the tiles keep the
+    // placeholder while it runs, and each gets its picture when its decode is done.
+    void slowDecodeShowsThePlaceholderUntilItIsDone()
+    {
+        constexpr int delay = 800;
+        SlowReads::reset(delay);
+        const QStringList paths = slowFiles(QStringLiteral("placeholder"), 12);
+        auto view = gridView(2);
+        IQThumbsViewer *v = view.get();
+        view->setLoadingIcon(loadingIcon);
+
+        // The heartbeat: a zero timer fires on every pass of event handling.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastBeat = 0;
+        qint64 longestGap = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - lastBeat);
+            lastBeat = clock.elapsed();
+        });
+        beat.start(0);
+        view->addItems(fileItems(paths));
+        QVERIFY2(clock.elapsed() < delay / 2, qPrintable(QString::number(clock.elapsed())));
+        const int last = view->lastVisibleRow();
+        QCOMPARE(last, 7);
+        for (int row = 0; row <= last; ++row) {
+            QVERIFY(!v->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool());
+            QCOMPARE(decorationPixel(v, row, QPoint(60, 50)), QColor(Qt::blue).rgb());
+            QVERIFY(!v->modelItem(row)->data(Qt::ToolTipRole).isValid());
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(rowsLoaded(v, 0, last), 20 * delay);
+        QVERIFY2(longestGap < delay / 2, qPrintable(QString::number(longestGap)));
+        for (int row = 0; row <= last; ++row) {
+            // The picture's white left quarter, where the placeholder is see-through.
+            QCOMPARE(decorationPixel(v, row, QPoint(15, 50)), qRgb(255, 255, 255));
+            QCOMPARE(v->modelItem(row)->data(Qt::ToolTipRole).toString(), QFileInfo(paths.at(row)).fileName());
+        }
+        QCOMPARE(SlowReads::offGuiThread.load(), SlowReads::startedCount());
     }
 
     void jumpDropsTheRowsThatLeftTheRange()
@@ -705,7 +755,7 @@ private slots:
                         }};
         jump.arm();
         bar->setValue(contentTop(v, 150));
-        QCOMPARE(view->firstVisibleRow(), 300);
+        QTRY_COMPARE(view->firstVisibleRow(), 300);
         QTRY_VERIFY(rowsLoaded(v, 300, 376));
         QVERIFY(readsBeforeJump > 0);
 
@@ -766,7 +816,7 @@ private slots:
         meanwhile.arm();
         view->addItems(items);
         items.clear();
-        QVERIFY(liveBefore > 0);
+        QTRY_VERIFY(liveBefore > 0);
 
         if (how == QLatin1String("clear")) {
             QCOMPARE(afterClear, (QList<int>{0, 0, 0, 0}));
@@ -777,10 +827,15 @@ private slots:
             QVERIFY(ahead.isNull());
             QVERIFY(first.expired() && last.expired());
         } else {
-            // The walk stopped after its first tile; ahead of it the pool fills its cache and stops.
+            // The loader stopped once its first tile was in; the tiles shown by then took their
+            // pictures, and ahead of them the pool fills its cache and stops.
             QTRY_VERIFY(ahead->runningCount() == 0 && ahead->readyCount() == IQThumbsViewer::aheadPictures);
             QVERIFY(ahead->queuedCount() > 0);
-            QCOMPARE(SlowReads::startedCount(), 1 + IQThumbsViewer::aheadPictures);
+            int shown = 0;
+            for (int row = 0; row < v->count(); ++row)
+                shown += v->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool() ? 1 : 0;
+            QVERIFY(shown >= 1);
+            QCOMPARE(SlowReads::startedCount(), shown + IQThumbsViewer::aheadPictures);
         }
         // Waits on purpose: no read may begin after this point.
         const int reads = SlowReads::startedCount();

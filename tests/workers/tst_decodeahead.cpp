@@ -1,5 +1,6 @@
 // The decode-ahead pool as a receiver of its notices uses it: a notice may be older than the
-// request that followed it, and must not cost the picture that request still wants.
+// request that followed it, and must not cost the picture that request still wants; a call for a
+// picture never waits for its decode.
 #include "core/workers/IQDecodeAhead.h"
 
 #include <QSemaphore>
@@ -28,7 +29,7 @@ private slots:
     {
         QTest::addColumn<bool>("ready");
         QTest::newRow("take-ready") << true;
-        QTest::newRow("take-cancels") << false;
+        QTest::newRow("take-leaves-it-queued") << false;
     }
 
     void oldNoticeLeavesTheQueuedDecode()
@@ -60,12 +61,46 @@ private slots:
             QVERIFY(ahead.takeReady(key, &image));
             QCOMPARE(image.pixelColor(0, 0).red(), 30);
         } else {
-            // The caller of take() decodes the picture itself when it was not made ahead.
-            QVERIFY(!ahead.take(key, &image));
-            QCOMPARE(ahead.queuedCount(), 0);
+            // Still on its way: the caller shows it when the notice comes.
+            QCOMPARE(ahead.take(key, &image), IQDecodeAhead::Take::Pending);
+            QCOMPARE(ahead.queuedCount(), 1);
             hold.release();
+            QTRY_COMPARE(ahead.readyCount(), 2);
+            QCOMPARE(ahead.take(key, &image), IQDecodeAhead::Take::Taken);
+            QCOMPARE(image.pixelColor(0, 0).red(), 30);
         }
         ahead.clear();
+    }
+
+    void takeNeverWaitsForARunningDecode()
+    {
+        IQDecodeAhead ahead(1, 4);
+        QSemaphore hold;
+        const QString key = QStringLiteral("slow.png");
+        // The notice comes from a pool thread; taken on this one, as the list takes it.
+        QStringList decoded;
+        connect(&ahead, &IQDecodeAhead::decoded, this, [&decoded](const QString &k) { decoded << k; },
+                Qt::QueuedConnection);
+        ahead.request({{key, [&hold] {
+                            hold.acquire();
+                            return filled(40);
+                        }}});
+        QTRY_COMPARE(ahead.runningCount(), 1);
+        QImage image;
+        QCOMPARE(ahead.take(key, &image), IQDecodeAhead::Take::Pending);
+        QVERIFY(image.isNull());
+        QCOMPARE(ahead.take(QStringLiteral("never-asked.png"), &image), IQDecodeAhead::Take::NotAhead);
+
+        // Dropped by a newer request while it runs, it is wanted again by the call for it: the
+        // notice still comes, and the picture is kept for the caller.
+        ahead.request({});
+        QCOMPARE(ahead.take(key, &image), IQDecodeAhead::Take::Pending);
+        hold.release();
+        QTRY_COMPARE(decoded.size(), 1);
+        QCOMPARE(decoded.first(), key);
+        QCOMPARE(ahead.take(key, &image), IQDecodeAhead::Take::Taken);
+        QCOMPARE(image.pixelColor(0, 0).red(), 40);
+        QCOMPARE(ahead.take(key, &image), IQDecodeAhead::Take::NotAhead);
     }
 };
 
