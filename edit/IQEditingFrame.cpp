@@ -111,6 +111,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
 {
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
+    bufferPool.setMaxThreadCount(3);
     previewEngine = new IQRTConvertEngine(&settings);
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
@@ -179,6 +180,8 @@ IQEditingFrame::~IQEditingFrame()
     stopBatches();
     thumbnailPool.clear();
     thumbnailPool.waitForDone();
+    bufferPool.clear();
+    bufferPool.waitForDone();
     qDeleteAll(files);
     delete previewEngine;
     delete ui;
@@ -309,9 +312,8 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 
     sourceImage = image;
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
-    // Another file: the buffers kept for the last one's size go.
-    previewEngine->releaseBuffers();
     previewEngine->setImage(image);
+    reserveBuffersAhead(image);
     const QImage shown = convertedImage.isNull() ? image : convertedImage;
     QImage ready;
     {
@@ -329,12 +331,39 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     emit imageChanged(this->image());
 }
 
+void IQEditingFrame::reserveBuffersAhead(const QImage &picture)
+{
+    ++bufferRequest;
+    const qsizetype bytes = IQRTConvertEngine::bufferBytes(picture);
+    if (bytes <= previewEngine->keptBufferBytes())
+        return;
+    // Too small for this picture: they go before the new ones are made.
+    previewEngine->releaseBuffers();
+    // Fresh pages cost far more to touch than the first render's work; the three buffers are
+    // made and touched side by side while the user looks at the picture.
+    const int request = bufferRequest;
+    for (int part = 0; part < 3; ++part) {
+        bufferPool.start([this, bytes, part, request] {
+            IQRTConvertEngine::Buffers buffers;
+            (part == 0 ? buffers.turned : buffers.shown[part - 1]).reserve(bytes);
+            QMetaObject::invokeMethod(
+                this,
+                [this, request, buffers = std::move(buffers)]() mutable {
+                    if (request == bufferRequest)
+                        previewEngine->adoptBuffers(std::move(buffers));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
 void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDocumentInfo::Kind kind)
 {
     // The reader works on copies; what it found about the file is stored here, on this thread.
     if (file)
         file->setType(kind);
     throttleTimer.stop();
+    ++bufferRequest;
     previewEngine->releaseBuffers();
     const auto unique = Qt::UniqueConnection;
     connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
@@ -463,6 +492,7 @@ void IQEditingFrame::finish()
     sourceImage = QImage();
     rawFrame = QImage();
     previewEngine->setImage(QImage());
+    ++bufferRequest;
     previewEngine->releaseBuffers();
 }
 

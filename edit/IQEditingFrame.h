@@ -102,6 +102,8 @@ private:
                    void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool));
     void setSizeLabel(const QImage &image);
     void stopBatches();
+    // Has the preview's buffers for the picture made on workers, unless those kept are enough.
+    void reserveBuffersAhead(const QImage &picture);
 
     Ui::IQEditingFrame *ui;
     int currentRow = 0;
@@ -110,6 +112,9 @@ private:
     bool previewEnabled = true;
     QList<IQImageFile *> files;
     QThreadPool thumbnailPool;
+    // Makes the preview's buffers ahead; results of an older request are dropped.
+    QThreadPool bufferPool;
+    int bufferRequest = 0;
     // Renders the live preview from `settings`; owned.
     IQRTConvertEngine *previewEngine = nullptr;
     qint64 lastRenderTime = 0;

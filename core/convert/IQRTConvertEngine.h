@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQImageBuffer.h"
 
 // The editing page's live preview. Keeps the shown image and its turned, flipped and resized
 // form, so that a change to the border or the stamps only repaints those on the cached form.
@@ -26,6 +27,21 @@ public:
     // makes new ones.
     void releaseBuffers();
 
+    // The memory the renders of a picture write into: one turn buffer and two outputs.
+    struct Buffers
+    {
+        IQImageBuffer turned;
+        IQImageBuffer shown[2];
+    };
+    // Buffers for the renders of `picture` at its size, every page written: made on a worker
+    // while the picture goes on screen, so that the first edit finds its memory ready.
+    static Buffers reserveBuffers(const QImage &picture);
+    // The bytes each buffer would need for `picture`, and the least each kept one holds now.
+    static qsizetype bufferBytes(const QImage &picture);
+    qsizetype keptBufferBytes() const;
+    // Takes each given buffer that is larger than the one kept (or where none is kept).
+    void adoptBuffers(Buffers &&buffers);
+
     QImage sourceImage() const { return source; }
     QImage geometryCache() const { return cache; }
     int currentStage() const { return stage; }
@@ -35,9 +51,9 @@ private:
     QImage cache;
     int stage = 0;
     // The turned or flipped source; the cache may share it, the view never does.
-    QImage turned;
+    IQImageBuffer turned;
     // Decorated results, used in turn: the view may still hold the last one while the next is
     // painted.
-    QImage shown[2];
+    IQImageBuffer shown[2];
     int nextShown = 0;
 };

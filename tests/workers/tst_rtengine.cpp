@@ -8,6 +8,7 @@
 
 #include <QColorSpace>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QTransform>
 
@@ -102,6 +103,8 @@ private slots:
     void turnIntoMatchesQt_data();
     void turnIntoMatchesQt();
     void turnIntoLeavesHeldPicturesAlone();
+    void bufferMemoryServesEveryShape();
+    void reservedBuffersTakeTheFirstRenders();
     void keptBuffersGiveTodaysPictures_data();
     void keptBuffersGiveTodaysPictures();
     void releasedBuffersStartAfresh();
@@ -337,7 +340,7 @@ void TestRTEngine::turnIntoMatchesQt()
     QImage expected = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
     expected = expected.mirrored(flipH, flipV);
 
-    QImage buffer;
+    IQImageBuffer buffer;
     for (int round = 0; round < 2; ++round) { // the second round writes into the kept buffer
         const QImage turned = turnInto(image, angle, flipH, flipV, &buffer);
         QCOMPARE(turned, expected);
@@ -357,7 +360,7 @@ void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
 {
     const QImage a = patterned(40, 30, QImage::Format_RGB32);
     const QImage b = a.mirrored(true, true);
-    QImage buffer;
+    IQImageBuffer buffer;
     const QImage first = turnInto(a, 90, false, false, &buffer);
     const uchar *memory = first.constBits();
     // Still held: the next turn goes elsewhere and the held picture stays as it was.
@@ -371,6 +374,73 @@ void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
     const QImage third = turnInto(a, 270, false, false, &buffer);
     QCOMPARE(third.constBits(), kept);
     QCOMPARE(third, a.transformed(QTransform().rotate(270)));
+}
+
+// A turn swaps width and height; the pages of the last picture are written again, whatever its
+// shape, once nobody holds it.
+void TestRTEngine::bufferMemoryServesEveryShape()
+{
+    const QImage wide = patterned(48, 30, QImage::Format_RGB32);
+    const QImage tall = patterned(30, 48, QImage::Format_ARGB32);
+    IQImageBuffer buffer;
+    QVERIFY(copyInto(wide, &buffer));
+    const uchar *memory = buffer.image.constBits();
+    QCOMPARE(buffer.image, wide);
+
+    QImage turned = turnInto(wide, 90, false, false, &buffer);
+    QCOMPARE(turned.constBits(), memory);
+    QCOMPARE(turned, wide.transformed(QTransform().rotate(90)));
+    // Held: another shape goes to new memory and the held picture stays as it was.
+    QVERIFY(copyInto(tall, &buffer));
+    const QImage copied = buffer.image;
+    QVERIFY(copied.constBits() != memory);
+    QCOMPARE(copied, tall);
+    QCOMPARE(turned, wide.transformed(QTransform().rotate(90)));
+
+    // A larger picture than the memory holds gets more memory.
+    turned = QImage();
+    const QImage large = patterned(64, 50, QImage::Format_RGB32);
+    QVERIFY(copyInto(large, &buffer));
+    QCOMPARE(buffer.image, large);
+    QVERIFY(buffer.capacity() >= large.sizeInBytes());
+}
+
+// Buffers made ahead (on a worker when a picture opens) are the ones the first renders write,
+// and what they give is the batch's picture.
+void TestRTEngine::reservedBuffersTakeTheFirstRenders()
+{
+    IQConvertSettings s = decorated();
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(90, 60, QImage::Format_RGB32);
+    engine.setImage(source);
+    IQRTConvertEngine::Buffers buffers = IQRTConvertEngine::reserveBuffers(source);
+    QCOMPARE(IQRTConvertEngine::bufferBytes(source), imageBytes(source.size(), QImage::Format_ARGB32));
+    QSet<const uchar *> reserved;
+    for (const IQImageBuffer *buffer : {&buffers.turned, &buffers.shown[0], &buffers.shown[1]}) {
+        QVERIFY(buffer->capacity() >= IQRTConvertEngine::bufferBytes(source));
+        reserved.insert(buffer->memory.constBits());
+    }
+    QCOMPARE(reserved.size(), 3);
+    engine.adoptBuffers(std::move(buffers));
+    const qsizetype kept = engine.keptBufferBytes();
+    QVERIFY(kept >= IQRTConvertEngine::bufferBytes(source));
+
+    QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
+    QVERIFY(reserved.contains(onScreen.constBits()));
+    QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+    s.rotation = Rotation::Right;
+    onScreen = engine.preview(IQRTConvertEngine::RotateChanged);
+    QVERIFY(reserved.contains(onScreen.constBits()));
+    QVERIFY(reserved.contains(engine.geometryCache().constBits()));
+    QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+    s.text = QStringLiteral("turned");
+    onScreen = engine.preview(IQRTConvertEngine::DecorationChanged);
+    QVERIFY(reserved.contains(onScreen.constBits()));
+    QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+
+    // Kept ones that are large enough and free stay; smaller reserved ones are not taken.
+    engine.adoptBuffers(IQRTConvertEngine::reserveBuffers(patterned(10, 10, QImage::Format_RGB32)));
+    QCOMPARE(engine.keptBufferBytes(), kept);
 }
 
 void TestRTEngine::keptBuffersGiveTodaysPictures_data()
