@@ -36,6 +36,8 @@
 #include <QProgressDialog>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -111,10 +113,13 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
 {
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
-    bufferPool.setMaxThreadCount(3);
+    bufferPool.setMaxThreadCount(6);
     previewEngine = new IQRTConvertEngine(&settings);
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
+    bufferRelease.setSingleShot(true);
+    bufferRelease.setInterval(bufferKeepMs);
+    connect(&bufferRelease, &QTimer::timeout, this, &IQEditingFrame::releasePreviewBuffers);
 
     ui->workspaceLine->setStyleSheet(QStringLiteral("background-color: black;"));
     ui->fileListWidget->setMovement(QListView::Static);
@@ -270,8 +275,11 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
         reader, &IQImageReadThread::readStaticFinished, this,
         [this, formats](IQImageFile *, QImage image, QImage converted, bool) {
             QImage ready = pixmapReady(converted.isNull() ? image : converted, formats);
+            // The live preview keeps the source in the screen's form too.
+            QImage source = converted.isNull() ? ready : pixmapReady(image, formats);
             const std::lock_guard<std::mutex> lock(readyLock);
             readyPicture = std::move(ready);
+            readySource = std::move(source);
         },
         Qt::DirectConnection);
     connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
@@ -312,14 +320,17 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 
     sourceImage = image;
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
-    previewEngine->setImage(image);
-    reserveBuffersAhead(image);
     const QImage shown = convertedImage.isNull() ? image : convertedImage;
     QImage ready;
+    QImage screenSource;
     {
         const std::lock_guard<std::mutex> lock(readyLock);
         ready = std::exchange(readyPicture, QImage());
+        screenSource = std::exchange(readySource, QImage());
     }
+    previewEngine->setImage(image);
+    previewEngine->setScreenSource(screenSource);
+    reserveBuffersAhead(image, !previewEngine->screenSource().isNull());
     IQImageFrame::showImage(shown, ready);
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
@@ -331,26 +342,27 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     emit imageChanged(this->image());
 }
 
-void IQEditingFrame::reserveBuffersAhead(const QImage &picture)
+void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
 {
-    ++bufferRequest;
+    bufferRelease.stop();
     const qsizetype bytes = IQRTConvertEngine::bufferBytes(picture);
-    if (bytes <= previewEngine->keptBufferBytes())
-        return;
-    // Too small for this picture: they go before the new ones are made.
-    previewEngine->releaseBuffers();
-    // Fresh pages cost far more to touch than the first render's work; the three buffers are
-    // made and touched side by side while the user looks at the picture.
+    // Fresh pages cost far more to touch than the first render's work; the buffers missing for
+    // this picture are made and touched side by side while the user looks at it.
     const int request = bufferRequest;
-    for (int part = 0; part < 3; ++part) {
+    for (int part = 0; part < (screenForm ? IQRTConvertEngine::bufferParts : 3); ++part) {
+        if (previewEngine->keptBufferBytes(part) >= bytes || bufferMaking[part] >= bytes)
+            continue;
+        bufferMaking[part] = bytes;
         bufferPool.start([this, bytes, part, request] {
             IQRTConvertEngine::Buffers buffers;
-            (part == 0 ? buffers.turned : buffers.shown[part - 1]).reserve(bytes);
+            IQRTConvertEngine::bufferPart(&buffers, part)->reserve(bytes);
             QMetaObject::invokeMethod(
                 this,
-                [this, request, buffers = std::move(buffers)]() mutable {
-                    if (request == bufferRequest)
-                        previewEngine->adoptBuffers(std::move(buffers));
+                [this, part, request, buffers = std::move(buffers)]() mutable {
+                    if (request != bufferRequest)
+                        return;
+                    bufferMaking[part] = 0;
+                    previewEngine->adoptBuffers(std::move(buffers));
                 },
                 Qt::QueuedConnection);
         });
@@ -363,8 +375,7 @@ void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDo
     if (file)
         file->setType(kind);
     throttleTimer.stop();
-    ++bufferRequest;
-    previewEngine->releaseBuffers();
+    releasePreviewBuffers();
     const auto unique = Qt::UniqueConnection;
     connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
     connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)), unique);
@@ -488,11 +499,19 @@ void IQEditingFrame::finish()
     qDeleteAll(files);
     files.clear();
     playing = false;
-    // Nothing is shown any more: the pictures and the preview's buffers go with the page.
+    // Nothing is shown any more: the pictures go with the page, the preview's buffers a while later.
     sourceImage = QImage();
     rawFrame = QImage();
     previewEngine->setImage(QImage());
+    bufferRelease.start();
+}
+
+void IQEditingFrame::releasePreviewBuffers()
+{
+    // Buffers still being made are not taken when they come.
     ++bufferRequest;
+    std::fill(std::begin(bufferMaking), std::end(bufferMaking), 0);
+    bufferRelease.stop();
     previewEngine->releaseBuffers();
 }
 
@@ -511,13 +530,13 @@ void IQEditingFrame::on_backButton_clicked()
 
 // Live preview
 
-void IQEditingFrame::displayPreview(const QImage &image)
+void IQEditingFrame::displayPreview(const QImage &image, const QImage &screenForm)
 {
     if (image.size() == this->image().size() && !image.isNull()) {
-        replaceImage(image);
+        replaceImage(image, screenForm);
         return;
     }
-    IQImageFrame::showImage(image);
+    IQImageFrame::showImage(image, screenForm);
     setSizeLabel(image);
 }
 
@@ -526,7 +545,7 @@ void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
     const QImage rendered = previewEngine->preview(stage);
     if (!currentIsAnimated()) {
-        displayPreview(rendered);
+        displayPreview(rendered, previewEngine->screenForm());
         return;
     }
     const QSize before = viewer->currentImage().size();
@@ -570,7 +589,8 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings preset)
 {
     settings = preset;
     optionsPanel->setSettings(&settings);
-    displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+    const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
+    displayPreview(rendered, previewEngine->screenForm());
 }
 
 bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
@@ -593,7 +613,7 @@ void IQEditingFrame::on_baButn_pressed()
     ui->baButn->setIcon(QIcon(QStringLiteral(":/rx/icon/icon_viewN.png")));
     const IQImageFile *file = currentFile();
     if (file && file->type() == IQDocumentInfo::Still)
-        displayPreview(sourceImage);
+        displayPreview(sourceImage, previewEngine->screenSource());
 }
 
 bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
@@ -611,8 +631,10 @@ void IQEditingFrame::on_baButn_released()
 {
     previewEnabled = true;
     const IQImageFile *file = currentFile();
-    if (file && file->type() == IQDocumentInfo::Still)
-        displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+    if (file && file->type() == IQDocumentInfo::Still) {
+        const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
+        displayPreview(rendered, previewEngine->screenForm());
+    }
 }
 
 // Commands

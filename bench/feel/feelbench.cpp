@@ -4,7 +4,9 @@
 // viewer's repaint has been flushed to the window, with the longest stretch the event loop spent
 // without handling events meanwhile (a probe thread posts an event every millisecond and notes
 // how late it arrives). The browser's line times a folder of camera-like photos from the
-// dialog's Open until every visible tile has been painted. A development tool; not run by CI.
+// dialog's Open until every visible tile has been painted. Keys follow 150 ms after the last
+// repaint, rotations (right, back, ...) 250 ms after; each picture is opened afresh by its tile
+// before its first timed edit, half a second before it. A development tool; not run by CI.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/feel/tarvelo-feel-bench [--dir folder]
 // The generated files are kept in the folder (default /tmp/tarvelo-feel-bench) for the next run.
 // Figures in milliseconds on stdout; the machine's load and every sample on stderr, and with

@@ -20,6 +20,14 @@ public:
     ~IQRTConvertEngine() override;
 
     void setImage(const QImage &image);
+    // The source as the screen takes it (premultiplied alpha), or null. The renders then keep
+    // their picture in that form too, turned alongside and redone only where the decorations
+    // changed it, so that showing a picture with alpha converts no whole picture.
+    void setScreenSource(const QImage &form);
+    // The last render in the screen's form, the same pixels a conversion of it would give; null
+    // when there is no screen source or the render resized the picture.
+    QImage screenForm() const { return screenShown; }
+    QImage screenSource() const { return screenSourceImage; }
     QImage preview(Change change);
     // Steps: bit 4 turns and flips, bit 2 resizes; the geometry always follows the source's size.
     QImage render(const QImage &input, int steps);
@@ -32,13 +40,22 @@ public:
     {
         IQImageBuffer turned;
         IQImageBuffer shown[2];
+        // The same for the screen's form.
+        IQImageBuffer screenTurned;
+        IQImageBuffer screenShown[2];
     };
-    // Buffers for the renders of `picture` at its size, every page written: made on a worker
-    // while the picture goes on screen, so that the first edit finds its memory ready.
-    static Buffers reserveBuffers(const QImage &picture);
+    // Buffers for the renders of `picture` at its size (with those of a screen form, when asked),
+    // every page written: made on a worker while the picture goes on screen, so that the first
+    // edit finds its memory ready.
+    static Buffers reserveBuffers(const QImage &picture, bool screenForm = false);
     // The bytes each buffer would need for `picture`, and the least each kept one holds now.
     static qsizetype bufferBytes(const QImage &picture);
-    qsizetype keptBufferBytes() const;
+    qsizetype keptBufferBytes(bool screenForm = false) const;
+    // The buffers in the order turned, shown[0], shown[1], screenTurned, screenShown[0],
+    // screenShown[1]; of the kept ones, and of a Buffers record.
+    qsizetype keptBufferBytes(int part) const;
+    static IQImageBuffer *bufferPart(Buffers *buffers, int part);
+    static constexpr int bufferParts = 6;
     // Takes each given buffer that is larger than the one kept (or where none is kept).
     void adoptBuffers(Buffers &&buffers);
 
@@ -56,4 +73,13 @@ private:
     // painted.
     IQImageBuffer shown[2];
     int nextShown = 0;
+
+    // The screen's form of the source, of the cache and of the last render, with their buffers.
+    QImage screenSourceImage;
+    QImage screenCache;
+    QImage screenShown;
+    IQImageBuffer screenTurned;
+    IQImageBuffer screenCanvas[2];
+    int nextScreen = 0;
+    void renderScreenForm(const QImage &result);
 };

@@ -105,6 +105,7 @@ private slots:
     void turnIntoLeavesHeldPicturesAlone();
     void bufferMemoryServesEveryShape();
     void reservedBuffersTakeTheFirstRenders();
+    void screenFormIsTheRenderConverted();
     void keptBuffersGiveTodaysPictures_data();
     void keptBuffersGiveTodaysPictures();
     void releasedBuffersStartAfresh();
@@ -441,6 +442,56 @@ void TestRTEngine::reservedBuffersTakeTheFirstRenders()
     // Kept ones that are large enough and free stay; smaller reserved ones are not taken.
     engine.adoptBuffers(IQRTConvertEngine::reserveBuffers(patterned(10, 10, QImage::Format_RGB32)));
     QCOMPARE(engine.keptBufferBytes(), kept);
+}
+
+// A picture with alpha keeps its premultiplied twin through every edit: the same pixels a
+// conversion of the render gives, while the render itself stays what the batch writes.
+void TestRTEngine::screenFormIsTheRenderConverted()
+{
+    IQConvertSettings s = decorated();
+    s.textEnabled = true;
+    s.borderEnabled = false;
+    s.stampEnabled = false;
+    s.rotateEnabled = true;
+    s.textColor = QColor(20, 200, 90, 140);
+    s.textPosition = Position::BottomRight;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    engine.setImage(source);
+    engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(!engine.screenSource().isNull());
+    QList<QImage> held;
+    const auto check = [&](IQRTConvertEngine::Change change, const char *step) {
+        const QImage render = engine.preview(change);
+        QVERIFY2(render == IQConvertEngine(&s).convert(source), step);
+        const QImage screen = engine.screenForm();
+        QVERIFY2(screen == render.convertToFormat(QImage::Format_ARGB32_Premultiplied), step);
+        held << screen << screen.copy();
+    };
+    check(IQRTConvertEngine::Everything, "first");
+    s.text = QStringLiteral("Tq2");
+    check(IQRTConvertEngine::DecorationChanged, "text");
+    s.rotation = Rotation::Right;
+    check(IQRTConvertEngine::RotateChanged, "turn");
+    s.flipVertical = true;
+    check(IQRTConvertEngine::RotateChanged, "flip");
+    s.text = QString();
+    check(IQRTConvertEngine::DecorationChanged, "no text");
+    s.borderEnabled = true;
+    check(IQRTConvertEngine::DecorationChanged, "border");
+    // No screen form was overwritten while held.
+    for (int i = 0; i < held.size(); i += 2)
+        QCOMPARE(held.at(i), held.at(i + 1));
+
+    // A resize resamples: no twin then, the view converts.
+    s.resizeEnabled = true;
+    s.resizeWidth = 40;
+    QVERIFY(!engine.preview(IQRTConvertEngine::ResizeChanged).isNull());
+    QVERIFY(engine.screenForm().isNull());
+    // Only straight alpha gets one.
+    engine.setImage(patterned(20, 10, QImage::Format_RGB32));
+    engine.setScreenSource(patterned(20, 10, QImage::Format_RGB32));
+    QVERIFY(engine.screenSource().isNull());
 }
 
 void TestRTEngine::keptBuffersGiveTodaysPictures_data()
