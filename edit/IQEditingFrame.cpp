@@ -37,6 +37,8 @@
 #include <QProgressDialog>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -112,11 +114,15 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
 {
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
+    bufferPool.setMaxThreadCount(6);
     previewEngine = new IQRTConvertEngine(&settings);
     throttleTimer.setParent(this);
     throttleTimer.setObjectName(QStringLiteral("throttleTimer"));
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
+    bufferRelease.setSingleShot(true);
+    bufferRelease.setInterval(bufferKeepMs);
+    connect(&bufferRelease, &QTimer::timeout, this, &IQEditingFrame::releasePreviewBuffers);
 
     ui->workspaceLine->setStyleSheet(QStringLiteral("background-color: black;"));
     ui->fileListWidget->setMovement(QListView::Static);
@@ -182,6 +188,8 @@ IQEditingFrame::~IQEditingFrame()
     stopBatches();
     thumbnailPool.clear();
     IQThreadHandOver::waitForDone(thumbnailPool);
+    bufferPool.clear();
+    IQThreadHandOver::waitForDone(bufferPool);
     qDeleteAll(files);
     delete previewEngine;
     delete ui;
@@ -270,8 +278,11 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
         reader, &IQImageReadThread::readStaticFinished, this,
         [this, formats](IQImageFile *, QImage image, QImage converted, bool) {
             QImage ready = pixmapReady(converted.isNull() ? image : converted, formats);
+            // The live preview keeps the source in the screen's form too.
+            QImage source = converted.isNull() ? ready : pixmapReady(image, formats);
             const std::lock_guard<std::mutex> lock(readyLock);
             readyPicture = std::move(ready);
+            readySource = std::move(source);
         },
         Qt::DirectConnection);
     connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
@@ -312,15 +323,17 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
 
     sourceImage = image;
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
-    // Another file: the buffers kept for the last one's size go.
-    previewEngine->releaseBuffers();
-    previewEngine->setImage(image);
     const QImage shown = convertedImage.isNull() ? image : convertedImage;
     QImage ready;
+    QImage screenSource;
     {
         const std::lock_guard<std::mutex> lock(readyLock);
         ready = std::exchange(readyPicture, QImage());
+        screenSource = std::exchange(readySource, QImage());
     }
+    previewEngine->setImage(image);
+    previewEngine->setScreenSource(screenSource);
+    reserveBuffersAhead(image, !previewEngine->screenSource().isNull());
     IQImageFrame::showImage(shown, ready);
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
@@ -332,13 +345,40 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     emit imageChanged(this->image());
 }
 
+void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
+{
+    bufferRelease.stop();
+    const qsizetype bytes = IQRTConvertEngine::bufferBytes(picture);
+    // Fresh pages cost far more to touch than the first render's work; the buffers missing for
+    // this picture are made and touched side by side while the user looks at it.
+    const int request = bufferRequest;
+    for (int part = 0; part < (screenForm ? IQRTConvertEngine::bufferParts : 3); ++part) {
+        if (previewEngine->keptBufferBytes(part) >= bytes || bufferMaking[part] >= bytes)
+            continue;
+        bufferMaking[part] = bytes;
+        IQThreadHandOver::start(bufferPool, [this, bytes, part, request] {
+            IQRTConvertEngine::Buffers buffers;
+            IQRTConvertEngine::bufferPart(&buffers, part)->reserve(bytes);
+            QMetaObject::invokeMethod(
+                this,
+                [this, part, request, buffers = std::move(buffers)]() mutable {
+                    if (request != bufferRequest)
+                        return;
+                    bufferMaking[part] = 0;
+                    previewEngine->adoptBuffers(std::move(buffers));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
 void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDocumentInfo::Kind kind)
 {
     // The reader works on copies; what it found about the file is stored here, on this thread.
     if (file)
         file->setType(kind);
     throttleTimer.stop();
-    previewEngine->releaseBuffers();
+    releasePreviewBuffers();
     const auto unique = Qt::UniqueConnection;
     connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
     connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)), unique);
@@ -463,10 +503,19 @@ void IQEditingFrame::finish()
     qDeleteAll(files);
     files.clear();
     playing = false;
-    // Nothing is shown any more: the pictures and the preview's buffers go with the page.
+    // Nothing is shown any more: the pictures go with the page, the preview's buffers a while later.
     sourceImage = QImage();
     rawFrame = QImage();
     previewEngine->setImage(QImage());
+    bufferRelease.start();
+}
+
+void IQEditingFrame::releasePreviewBuffers()
+{
+    // Buffers still being made are not taken when they come.
+    ++bufferRequest;
+    std::fill(std::begin(bufferMaking), std::end(bufferMaking), 0);
+    bufferRelease.stop();
     previewEngine->releaseBuffers();
 }
 
@@ -485,13 +534,13 @@ void IQEditingFrame::on_backButton_clicked()
 
 // Live preview
 
-void IQEditingFrame::displayPreview(const QImage &image)
+void IQEditingFrame::displayPreview(const QImage &image, const QImage &screenForm)
 {
     if (image.size() == this->image().size() && !image.isNull()) {
-        replaceImage(image);
+        replaceImage(image, screenForm);
         return;
     }
-    IQImageFrame::showImage(image);
+    IQImageFrame::showImage(image, screenForm);
     setSizeLabel(image);
 }
 
@@ -500,7 +549,7 @@ void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
     const QImage rendered = previewEngine->preview(stage);
     if (!currentIsAnimated()) {
-        displayPreview(rendered);
+        displayPreview(rendered, previewEngine->screenForm());
         return;
     }
     const QSize before = viewer->currentImage().size();
@@ -544,7 +593,8 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings preset)
 {
     settings = preset;
     optionsPanel->setSettings(&settings);
-    displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+    const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
+    displayPreview(rendered, previewEngine->screenForm());
 }
 
 bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
@@ -567,7 +617,7 @@ void IQEditingFrame::on_baButn_pressed()
     ui->baButn->setIcon(QIcon(QStringLiteral(":/rx/icon/icon_viewN.png")));
     const IQImageFile *file = currentFile();
     if (file && file->type() == IQDocumentInfo::Still)
-        displayPreview(sourceImage);
+        displayPreview(sourceImage, previewEngine->screenSource());
 }
 
 bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
@@ -585,8 +635,10 @@ void IQEditingFrame::on_baButn_released()
 {
     previewEnabled = true;
     const IQImageFile *file = currentFile();
-    if (file && file->type() == IQDocumentInfo::Still)
-        displayPreview(previewEngine->preview(IQRTConvertEngine::Everything));
+    if (file && file->type() == IQDocumentInfo::Still) {
+        const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
+        displayPreview(rendered, previewEngine->screenForm());
+    }
 }
 
 // Commands

@@ -90,7 +90,8 @@ private:
     void onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDocumentInfo::Kind kind);
     void showUnreadable();
     void setImageCommandsEnabled(bool enabled);
-    void displayPreview(const QImage &image);
+    // With the picture's screen form when there is one (see IQRTConvertEngine::screenForm).
+    void displayPreview(const QImage &image, const QImage &screenForm = QImage());
     void renderPreview(IQRTConvertEngine::Change stage);
     void onThrottleWindowEnded();
     static bool previewFrameFilter(QPixmap *frame, void *context);
@@ -102,6 +103,8 @@ private:
                    void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool));
     void setSizeLabel(const QImage &image);
     void stopBatches();
+    // Has the preview's buffers for the picture made on workers, unless those kept are enough.
+    void reserveBuffersAhead(const QImage &picture, bool screenForm);
 
     Ui::IQEditingFrame *ui;
     int currentRow = 0;
@@ -110,6 +113,16 @@ private:
     bool previewEnabled = true;
     QList<IQImageFile *> files;
     QThreadPool thumbnailPool;
+    // Makes the preview's buffers ahead; results of an older request are dropped.
+    QThreadPool bufferPool;
+    int bufferRequest = 0;
+    // The size of each buffer being made, so that a picture opened again asks for none twice.
+    qsizetype bufferMaking[IQRTConvertEngine::bufferParts] = {};
+    void releasePreviewBuffers();
+    // The preview's buffers outlast a visit of the page by this long, so that coming back to it
+    // finds them made.
+    QTimer bufferRelease;
+    static constexpr int bufferKeepMs = 60000;
     // Renders the live preview from `settings`; owned.
     IQRTConvertEngine *previewEngine = nullptr;
     qint64 lastRenderTime = 0;
@@ -122,6 +135,8 @@ private:
     // The shown picture of a still read as the view keeps it, made on the reader's thread.
     std::mutex readyLock;
     QImage readyPicture;
+    // The same for the picture as read, when the shown one carries the settings already.
+    QImage readySource;
     // A throttled change is rendered at the end of its window rather than dropped.
     QTimer throttleTimer;
     IQRTConvertEngine::Change pendingStage{};

@@ -94,6 +94,17 @@ void IQImageFrame::replaceImage(const QImage &image)
         viewer->replaceImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
 }
 
+void IQImageFrame::replaceImage(const QImage &image, const QImage &ready)
+{
+    if (ready.isNull() || ready.size() != image.size()) {
+        replaceImage(image);
+        return;
+    }
+    m_image = image;
+    if (viewer)
+        viewer->replaceImage(std::make_unique<QPixmap>(QPixmap::fromImage(ready, Qt::NoOpaqueDetection)));
+}
+
 void IQImageFrame::reloadImage(const QImage &image)
 {
     m_image = image;

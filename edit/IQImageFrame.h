@@ -45,6 +45,7 @@ public:
     // The same, with the pixmapReady() form of the image for the view.
     void showImage(const QImage &image, const QImage &ready);
     void replaceImage(const QImage &image);
+    void replaceImage(const QImage &image, const QImage &ready);
     void reloadImage(const QImage &image);
     // The viewer takes the movie; false when it refused it.
     bool showAnimation(QMovieProxy *movie);

@@ -4,24 +4,21 @@
 // viewer's repaint has been flushed to the window, with the longest stretch the event loop spent
 // without handling events meanwhile (a probe thread posts an event every millisecond and notes
 // how late it arrives). The browser's line times a folder of camera-like photos from the
-// dialog's Open until every visible tile has been painted. A development tool; not run by CI.
+// dialog's Open until every visible tile has been painted. Keys follow 150 ms after the last
+// repaint, rotations (right, back, ...) 250 ms after; each picture is opened afresh by its tile
+// before its first timed edit, half a second before it. A development tool; not run by CI.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/feel/tarvelo-feel-bench [--dir folder]
 // The generated files are kept in the folder (default /tmp/tarvelo-feel-bench) for the next run.
 // Figures in milliseconds on stdout; the machine's load and every sample on stderr, and with
 // FEEL_DEBUG set, each input's own handling time.
-#include "app/IQTranslators.h"
+#include "app/IQProgramSetup.h"
 #include "app/MainWindow.h"
-#include "app/IQLanguageTable.h"
 #include "app/IQWizardFrame.h"
 #include "bench/preview/BenchPhoto.h"
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbsViewer.h"
 #include "browse/QToolBoxWidget.h"
-#include "core/movies/QHEICMovie.h"
-#include "core/movies/QIcnsMovie.h"
-#include "core/movies/QIcoMovie.h"
-#include "core/movies/QStdMovie.h"
 #include "edit/IQEditingFrame.h"
 #include "viewer/GraphicsImageViewer.h"
 
@@ -39,10 +36,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStandardItem>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -198,30 +193,7 @@ QString loadAverage()
 // A camera-like photo: detail to decode, camera Exif and an embedded thumbnail as cameras write.
 void writeCameraPhoto(const QString &path, int seed)
 {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 4000, 3000);
-        gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 160, 220));
-        gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 200, 60));
-        painter.fillRect(image.rect(), gradient);
-        QRandomGenerator rng(quint32(seed) + 1);
-        painter.setPen(Qt::NoPen);
-        for (int i = 0; i < 300; ++i) {
-            painter.setBrush(QColor::fromRgb(rng.generate() | 0xff000000u));
-            painter.drawEllipse(QPoint(rng.bounded(4000), rng.bounded(3000)), rng.bounded(20, 300),
-                                rng.bounded(20, 300));
-        }
-    }
-    QRandomGenerator rng(quint32(seed) + 7);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(rng.bounded(24u)) - 12;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
-        }
-    }
+    const QImage image = grainyPhoto(seed);
     const QString partial = path + QStringLiteral(".part.jpg");
     image.save(partial, "JPEG", 90);
 
@@ -306,10 +278,7 @@ void ensureFiles(const QString &cameraDir, const QStringList &cameraFiles, const
 void startWindow(MainWindow &window)
 {
     window.show();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize full = screen->size();
-        window.move((full.width() - window.width()) / 2, (full.height() - window.height()) / 2);
-    }
+    centreOnScreen(&window);
     if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "the window was not exposed\n");
     idle(500);
@@ -598,19 +567,7 @@ int main(int argc, char **argv)
     parser.addOption({"only", "browser or edit.", "part"});
     parser.process(app);
 
-    // As the program starts.
-    QFont font;
-    font.setFamily(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setApplicationDisplayName(productTitle());
-    QApplication::setApplicationName(productTitle());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    installTranslators();
-    qRegisterMetaType<QHEICMovie>("QHEICMovie");
-    qRegisterMetaType<QStdMovie>("QStdMovie");
-    qRegisterMetaType<QIcnsMovie>("QIcnsMovie");
-    qRegisterMetaType<QIcoMovie>("QIcoMovie");
+    prepareProgram();
 
     const QString root = parser.value("dir");
     const QString cameraDir = QDir(root).filePath(QStringLiteral("camera"));

@@ -1,5 +1,7 @@
 #pragma once
-// The photo-like picture both preview benchmarks render: a gradient under coloured ellipses.
+// Photo-like pictures for the benchmarks.
+
+// The one both preview benchmarks render: a gradient under coloured ellipses.
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -20,4 +22,32 @@ inline QImage benchPhoto(int width, int height)
                       rng.bounded(height / 10) + 10);
     }
     return img;
+}
+
+// A 4000 x 3000 camera-sized one with grain, so that its JPEG carries real detail to decode; each
+// seed gives another.
+inline QImage grainyPhoto(int seed)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 4000, 3000);
+    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 160, 220));
+    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 200, 60));
+    painter.fillRect(image.rect(), gradient);
+    QRandomGenerator rng(quint32(seed) + 1);
+    for (int i = 0; i < 400; ++i) {
+        painter.setBrush(QColor::fromRgb(rng.generate() | 0xff000000u));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(rng.bounded(4000), rng.bounded(3000)), rng.bounded(20, 300), rng.bounded(20, 300));
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(rng.bounded(24u)) - 12;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
+        }
+    }
+    return image;
 }

@@ -1,4 +1,5 @@
 // Fills the browser page with generated 12 MP JPEGs and times the thumbnail list; see README.md.
+#include "bench/preview/BenchPhoto.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbnailItem.h"
 #include "browse/IQThumbsViewer.h"
@@ -25,31 +26,9 @@
 
 namespace {
 
-// A photo-like picture: gradients and noise, so the JPEG carries real detail to decode.
 void writePhoto(const QString &path, int seed)
 {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 160, 220));
-    gradient.setColorAt(1, QColor::fromHsv(seed * 91 % 360, 200, 60));
-    painter.fillRect(image.rect(), gradient);
-    QRandomGenerator rng(quint32(seed) + 1);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromRgb(rng.generate() | 0xff000000u));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPoint(rng.bounded(4000), rng.bounded(3000)), rng.bounded(20, 300), rng.bounded(20, 300));
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(rng.bounded(24u)) - 12;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
-        }
-    }
-    image.save(path, "JPEG", 90);
+    grainyPhoto(seed).save(path, "JPEG", 90);
 }
 
 QStringList ensurePhotos(const QString &folder, int count)

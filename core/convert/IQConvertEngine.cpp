@@ -140,7 +140,7 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
 }
 
 QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize,
-                                      QImage *turnBuffer) const
+                                      IQImageBuffer *turnBuffer) const
 {
     const IQConvertSettings *s = m_settings;
     QImage result = input;
@@ -162,7 +162,7 @@ QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, boo
     return result;
 }
 
-QImage IQConvertEngine::paintDecorations(const QImage &image, QImage *canvas)
+QImage IQConvertEngine::paintDecorations(const QImage &image, IQImageBuffer *canvas)
 {
     const IQConvertSettings *s = m_settings;
     const bool border = s->borderEnabled && s->borderWidth > 0;
@@ -175,7 +175,7 @@ QImage IQConvertEngine::paintDecorations(const QImage &image, QImage *canvas)
     if (!isPaintable(result.format()))
         result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     else if (canvas && copyInto(image, canvas))
-        target = canvas; // painted where it lies: a second holder would make the painter copy it
+        target = &canvas->image; // painted where it lies: a second holder would make the painter copy it
     QPainter painter(target);
     if (border)
         drawBorder(&painter, target);
@@ -251,13 +251,34 @@ void IQConvertEngine::drawBorder(QPainter *painter, QImage *target)
 void IQConvertEngine::fitFontToWidth(QPainter *painter, QRect area, int wantedWidth, const QString &text,
                                      QFont &font)
 {
-    painter->setFont(font);
-    int width = painter->fontMetrics().boundingRect(area, kMeasureFlags, text).width();
-    for (int step = 0; width < wantedWidth && step < kMaxFontGrowthSteps; ++step) {
-        font.setPixelSize(std::max(1, font.pixelSize() + kFontGrowthStep));
+    // The font grows in steps of kFontGrowthStep pixels until the text is wanted wide, at most
+    // kMaxFontGrowthSteps times. Each size measured builds a font of its own, and a watermark on
+    // a photo is hundreds of steps away; as the text widens with every step, the step is found by
+    // doubling and then halving, with the same result as taking the steps one by one.
+    const int start = font.pixelSize();
+    const auto widthAt = [&](int step) {
+        if (step > 0)
+            font.setPixelSize(std::max(1, start + step * kFontGrowthStep));
         painter->setFont(font);
-        width = painter->fontMetrics().boundingRect(area, kMeasureFlags, text).width();
+        return painter->fontMetrics().boundingRect(area, kMeasureFlags, text).width();
+    };
+    if (widthAt(0) >= wantedWidth)
+        return;
+    int below = 0; // a step known to be too narrow
+    int step = 1;
+    while (step < kMaxFontGrowthSteps && widthAt(step) < wantedWidth) {
+        below = step;
+        step = std::min(kMaxFontGrowthSteps, step * 2);
     }
+    int reached = step; // wide enough, or the last step
+    while (reached - below > 1) {
+        const int middle = below + (reached - below) / 2;
+        if (widthAt(middle) < wantedWidth)
+            below = middle;
+        else
+            reached = middle;
+    }
+    widthAt(reached);
 }
 
 void IQConvertEngine::drawText(QPainter *painter, QImage *target)

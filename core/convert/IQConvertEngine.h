@@ -9,6 +9,7 @@
 class QPainter;
 class QFont;
 class IQBGRData;
+struct IQImageBuffer;
 
 // Applies the pixel modules of a settings record to one image: turn and flip, resize, border,
 // text stamp, image stamp, resolution. Reads the record at every call and keeps no state.
@@ -47,10 +48,10 @@ protected:
     // and flips, then one resampling to the size the settings give for a source of sourceSize.
     // With a turn buffer, the turned picture is written into it (see IQImageBuffer.h).
     QImage applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize,
-                         QImage *turnBuffer = nullptr) const;
+                         IQImageBuffer *turnBuffer = nullptr) const;
     // Border, text stamp and image stamp, on a 32-bit copy when the image cannot be painted on.
     // With a canvas, the copy to paint on is made in the canvas's memory.
-    QImage paintDecorations(const QImage &image, QImage *canvas = nullptr);
+    QImage paintDecorations(const QImage &image, IQImageBuffer *canvas = nullptr);
     // Shared with the live preview so both turn and paint alike.
     static bool isQuarterTurn(double angle);
     // QPainter cannot open on mono or indexed images; anything we draw on needs a 32-bit form first.

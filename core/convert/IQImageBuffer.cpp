@@ -6,30 +6,87 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
-// Writable memory of this size and format: the buffer's own when nobody shares it and nothing in
-// it differs that cannot be overwritten (text keys can be added, not removed).
-bool prepare(QImage *buffer, QSize size, const QImage &like)
+// Asks for the buffer's memory in huge pages, before anything is written to it: a photo-sized
+// buffer then faults in a few hundred pages instead of tens of thousands, which is most of what
+// a fresh buffer costs. Where the system does not offer them, nothing changes.
+void adviseHugePages(QImage *memory)
 {
-    const bool reusable = !buffer->isNull() && buffer->isDetached() && buffer->size() == size
-        && buffer->format() == like.format() && buffer->textKeys() == like.textKeys();
+#ifdef Q_OS_LINUX
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    const auto start = quintptr(memory->bits());
+    const quintptr first = (start + kHuge - 1) & ~(kHuge - 1);
+    const quintptr last = (start + quintptr(memory->sizeInBytes())) & ~(kHuge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(memory)
+#endif
+}
+
+// One block of at least this many bytes, its pages not touched yet.
+QImage newMemory(qsizetype bytes)
+{
+    constexpr int kLine = 4096;
+    const qsizetype lines = (bytes + kLine - 1) / kLine;
+    if (lines <= 0 || lines > std::numeric_limits<int>::max())
+        return QImage();
+    QImage memory(kLine, int(lines), QImage::Format_Grayscale8);
+    if (!memory.isNull())
+        adviseHugePages(&memory);
+    return memory;
+}
+
+qsizetype lineBytes(int width, int depth)
+{
+    return ((qsizetype(width) * depth + 31) / 32) * 4;
+}
+
+void releaseHeld(void *held)
+{
+    delete static_cast<QImage *>(held);
+}
+
+// Writable memory of this size and format: the picture's own when nobody shares it and nothing in
+// it differs that cannot be overwritten (text keys can be added, not removed), else a picture of
+// the new shape in the buffer's memory when that is free and large enough, else new memory.
+bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
+{
+    QImage &image = buffer->image;
+    const bool reusable = !image.isNull() && image.isDetached() && image.size() == size
+        && image.format() == like.format() && image.textKeys() == like.textKeys();
     if (!reusable) {
-        *buffer = QImage(); // the old memory goes before the new is taken
-        *buffer = QImage(size, like.format());
-        if (buffer->isNull())
+        image = QImage(); // lets go of the memory, unless someone else still holds the picture
+        const qsizetype line = lineBytes(size.width(), like.depth());
+        const qsizetype bytes = line * size.height();
+        if (buffer->memory.isNull() || !buffer->memory.isDetached() || buffer->capacity() < bytes) {
+            buffer->memory = QImage(); // the old memory goes before the new is taken
+            buffer->memory = newMemory(bytes);
+            if (buffer->memory.isNull())
+                return false;
+        }
+        // Taken while the memory has one holder; bits() on a shared picture would copy it.
+        uchar *const bits = buffer->memory.bits();
+        image = QImage(bits, size.width(), size.height(), line, like.format(), releaseHeld, new QImage(buffer->memory));
+        if (image.isNull())
             return false;
     }
     // What QImage::copy() and Qt's turns and mirrors all carry over; the offset and the colour
     // space are the caller's.
-    buffer->setColorTable(like.colorTable());
-    buffer->setDotsPerMeterX(like.dotsPerMeterX());
-    buffer->setDotsPerMeterY(like.dotsPerMeterY());
-    buffer->setDevicePixelRatio(like.devicePixelRatio());
+    image.setColorTable(like.colorTable());
+    image.setDotsPerMeterX(like.dotsPerMeterX());
+    image.setDotsPerMeterY(like.dotsPerMeterY());
+    image.setDevicePixelRatio(like.devicePixelRatio());
     const QStringList keys = like.textKeys();
     for (const QString &key : keys)
-        buffer->setText(key, like.text(key));
+        image.setText(key, like.text(key));
     return true;
 }
 
@@ -85,23 +142,47 @@ bool isQuarter(double angle)
 
 } // namespace
 
-bool copyInto(const QImage &image, QImage *buffer)
+qsizetype imageBytes(QSize size, QImage::Format format)
+{
+    return lineBytes(size.width(), QImage::toPixelFormat(format).bitsPerPixel()) * size.height();
+}
+
+void IQImageBuffer::reserve(qsizetype bytes)
+{
+    if (memory.isNull() || !memory.isDetached() || capacity() < bytes) {
+        image = QImage();
+        memory = QImage();
+        memory = newMemory(bytes);
+    }
+    // Not zeros: the system may take back the pages of a huge page that holds only zeros.
+    if (!memory.isNull())
+        std::memset(memory.bits(), 0xff, size_t(memory.sizeInBytes()));
+}
+
+void IQImageBuffer::release()
+{
+    image = QImage();
+    memory = QImage();
+}
+
+bool copyInto(const QImage &image, IQImageBuffer *buffer)
 {
     if (image.isNull() || !buffer || !prepare(buffer, image.size(), image))
         return false;
-    buffer->setOffset(image.offset());
-    buffer->setColorSpace(image.colorSpace());
-    if (buffer->bytesPerLine() == image.bytesPerLine()) {
-        std::memcpy(buffer->bits(), image.constBits(), size_t(image.sizeInBytes()));
+    QImage &copy = buffer->image;
+    copy.setOffset(image.offset());
+    copy.setColorSpace(image.colorSpace());
+    if (copy.bytesPerLine() == image.bytesPerLine()) {
+        std::memcpy(copy.bits(), image.constBits(), size_t(image.sizeInBytes()));
     } else {
-        const size_t used = size_t(std::min(buffer->bytesPerLine(), image.bytesPerLine()));
+        const size_t used = size_t(std::min(copy.bytesPerLine(), image.bytesPerLine()));
         for (int y = 0; y < image.height(); ++y)
-            std::memcpy(buffer->scanLine(y), image.constScanLine(y), used);
+            std::memcpy(copy.scanLine(y), image.constScanLine(y), used);
     }
     return true;
 }
 
-QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, QImage *buffer)
+QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, IQImageBuffer *buffer)
 {
     const bool half = qFuzzyCompare(angle, 180.0);
     const bool quarter = isQuarter(angle);
@@ -116,7 +197,7 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
         return result;
     }
     if (quarter) {
-        if (!prepare(buffer, image.size().transposed(), image) || !turnQuarter(image, buffer, qFuzzyCompare(angle, 90.0)))
+        if (!prepare(buffer, image.size().transposed(), image) || !turnQuarter(image, &buffer->image, qFuzzyCompare(angle, 90.0)))
             return QImage();
     } else if (!copyInto(image, buffer)) {
         return QImage();
@@ -124,11 +205,11 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     // A half turn is both flips; mirroring in place keeps the buffer's memory.
     const bool h = flipHorizontal != half;
     const bool v = flipVertical != half;
-    QImage result = std::move(*buffer).mirrored(h, v);
+    QImage result = std::move(buffer->image).mirrored(h, v);
     // As Qt's own: no offset after a turn or mirror.
     result.setOffset(QPoint());
     result.setColorSpace(image.colorSpace());
-    *buffer = result;
+    buffer->image = result;
     return result;
 }
 

@@ -7,16 +7,36 @@
 // of the last one should. The buffer's memory is reused only while nobody else shares it; a
 // buffer still held elsewhere (by a view, say) is left to its holders and a new one is made.
 
+// A buffer kept between calls. Its memory serves any shape that fits in it, so a quarter turn
+// (which swaps width and height) writes into the pages of the last picture; it is reused only
+// once no picture made in it is held any more.
+struct IQImageBuffer
+{
+    // The picture last made in the memory.
+    QImage image;
+    // Owns the memory; every picture made in it holds a copy.
+    QImage memory;
+
+    // Makes the memory at least this large and writes every page of it, so that no picture made in
+    // it faults in fresh pages; for a worker, ahead of use.
+    void reserve(qsizetype bytes);
+    qsizetype capacity() const { return memory.sizeInBytes(); }
+    void release();
+};
+
+// The bytes a picture of this size and format takes.
+qsizetype imageBytes(QSize size, QImage::Format format);
+
 // The exact turn by 0, 90, 180 or 270 degrees clockwise, then the flips, as
 // QImage::transformed() and QImage::mirrored() give them: same pixels, format, colour table
 // and metadata, and the colour space kept (Qt 6.4's turn drops it). An image without a turn or
 // flip is returned as it is, the buffer untouched. Without a buffer (the batch's stateless case)
 // it is Qt's own turn and mirror.
-QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, QImage *buffer);
+QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, IQImageBuffer *buffer);
 
 // The picture as a reader's transformation (the Exif orientation) shows it, the same pixels as
 // the reader's automatic transformation, with the colour space kept.
 QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation);
 
 // Makes the buffer a copy of the image, pixels and metadata; false when no memory was had.
-bool copyInto(const QImage &image, QImage *buffer);
+bool copyInto(const QImage &image, IQImageBuffer *buffer);

@@ -2,6 +2,10 @@
 
 #include "core/convert/IQImageBuffer.h"
 
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
 namespace {
 bool sharesMemory(const QImage &a, const QImage &b)
 {
@@ -21,16 +25,90 @@ void IQRTConvertEngine::setImage(const QImage &image)
     source = image;
     cache = QImage();
     stage = 0;
+    screenSourceImage = QImage();
+    screenCache = QImage();
+    screenShown = QImage();
+}
+
+void IQRTConvertEngine::setScreenSource(const QImage &form)
+{
+    // Only the conversion of straight alpha to premultiplied is redone here, row by row.
+    const bool usable = form.size() == source.size() && source.format() == QImage::Format_ARGB32
+        && form.format() == QImage::Format_ARGB32_Premultiplied;
+    screenSourceImage = usable ? form : QImage();
+    screenCache = QImage();
+    screenShown = QImage();
 }
 
 void IQRTConvertEngine::releaseBuffers()
 {
     cache = QImage();
     stage = 0;
-    turned = QImage();
-    shown[0] = QImage();
-    shown[1] = QImage();
+    turned.release();
+    shown[0].release();
+    shown[1].release();
     nextShown = 0;
+    screenCache = QImage();
+    screenShown = QImage();
+    screenTurned.release();
+    screenCanvas[0].release();
+    screenCanvas[1].release();
+    nextScreen = 0;
+}
+
+qsizetype IQRTConvertEngine::bufferBytes(const QImage &picture)
+{
+    if (picture.isNull())
+        return 0;
+    // A turn keeps the byte count, and decorations go on a 32-bit form at most.
+    const QImage::Format format = picture.depth() > 32 ? picture.format() : QImage::Format_ARGB32;
+    return imageBytes(picture.size(), format);
+}
+
+IQRTConvertEngine::Buffers IQRTConvertEngine::reserveBuffers(const QImage &picture, bool screenForm)
+{
+    Buffers buffers;
+    const qsizetype bytes = bufferBytes(picture);
+    if (bytes > 0) {
+        for (int part = 0; part < (screenForm ? bufferParts : 3); ++part)
+            bufferPart(&buffers, part)->reserve(bytes);
+    }
+    return buffers;
+}
+
+qsizetype IQRTConvertEngine::keptBufferBytes(bool screenForm) const
+{
+    qsizetype kept = keptBufferBytes(0);
+    for (int part = 1; part < (screenForm ? bufferParts : 3); ++part)
+        kept = std::min(kept, keptBufferBytes(part));
+    return kept;
+}
+
+qsizetype IQRTConvertEngine::keptBufferBytes(int part) const
+{
+    const IQImageBuffer *const kept[] = {&turned, &shown[0], &shown[1], &screenTurned, &screenCanvas[0], &screenCanvas[1]};
+    return part >= 0 && part < bufferParts ? kept[part]->capacity() : 0;
+}
+
+IQImageBuffer *IQRTConvertEngine::bufferPart(Buffers *buffers, int part)
+{
+    IQImageBuffer *const parts[] = {&buffers->turned,       &buffers->shown[0],       &buffers->shown[1],
+                                    &buffers->screenTurned, &buffers->screenShown[0], &buffers->screenShown[1]};
+    return part >= 0 && part < bufferParts ? parts[part] : nullptr;
+}
+
+void IQRTConvertEngine::adoptBuffers(Buffers &&buffers)
+{
+    const auto adopt = [](IQImageBuffer &kept, IQImageBuffer &given) {
+        if (given.capacity() > kept.capacity())
+            kept = std::move(given);
+    };
+    adopt(turned, buffers.turned);
+    adopt(shown[0], buffers.shown[0]);
+    adopt(shown[1], buffers.shown[1]);
+    adopt(screenTurned, buffers.screenTurned);
+    adopt(screenCanvas[0], buffers.screenShown[0]);
+    adopt(screenCanvas[1], buffers.screenShown[1]);
 }
 
 QImage IQRTConvertEngine::preview(Change change)
@@ -49,20 +127,64 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     // Held here, since the input may be the cache, which is dropped first: the cache may share
     // the turn buffer, and a shared buffer cannot be written in place.
     const QImage picture = input;
+    const QImage screenInput = sharesMemory(input, source) ? screenSourceImage
+        : sharesMemory(input, cache)                      ? screenCache
+                                                          : QImage();
     cache = QImage();
+    screenCache = QImage();
+    screenShown = QImage();
     if (picture.isNull() || !m_settings)
         return QImage();
+    // Turns and flips move whole pixels, so the screen's form follows exactly; a resampled one
+    // would not, and is left to a conversion. It is turned and copied to its canvas on a thread
+    // of its own meanwhile, so that a picture with alpha takes about as long as one without.
+    bool screenCopied = false;
+    std::thread screenWork;
+    if (!screenInput.isNull()) {
+        screenWork = std::thread([this, &screenCopied, screenInput, steps] {
+            screenCache = applyGeometry(screenInput, source.size(), steps & RotateChanged, false, &screenTurned);
+            screenCopied = copyInto(screenCache, &screenCanvas[nextScreen]);
+        });
+    }
     // The same geometry as the batch conversion, so that the preview shows what the output will be.
     cache = applyGeometry(picture, source.size(), steps & RotateChanged, steps & ResizeChanged, &turned);
-    if (cache.isNull())
-        return cache;
-    // The cache holds the geometry only; the decorations go on a copy of it.
-    QImage &canvas = shown[nextShown];
-    QImage result = paintDecorations(cache, &canvas);
-    // What is returned stays on screen while the next turn rewrites the turn buffer.
-    if (sharesMemory(result, turned) && copyInto(result, &canvas))
-        result = canvas;
-    if (sharesMemory(result, canvas))
-        nextShown = 1 - nextShown;
+    QImage result;
+    if (!cache.isNull()) {
+        // The cache holds the geometry only; the decorations go on a copy of it.
+        IQImageBuffer &canvas = shown[nextShown];
+        result = paintDecorations(cache, &canvas);
+        // What is returned stays on screen while the next turn rewrites the turn buffer.
+        if (sharesMemory(result, turned.image) && copyInto(result, &canvas))
+            result = canvas.image;
+        if (sharesMemory(result, canvas.image))
+            nextShown = 1 - nextShown;
+    }
+    if (screenWork.joinable())
+        screenWork.join();
+    if (screenCopied && !result.isNull() && screenCache.size() == cache.size())
+        renderScreenForm(result);
+    else
+        screenCache = QImage();
     return result;
+}
+
+void IQRTConvertEngine::renderScreenForm(const QImage &result)
+{
+    // The screen's form of the cache is on the canvas; the rows the decorations changed are
+    // converted afresh.
+    if (result.format() != cache.format() || result.size() != cache.size())
+        return;
+    QImage &screen = screenCanvas[nextScreen].image;
+    const int width = result.width();
+    const size_t rowBytes = size_t(width) * 4;
+    for (int y = 0; y < result.height(); ++y) {
+        const auto *painted = reinterpret_cast<const QRgb *>(result.constScanLine(y));
+        if (std::memcmp(painted, cache.constScanLine(y), rowBytes) == 0)
+            continue;
+        auto *out = reinterpret_cast<QRgb *>(screen.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = qPremultiply(painted[x]);
+    }
+    screenShown = screen;
+    nextScreen = 1 - nextScreen;
 }

@@ -139,6 +139,8 @@ private slots:
     void blankTextDrawsNothing();
     void textPosition_data();
     void textPosition();
+    void autoTextSizeAsStepwiseGrowth_data();
+    void autoTextSizeAsStepwiseGrowth();
     void stampOpacity_data();
     void stampOpacity();
     void stampPosition_data();
@@ -449,6 +451,57 @@ void TstConvertEngine::textPosition()
                                                     .arg(drawn.width()).arg(drawn.height())));
     if (sizeMode == TextSizeMode::Automatic) // grown until the text is at least a fifth of the image wide
         QVERIFY(drawn.width() >= 60);
+}
+
+void TstConvertEngine::autoTextSizeAsStepwiseGrowth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("startPixels"); // -1: a font sized in points
+    QTest::newRow("one letter on a photo") << QStringLiteral("T") << 600 << -1;
+    QTest::newRow("two letters") << QStringLiteral("Ta") << 600 << -1;
+    QTest::newRow("a word, pixel-sized") << QStringLiteral("Tarvelo AVIF") << 400 << 13;
+    QTest::newRow("lines") << QStringLiteral("first line\nsecond, longer line") << 500 << 20;
+    QTest::newRow("one step") << QStringLiteral("Hi") << 21 << 20;
+    QTest::newRow("wide already") << QStringLiteral("Hello") << 5 << 30;
+    QTest::newRow("empty area width") << QStringLiteral("Hello") << 0 << 30;
+}
+
+// The size found equals the one reached by growing the font a step at a time.
+void TstConvertEngine::autoTextSizeAsStepwiseGrowth()
+{
+    if (!fontsAvailable())
+        QSKIP("no fonts on this machine");
+    QFETCH(QString, text);
+    QFETCH(int, wanted);
+    QFETCH(int, startPixels);
+    QFont start;
+    if (startPixels > 0)
+        start.setPixelSize(startPixels);
+    else
+        start.setPointSize(13);
+    QImage canvas(800, 400, QImage::Format_RGB32);
+    const QRect area = canvas.rect();
+    const int flags = Qt::TextWordWrap | Qt::TextDontClip;
+
+    QPainter painter(&canvas);
+    QFont expected = start;
+    painter.setFont(expected);
+    int width = painter.fontMetrics().boundingRect(area, flags, text).width();
+    for (int step = 0; width < wanted && step < 2000; ++step) {
+        expected.setPixelSize(std::max(1, expected.pixelSize() + 4));
+        painter.setFont(expected);
+        width = painter.fontMetrics().boundingRect(area, flags, text).width();
+    }
+
+    IQConvertSettings s = plainSettings();
+    IQConvertEngine engine(&s);
+    QFont fitted = start;
+    engine.fitFontToWidth(&painter, area, wanted, text, fitted);
+    QCOMPARE(fitted.pixelSize(), expected.pixelSize());
+    QCOMPARE(fitted.pointSize(), expected.pointSize());
+    // The painter is left with the font found, for the drawing that follows.
+    QCOMPARE(painter.font().pixelSize(), expected.pixelSize());
 }
 
 void TstConvertEngine::stampOpacity_data()

@@ -8,6 +8,7 @@
 
 #include <QColorSpace>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QTransform>
 
@@ -102,6 +103,9 @@ private slots:
     void turnIntoMatchesQt_data();
     void turnIntoMatchesQt();
     void turnIntoLeavesHeldPicturesAlone();
+    void bufferMemoryServesEveryShape();
+    void reservedBuffersTakeTheFirstRenders();
+    void screenFormIsTheRenderConverted();
     void keptBuffersGiveTodaysPictures_data();
     void keptBuffersGiveTodaysPictures();
     void releasedBuffersStartAfresh();
@@ -339,7 +343,7 @@ void TestRTEngine::turnIntoMatchesQt()
     // Qt 6.4's turn drops the colour space; a turned photo keeps its own.
     expected.setColorSpace(image.colorSpace());
 
-    QImage buffer;
+    IQImageBuffer buffer;
     for (int round = 0; round < 2; ++round) { // the second round writes into the kept buffer
         const QImage turned = turnInto(image, angle, flipH, flipV, &buffer);
         QCOMPARE(turned, expected);
@@ -364,7 +368,7 @@ void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
         turned.setColorSpace(image.colorSpace());
         return turned;
     };
-    QImage buffer;
+    IQImageBuffer buffer;
     const QImage first = turnInto(a, 90, false, false, &buffer);
     const uchar *memory = first.constBits();
     // Still held: the next turn goes elsewhere and the held picture stays as it was.
@@ -378,6 +382,123 @@ void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
     const QImage third = turnInto(a, 270, false, false, &buffer);
     QCOMPARE(third.constBits(), kept);
     QCOMPARE(third, qtTurn(a, 270));
+}
+
+// A turn swaps width and height; the pages of the last picture are written again, whatever its
+// shape, once nobody holds it.
+void TestRTEngine::bufferMemoryServesEveryShape()
+{
+    const QImage wide = patterned(48, 30, QImage::Format_RGB32);
+    const QImage tall = patterned(30, 48, QImage::Format_ARGB32);
+    IQImageBuffer buffer;
+    QVERIFY(copyInto(wide, &buffer));
+    const uchar *memory = buffer.image.constBits();
+    QCOMPARE(buffer.image, wide);
+
+    QImage turned = turnInto(wide, 90, false, false, &buffer);
+    QCOMPARE(turned.constBits(), memory);
+    QCOMPARE(turned, wide.transformed(QTransform().rotate(90)));
+    // Held: another shape goes to new memory and the held picture stays as it was.
+    QVERIFY(copyInto(tall, &buffer));
+    const QImage copied = buffer.image;
+    QVERIFY(copied.constBits() != memory);
+    QCOMPARE(copied, tall);
+    QCOMPARE(turned, wide.transformed(QTransform().rotate(90)));
+
+    // A larger picture than the memory holds gets more memory.
+    turned = QImage();
+    const QImage large = patterned(64, 50, QImage::Format_RGB32);
+    QVERIFY(copyInto(large, &buffer));
+    QCOMPARE(buffer.image, large);
+    QVERIFY(buffer.capacity() >= large.sizeInBytes());
+}
+
+// Buffers made ahead (on a worker when a picture opens) are the ones the first renders write,
+// and what they give is the batch's picture.
+void TestRTEngine::reservedBuffersTakeTheFirstRenders()
+{
+    IQConvertSettings s = decorated();
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(90, 60, QImage::Format_RGB32);
+    engine.setImage(source);
+    IQRTConvertEngine::Buffers buffers = IQRTConvertEngine::reserveBuffers(source);
+    QCOMPARE(IQRTConvertEngine::bufferBytes(source), imageBytes(source.size(), QImage::Format_ARGB32));
+    QSet<const uchar *> reserved;
+    for (const IQImageBuffer *buffer : {&buffers.turned, &buffers.shown[0], &buffers.shown[1]}) {
+        QVERIFY(buffer->capacity() >= IQRTConvertEngine::bufferBytes(source));
+        reserved.insert(buffer->memory.constBits());
+    }
+    QCOMPARE(reserved.size(), 3);
+    engine.adoptBuffers(std::move(buffers));
+    const qsizetype kept = engine.keptBufferBytes();
+    QVERIFY(kept >= IQRTConvertEngine::bufferBytes(source));
+
+    QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
+    QVERIFY(reserved.contains(onScreen.constBits()));
+    QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+    s.rotation = Rotation::Right;
+    onScreen = engine.preview(IQRTConvertEngine::RotateChanged);
+    QVERIFY(reserved.contains(onScreen.constBits()));
+    QVERIFY(reserved.contains(engine.geometryCache().constBits()));
+    QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+    s.text = QStringLiteral("turned");
+    onScreen = engine.preview(IQRTConvertEngine::DecorationChanged);
+    QVERIFY(reserved.contains(onScreen.constBits()));
+    QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+
+    // Kept ones that are large enough and free stay; smaller reserved ones are not taken.
+    engine.adoptBuffers(IQRTConvertEngine::reserveBuffers(patterned(10, 10, QImage::Format_RGB32)));
+    QCOMPARE(engine.keptBufferBytes(), kept);
+}
+
+// A picture with alpha keeps its premultiplied twin through every edit: the same pixels a
+// conversion of the render gives, while the render itself stays what the batch writes.
+void TestRTEngine::screenFormIsTheRenderConverted()
+{
+    IQConvertSettings s = decorated();
+    s.textEnabled = true;
+    s.borderEnabled = false;
+    s.stampEnabled = false;
+    s.rotateEnabled = true;
+    s.textColor = QColor(20, 200, 90, 140);
+    s.textPosition = Position::BottomRight;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    engine.setImage(source);
+    engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(!engine.screenSource().isNull());
+    QList<QImage> held;
+    const auto check = [&](IQRTConvertEngine::Change change, const char *step) {
+        const QImage render = engine.preview(change);
+        QVERIFY2(render == IQConvertEngine(&s).convert(source), step);
+        const QImage screen = engine.screenForm();
+        QVERIFY2(screen == render.convertToFormat(QImage::Format_ARGB32_Premultiplied), step);
+        held << screen << screen.copy();
+    };
+    check(IQRTConvertEngine::Everything, "first");
+    s.text = QStringLiteral("Tq2");
+    check(IQRTConvertEngine::DecorationChanged, "text");
+    s.rotation = Rotation::Right;
+    check(IQRTConvertEngine::RotateChanged, "turn");
+    s.flipVertical = true;
+    check(IQRTConvertEngine::RotateChanged, "flip");
+    s.text = QString();
+    check(IQRTConvertEngine::DecorationChanged, "no text");
+    s.borderEnabled = true;
+    check(IQRTConvertEngine::DecorationChanged, "border");
+    // No screen form was overwritten while held.
+    for (int i = 0; i < held.size(); i += 2)
+        QCOMPARE(held.at(i), held.at(i + 1));
+
+    // A resize resamples: no twin then, the view converts.
+    s.resizeEnabled = true;
+    s.resizeWidth = 40;
+    QVERIFY(!engine.preview(IQRTConvertEngine::ResizeChanged).isNull());
+    QVERIFY(engine.screenForm().isNull());
+    // Only straight alpha gets one.
+    engine.setImage(patterned(20, 10, QImage::Format_RGB32));
+    engine.setScreenSource(patterned(20, 10, QImage::Format_RGB32));
+    QVERIFY(engine.screenSource().isNull());
 }
 
 void TestRTEngine::keptBuffersGiveTodaysPictures_data()
