@@ -14,7 +14,7 @@ namespace {
 class PageView : public QIODevice
 {
 public:
-    PageView(std::shared_ptr<IQRegularFile> file, const QByteArray &header)
+    PageView(std::shared_ptr<QFile> file, const QByteArray &header)
         : m_file(std::move(file))
         , m_header(header)
     {
@@ -45,7 +45,7 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    std::shared_ptr<IQRegularFile> m_file;
+    std::shared_ptr<QFile> m_file;
     QByteArray m_header;
 };
 

@@ -757,6 +757,7 @@ void TstConvertThread::refusedWriterStopsReading()
         ++read;
         QDir(out).removeRecursively();
     };
+    expectWarning(format == 4 ? "^the GIF writer refused: " : "^the AVIF sequence writer refused: ");
     const BatchResult r = runBatch({steps}, plainSettings(), optionsFor(format, out));
     FrameStepHandler::onFrameRead = nullptr;
     QCOMPARE(r.failed, QStringList{steps});
@@ -799,6 +800,8 @@ void TstConvertThread::unusableFolder()
     FrameStepHandler::onFrameRead = [&read](int) { ++read; };
     const QStringList files{in("photo.jpg"), in("anim.gif"), steps, in("pic.png")};
     for (int format : {0, 4, 6}) {
+        if (kind != "readonly")
+            expectWarning("^the output folder is missing; no file is converted: ");
         const BatchResult r = runBatch(files, plainSettings(), optionsFor(format, folder, true));
         QCOMPARE(r.finishedCount, 1);
         QCOMPARE(r.failed, files);
@@ -954,6 +957,8 @@ void TstConvertThread::fullDiskKeepsFiles()
     s.borderEnabled = true;
     s.borderWidth = 2;
     s.borderColor = QColor(Qt::black);
+    if (format == 4)
+        expectWarning("^the animation could not be written: ");
     expectWarning("^write failed: ");
     const BatchResult r = runBatch({source}, s, optionsFor(format, disk.path(), true));
     QCOMPARE(r.failed, QStringList{source});
@@ -1287,6 +1292,7 @@ void TstConvertThread::lyingIconRefused()
     QVERIFY(qt.jumpToImage(1));
     QCOMPARE(qt.size(), QSize(256, 256)); // what Qt's reader believes
     for (int format : {1, 4, 6}) {
+        expectWarning("^frames claim more than the animation budget: .*lying\\.ico\" 11$");
         const BatchResult r = runBatch({icon, in("pic.png")}, plainSettings(), optionsFor(format, out.path()));
         QCOMPARE(r.failed, QStringList{icon});
     }
@@ -1409,6 +1415,9 @@ void TstConvertThread::partialNeverReplaces()
         full = readAll(target);
         QCOMPARE(framesOf(full).size(), 3);
     }
+    expectWarning("^frame 2 of 3 does not decode, left out: ");
+    if (existing)
+        expectWarning("^an animation with frames left out does not replace the file there: ");
     const BatchResult r = runBatch({path}, plainSettings(), optionsFor(format, out, true));
     QCOMPARE(listing(out), QStringList{QFileInfo(target).fileName()});
     if (existing) {
@@ -1447,6 +1456,7 @@ void TstConvertThread::manyPages()
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkpath(out));
     timer.restart();
+    expectWarning("^more frames than the 10000 a file may hold for the batch or the export: ");
     const BatchResult r = runBatch({over, in("pic.png")}, plainSettings(), optionsFor(1, out));
     QCOMPARE(r.failed, QStringList{over});
     QCOMPARE(listing(out), QStringList{"pic.png"});

@@ -596,6 +596,10 @@ void TstExportThread::cutShort()
     QTemporaryDir out;
     IQImageFile file(in(source));
     IQConvertSettings s = plainSettings();
+    if (mode == 2) {
+        const char *lost = source == "pages.tif" ? "^frame 2 of 3 does not decode, left out: " : "^frame 3 of 3 does not decode, left out: ";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(lost)));
+    }
     const ExportRun r = runExport(&file, &s, QImage(), optionsFor(mode, format, out.path()));
     QCOMPARE(r.finished, 1);
     const QStringList left = listing(out.path());
@@ -652,6 +656,9 @@ void TstExportThread::replacesOnlyOnSuccess()
         old.write("the user's old file");
         old.close();
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^frame 3 of 3 does not decode, left out: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^an animation with frames left out does not replace the file there: ")));
         ExportRun r = runExport(&broken, &s, QImage(), optionsFor(2, format, out.path()));
         QVERIFY(!r.ok);
         QCOMPARE(fileBytes(target), QByteArray("the user's old file"));
@@ -802,8 +809,12 @@ void TstExportThread::refusesUnsafe()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^too many frames of this size: ")));
     else if (source == "pages")
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^frames claim more than the animation budget: ")));
-    else if (!link.isEmpty() && !(mode == 2 && format == 4)) // the GIF animation writer refuses it unsaid
+    else if (!link.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^not a file we may replace: ")));
+    if (!link.isEmpty() && mode == 2) {
+        const char *refused = format == 4 ? "^the GIF writer refused: " : "^the AVIF sequence writer refused: ";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(refused)));
+    }
     const ExportRun r = runExport(&file, &s, picture(40, 30, Qt::blue), optionsFor(mode, format, out.path()));
     QCOMPARE(r.finished, 1);
     QVERIFY(!r.ok);

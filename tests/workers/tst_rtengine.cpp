@@ -395,15 +395,18 @@ void TestRTEngine::bufferMemoryServesEveryShape()
     const uchar *memory = buffer.image.constBits();
     QCOMPARE(buffer.image, wide);
 
+    // Qt's turn, with the colour space it drops kept.
+    QImage wideTurned = wide.transformed(QTransform().rotate(90));
+    wideTurned.setColorSpace(wide.colorSpace());
     QImage turned = turnInto(wide, 90, false, false, &buffer);
     QCOMPARE(turned.constBits(), memory);
-    QCOMPARE(turned, wide.transformed(QTransform().rotate(90)));
+    QCOMPARE(turned, wideTurned);
     // Held: another shape goes to new memory and the held picture stays as it was.
     QVERIFY(copyInto(tall, &buffer));
     const QImage copied = buffer.image;
     QVERIFY(copied.constBits() != memory);
     QCOMPARE(copied, tall);
-    QCOMPARE(turned, wide.transformed(QTransform().rotate(90)));
+    QCOMPARE(turned, wideTurned);
 
     // A larger picture than the memory holds gets more memory.
     turned = QImage();
