@@ -14,6 +14,7 @@
 #include "app/IQProgramSetup.h"
 #include "app/MainWindow.h"
 #include "app/IQWizardFrame.h"
+#include "bench/common/BenchTiles.h"
 #include "bench/preview/BenchPhoto.h"
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQImageBrowserFrame.h"
@@ -310,19 +311,6 @@ void answerImportDialog(const QString &folder, const QStringList &names, const s
 QPushButton *importButton(MainWindow &window)
 {
     return window.startFrame()->findChild<QPushButton *>(QStringLiteral("importButn"));
-}
-
-bool rowsLoaded(IQThumbsViewer *list)
-{
-    const int first = list->firstVisibleRow();
-    const int last = list->lastVisibleRow();
-    if (first < 0 || last < first)
-        return false;
-    for (int row = first; row <= last; ++row) {
-        if (!list->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool())
-            return false;
-    }
-    return true;
 }
 
 IQThumbsViewer *thumbList(MainWindow &window)

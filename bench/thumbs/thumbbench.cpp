@@ -1,4 +1,5 @@
 // Fills the browser page with generated 12 MP JPEGs and times the thumbnail list; see README.md.
+#include "bench/common/BenchTiles.h"
 #include "bench/preview/BenchPhoto.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbnailItem.h"
@@ -58,17 +59,6 @@ double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-bool rowsLoaded(IQThumbsViewer *list, int first, int last)
-{
-    if (first < 0 || last < first)
-        return false;
-    for (int row = first; row <= last; ++row) {
-        if (!list->modelItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool())
-            return false;
-    }
-    return true;
 }
 
 // Runs the event loop until done() holds; returns the elapsed milliseconds, -1 on timeout.
