@@ -720,7 +720,9 @@ private slots:
         });
         beat.start(0);
         view->addItems(fileItems(paths));
-        QVERIFY2(clock.elapsed() < delay / 2, qPrintable(QString::number(clock.elapsed())));
+        // Waiting for a single slow decode would take the whole delay; the rest is margin for a
+        // loaded machine.
+        QVERIFY2(clock.elapsed() < delay * 3 / 4, qPrintable(QString::number(clock.elapsed())));
         const int last = view->lastVisibleRow();
         QCOMPARE(last, 7);
         for (int row = 0; row <= last; ++row) {
@@ -730,7 +732,7 @@ private slots:
         }
 
         QTRY_VERIFY_WITH_TIMEOUT(rowsLoaded(v, 0, last), 20 * delay);
-        QVERIFY2(longestGap < delay / 2, qPrintable(QString::number(longestGap)));
+        QVERIFY2(longestGap < delay * 3 / 4, qPrintable(QString::number(longestGap)));
         for (int row = 0; row <= last; ++row) {
             // The picture's white left quarter, where the placeholder is see-through.
             QCOMPARE(decorationPixel(v, row, QPoint(15, 50)), qRgb(255, 255, 255));
