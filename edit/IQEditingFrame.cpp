@@ -123,6 +123,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     bufferRelease.setSingleShot(true);
     bufferRelease.setInterval(bufferKeepMs);
     connect(&bufferRelease, &QTimer::timeout, this, &IQEditingFrame::releasePreviewBuffers);
+    connect(this, &IQEditingFrame::buffersMade, this, &IQEditingFrame::onBuffersMade, Qt::QueuedConnection);
 
     ui->workspaceLine->setStyleSheet(QStringLiteral("background-color: black;"));
     ui->fileListWidget->setMovement(QListView::Static);
@@ -359,16 +360,27 @@ void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
         IQThreadHandOver::start(bufferPool, [this, bytes, part, request] {
             IQRTConvertEngine::Buffers buffers;
             IQRTConvertEngine::bufferPart(&buffers, part)->reserve(bytes);
-            QMetaObject::invokeMethod(
-                this,
-                [this, part, request, buffers = std::move(buffers)]() mutable {
-                    if (request != bufferRequest)
-                        return;
-                    bufferMaking[part] = 0;
-                    previewEngine->adoptBuffers(std::move(buffers));
-                },
-                Qt::QueuedConnection);
+            {
+                const std::lock_guard<std::mutex> lock(madeBuffersMutex);
+                madeBuffers.push_back({request, part, std::move(buffers)});
+            }
+            emit buffersMade();
         });
+    }
+}
+
+void IQEditingFrame::onBuffersMade()
+{
+    std::vector<MadeBuffers> made;
+    {
+        const std::lock_guard<std::mutex> lock(madeBuffersMutex);
+        made.swap(madeBuffers);
+    }
+    for (MadeBuffers &m : made) {
+        if (m.request != bufferRequest)
+            continue;
+        bufferMaking[m.part] = 0;
+        previewEngine->adoptBuffers(std::move(m.buffers));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <mutex>
+#include <vector>
 
 class IQBatchOptionFrame;
 class IQConvertThread;
@@ -55,6 +56,8 @@ signals:
     void imageChanged(QImage image);
     void imageFileChanged(QString file);
     void imageCountChanged(int count);
+    // From the buffer pool, queued to this thread: buffers made ahead wait in madeBuffers.
+    void buffersMade();
 
 public slots:
     void finish();
@@ -118,6 +121,16 @@ private:
     int bufferRequest = 0;
     // The size of each buffer being made, so that a picture opened again asks for none twice.
     qsizetype bufferMaking[IQRTConvertEngine::bufferParts] = {};
+    // Handed over under the mutex, so the pages touched on the pool are the GUI thread's once
+    // taken; a queued signal says when.
+    struct MadeBuffers {
+        int request;
+        int part;
+        IQRTConvertEngine::Buffers buffers;
+    };
+    std::mutex madeBuffersMutex;
+    std::vector<MadeBuffers> madeBuffers;
+    void onBuffersMade();
     void releasePreviewBuffers();
     // The preview's buffers outlast a visit of the page by this long, so that coming back to it
     // finds them made.
