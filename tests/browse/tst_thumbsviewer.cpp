@@ -750,10 +750,11 @@ private slots:
         view->addItems(fileItems(paths));
         QScrollBar *bar = view->verticalScrollBar();
         int readsBeforeJump = -1;
-        // While the pool decodes ahead of row 150, the view jumps on to row 300.
+        // While the pool decodes ahead of row 150, the view jumps on to row 300. The count is taken
+        // before the jump: a pool thread may start on row 300 before setValue() returns.
         WhenTileIn jump{v, 150, [&] {
-                            bar->setValue(contentTop(v, 300));
                             readsBeforeJump = SlowReads::startedCount();
+                            bar->setValue(contentTop(v, 300));
                         }};
         jump.arm();
         bar->setValue(contentTop(v, 150));
