@@ -104,8 +104,7 @@ void IQBatchDialog::setFiles(const QStringList &list)
         const QSize in = info.imageSize();
         // The batch skips what it cannot read, a frame beyond the decode limit included, and
         // gives it no number.
-        const bool read = info.isFile() && !in.isEmpty()
-                          && qint64(in.width()) * in.height() <= IQImageLimits::maxFramePixels;
+        const bool read = info.isFile() && !in.isEmpty() && !IQImageLimits::beyondFrameLimit(in);
         readable << read;
         QString size;
         if (read) {

@@ -155,7 +155,7 @@ bool IQImageStampFrame::loadStamp(const QString &path)
     IQImageFileReader reader(path);
     // A picture beyond the decode limit is refused from its header, before it costs memory.
     const QSize claimed = reader.size();
-    const bool tooLarge = claimed.isValid() && qint64(claimed.width()) * claimed.height() > IQImageLimits::maxFramePixels;
+    const bool tooLarge = IQImageLimits::beyondFrameLimit(claimed);
     const QImage image = tooLarge ? QImage() : reader.read();
     if (image.isNull()) {
         if (tooLarge)

@@ -116,10 +116,7 @@ void IQThumbsViewer::addItem(const IQThumbnailItemPtr &item)
 {
     itemMap[item->id()] = item;
     QStandardItem *row = makeRow(item, tileSizeHint());
-    const QPixmap pixmap = thumbnailPixmap(item);
-    row->setData(QIcon(pixmap.isNull() ? errorPixmap : pixmap), Qt::DecorationRole);
-    row->setData(item->fileName(), Qt::ToolTipRole);
-    row->setData(true, ThumbLoadedRole);
+    showThumbnail(row, item, item->thumbnail(thumbnailBox()));
     itemModel->appendRow(row);
 }
 
@@ -496,14 +493,6 @@ void IQThumbsViewer::showThumbnail(QStandardItem *entry, const IQThumbnailItemPt
     if (item)
         entry->setData(item->fileName(), Qt::ToolTipRole);
     entry->setData(true, ThumbLoadedRole);
-}
-
-QPixmap IQThumbsViewer::thumbnailPixmap(const IQThumbnailItemPtr &item) const
-{
-    const QImage image = item->thumbnail(thumbnailBox());
-    if (image.isNull())
-        return {};
-    return boxed(image);
 }
 
 QPixmap IQThumbsViewer::iconPixmap(const QString &path) const

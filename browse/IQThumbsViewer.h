@@ -112,7 +112,6 @@ private:
     void requestAhead();
     bool takeThumbnail(const IQThumbnailItemPtr &item, QStandardItem *entry, QImage *image);
     void showThumbnail(QStandardItem *entry, const IQThumbnailItemPtr &item, const QImage &image) const;
-    QPixmap thumbnailPixmap(const IQThumbnailItemPtr &item) const;
     QPixmap iconPixmap(const QString &path) const;
     QPixmap boxed(const QImage &image) const;
 

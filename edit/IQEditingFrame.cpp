@@ -353,16 +353,16 @@ void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
     // Fresh pages cost far more to touch than the first render's work; the buffers missing for
     // this picture are made and touched side by side while the user looks at it.
     const int request = bufferRequest;
-    for (int part = 0; part < (screenForm ? IQRTConvertEngine::bufferParts : 3); ++part) {
+    for (int part = 0; part < IQRTConvertEngine::bufferPartsFor(screenForm); ++part) {
         if (previewEngine->keptBufferBytes(part) >= bytes || bufferMaking[part] >= bytes)
             continue;
         bufferMaking[part] = bytes;
         IQThreadHandOver::start(bufferPool, [this, bytes, part, request] {
-            IQRTConvertEngine::Buffers buffers;
-            IQRTConvertEngine::bufferPart(&buffers, part)->reserve(bytes);
+            IQImageBuffer buffer;
+            buffer.reserve(bytes);
             {
                 const std::lock_guard<std::mutex> lock(madeBuffersMutex);
-                madeBuffers.push_back({request, part, std::move(buffers)});
+                madeBuffers.push_back({request, part, std::move(buffer)});
             }
             emit buffersMade();
         });
@@ -380,7 +380,7 @@ void IQEditingFrame::onBuffersMade()
         if (m.request != bufferRequest)
             continue;
         bufferMaking[m.part] = 0;
-        previewEngine->adoptBuffers(std::move(m.buffers));
+        previewEngine->adoptBuffer(m.part, std::move(m.buffer));
     }
 }
 

@@ -126,7 +126,7 @@ private:
     struct MadeBuffers {
         int request;
         int part;
-        IQRTConvertEngine::Buffers buffers;
+        IQImageBuffer buffer;
     };
     std::mutex madeBuffersMutex;
     std::vector<MadeBuffers> madeBuffers;

@@ -66,43 +66,30 @@ QImage IQImageFrame::pixmapReady(const QImage &image, PixmapFormats formats)
     return image.format() == format ? image : image.convertToFormat(format);
 }
 
+namespace {
+// The screen form when it is one: converted from the picture already, it needs no opaque
+// detection, which alone would scan the whole picture on the GUI thread.
+std::unique_ptr<QPixmap> screenPixmap(const QImage &image, const QImage &ready)
+{
+    if (ready.isNull() || ready.size() != image.size())
+        return std::make_unique<QPixmap>(QPixmap::fromImage(image));
+    return std::make_unique<QPixmap>(QPixmap::fromImage(ready, Qt::NoOpaqueDetection));
+}
+} // namespace
+
 void IQImageFrame::showImage(const QImage &image, const QImage &ready)
 {
-    if (ready.isNull() || ready.size() != image.size()) {
-        showImage(image);
-        return;
-    }
     m_image = image;
-    // No opaque detection: that alone would scan the whole picture on the GUI thread.
     if (viewer)
-        viewer->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(ready, Qt::NoOpaqueDetection)));
+        viewer->showImage(screenPixmap(image, ready));
     updateZoomAction();
-}
-
-void IQImageFrame::showImage(const QImage &image)
-{
-    m_image = image;
-    if (viewer)
-        viewer->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
-    updateZoomAction();
-}
-
-void IQImageFrame::replaceImage(const QImage &image)
-{
-    m_image = image;
-    if (viewer)
-        viewer->replaceImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
 }
 
 void IQImageFrame::replaceImage(const QImage &image, const QImage &ready)
 {
-    if (ready.isNull() || ready.size() != image.size()) {
-        replaceImage(image);
-        return;
-    }
     m_image = image;
     if (viewer)
-        viewer->replaceImage(std::make_unique<QPixmap>(QPixmap::fromImage(ready, Qt::NoOpaqueDetection)));
+        viewer->replaceImage(screenPixmap(image, ready));
 }
 
 void IQImageFrame::reloadImage(const QImage &image)

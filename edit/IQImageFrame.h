@@ -40,12 +40,10 @@ public:
     static QImage pixmapReady(const QImage &image, PixmapFormats formats);
 
     // Show with a new layout, replace in place (same scale and position), or lay out again
-    // without dropping a loaded movie.
-    void showImage(const QImage &image);
-    // The same, with the pixmapReady() form of the image for the view.
-    void showImage(const QImage &image, const QImage &ready);
-    void replaceImage(const QImage &image);
-    void replaceImage(const QImage &image, const QImage &ready);
+    // without dropping a loaded movie. ready, when given, is the pixmapReady() form of the image
+    // for the view.
+    void showImage(const QImage &image, const QImage &ready = QImage());
+    void replaceImage(const QImage &image, const QImage &ready = QImage());
     void reloadImage(const QImage &image);
     // The viewer takes the movie; false when it refused it.
     bool showAnimation(QMovieProxy *movie);

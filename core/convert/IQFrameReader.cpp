@@ -54,12 +54,6 @@ QSize IQFrameReader::size() const
     return claimedSize(m_reader, m_page);
 }
 
-bool IQFrameReader::tooLarge(const QImageReader &reader, int k) const
-{
-    const QSize claimed = claimedSize(reader, k);
-    return claimed.isValid() && qint64(claimed.width()) * claimed.height() > IQImageLimits::maxFramePixels;
-}
-
 namespace {
 qint64 pixelsOf(const QSize &size)
 {
@@ -94,10 +88,12 @@ QImage IQFrameReader::read(int k)
         m_reader.jumpToImage(k);
     }
     m_page = k;
-    if (tooLarge(*reader, k))
+    // Asked once: an icon's claim is read from its entry.
+    const QSize claimed = claimedSize(*reader, k);
+    if (IQImageLimits::beyondFrameLimit(claimed))
         return QImage();
     // Counted before decoding where the header tells the size, and again by what was decoded.
-    if (m_pixels + pixelsOf(claimedSize(*reader, k)) > IQImageLimits::maxAnimationPixels) {
+    if (m_pixels + pixelsOf(claimed) > IQImageLimits::maxAnimationPixels) {
         refuse(k);
         return QImage();
     }

@@ -67,8 +67,6 @@ private:
     // asked instead.
     QSize claimedSize(const QImageReader &reader, int k) const;
     bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
-    // Whether the header claims a frame beyond the decode limit.
-    bool tooLarge(const QImageReader &reader, int k) const;
     void refuse(int k);
     void noteForm(QImage::Format format);
 

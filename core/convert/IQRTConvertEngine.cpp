@@ -44,15 +44,11 @@ void IQRTConvertEngine::releaseBuffers()
 {
     cache = QImage();
     stage = 0;
-    turned.release();
-    shown[0].release();
-    shown[1].release();
+    for (int part = 0; part < bufferParts; ++part)
+        bufferPart(&kept, part)->release();
     nextShown = 0;
     screenCache = QImage();
     screenShown = QImage();
-    screenTurned.release();
-    screenCanvas[0].release();
-    screenCanvas[1].release();
     nextScreen = 0;
 }
 
@@ -70,45 +66,49 @@ IQRTConvertEngine::Buffers IQRTConvertEngine::reserveBuffers(const QImage &pictu
     Buffers buffers;
     const qsizetype bytes = bufferBytes(picture);
     if (bytes > 0) {
-        for (int part = 0; part < (screenForm ? bufferParts : 3); ++part)
+        for (int part = 0; part < bufferPartsFor(screenForm); ++part)
             bufferPart(&buffers, part)->reserve(bytes);
     }
     return buffers;
 }
 
-qsizetype IQRTConvertEngine::keptBufferBytes(bool screenForm) const
+qsizetype IQRTConvertEngine::leastKeptBufferBytes(bool screenForm) const
 {
-    qsizetype kept = keptBufferBytes(0);
-    for (int part = 1; part < (screenForm ? bufferParts : 3); ++part)
-        kept = std::min(kept, keptBufferBytes(part));
-    return kept;
+    qsizetype least = keptBufferBytes(0);
+    for (int part = 1; part < bufferPartsFor(screenForm); ++part)
+        least = std::min(least, keptBufferBytes(part));
+    return least;
 }
 
 qsizetype IQRTConvertEngine::keptBufferBytes(int part) const
 {
-    const IQImageBuffer *const kept[] = {&turned, &shown[0], &shown[1], &screenTurned, &screenCanvas[0], &screenCanvas[1]};
-    return part >= 0 && part < bufferParts ? kept[part]->capacity() : 0;
+    const IQImageBuffer *buffer = bufferPart(&kept, part);
+    return buffer ? buffer->capacity() : 0;
+}
+
+const IQImageBuffer *IQRTConvertEngine::bufferPart(const Buffers *buffers, int part)
+{
+    const IQImageBuffer *const parts[] = {&buffers->turned,       &buffers->shown[0],       &buffers->shown[1],
+                                          &buffers->screenTurned, &buffers->screenShown[0], &buffers->screenShown[1]};
+    return part >= 0 && part < bufferParts ? parts[part] : nullptr;
 }
 
 IQImageBuffer *IQRTConvertEngine::bufferPart(Buffers *buffers, int part)
 {
-    IQImageBuffer *const parts[] = {&buffers->turned,       &buffers->shown[0],       &buffers->shown[1],
-                                    &buffers->screenTurned, &buffers->screenShown[0], &buffers->screenShown[1]};
-    return part >= 0 && part < bufferParts ? parts[part] : nullptr;
+    return const_cast<IQImageBuffer *>(bufferPart(static_cast<const Buffers *>(buffers), part));
 }
 
 void IQRTConvertEngine::adoptBuffers(Buffers &&buffers)
 {
-    const auto adopt = [](IQImageBuffer &kept, IQImageBuffer &given) {
-        if (given.capacity() > kept.capacity())
-            kept = std::move(given);
-    };
-    adopt(turned, buffers.turned);
-    adopt(shown[0], buffers.shown[0]);
-    adopt(shown[1], buffers.shown[1]);
-    adopt(screenTurned, buffers.screenTurned);
-    adopt(screenCanvas[0], buffers.screenShown[0]);
-    adopt(screenCanvas[1], buffers.screenShown[1]);
+    for (int part = 0; part < bufferParts; ++part)
+        adoptBuffer(part, std::move(*bufferPart(&buffers, part)));
+}
+
+void IQRTConvertEngine::adoptBuffer(int part, IQImageBuffer &&buffer)
+{
+    IQImageBuffer *mine = bufferPart(&kept, part);
+    if (mine && buffer.capacity() > mine->capacity())
+        *mine = std::move(buffer);
 }
 
 QImage IQRTConvertEngine::preview(Change change)
@@ -142,19 +142,19 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     std::thread screenWork;
     if (!screenInput.isNull()) {
         screenWork = std::thread([this, &screenCopied, screenInput, steps] {
-            screenCache = applyGeometry(screenInput, source.size(), steps & RotateChanged, false, &screenTurned);
-            screenCopied = copyInto(screenCache, &screenCanvas[nextScreen]);
+            screenCache = applyGeometry(screenInput, source.size(), steps & RotateChanged, false, &kept.screenTurned);
+            screenCopied = copyInto(screenCache, &kept.screenShown[nextScreen]);
         });
     }
     // The same geometry as the batch conversion, so that the preview shows what the output will be.
-    cache = applyGeometry(picture, source.size(), steps & RotateChanged, steps & ResizeChanged, &turned);
+    cache = applyGeometry(picture, source.size(), steps & RotateChanged, steps & ResizeChanged, &kept.turned);
     QImage result;
     if (!cache.isNull()) {
         // The cache holds the geometry only; the decorations go on a copy of it.
-        IQImageBuffer &canvas = shown[nextShown];
+        IQImageBuffer &canvas = kept.shown[nextShown];
         result = paintDecorations(cache, &canvas);
         // What is returned stays on screen while the next turn rewrites the turn buffer.
-        if (sharesMemory(result, turned.image) && copyInto(result, &canvas))
+        if (sharesMemory(result, kept.turned.image) && copyInto(result, &canvas))
             result = canvas.image;
         if (sharesMemory(result, canvas.image))
             nextShown = 1 - nextShown;
@@ -174,7 +174,7 @@ void IQRTConvertEngine::renderScreenForm(const QImage &result)
     // converted afresh.
     if (result.format() != cache.format() || result.size() != cache.size())
         return;
-    QImage &screen = screenCanvas[nextScreen].image;
+    QImage &screen = kept.screenShown[nextScreen].image;
     const int width = result.width();
     const size_t rowBytes = size_t(width) * 4;
     for (int y = 0; y < result.height(); ++y) {

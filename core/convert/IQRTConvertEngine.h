@@ -50,14 +50,15 @@ public:
     static Buffers reserveBuffers(const QImage &picture, bool screenForm = false);
     // The bytes each buffer would need for `picture`, and the least each kept one holds now.
     static qsizetype bufferBytes(const QImage &picture);
-    qsizetype keptBufferBytes(bool screenForm = false) const;
-    // The buffers in the order turned, shown[0], shown[1], screenTurned, screenShown[0],
-    // screenShown[1]; of the kept ones, and of a Buffers record.
-    qsizetype keptBufferBytes(int part) const;
-    static IQImageBuffer *bufferPart(Buffers *buffers, int part);
+    qsizetype leastKeptBufferBytes(bool screenForm = false) const;
+    // The buffers by part, in the order turned, shown[0], shown[1], screenTurned, screenShown[0],
+    // screenShown[1]: the first three serve every picture, the rest only one with a screen form.
     static constexpr int bufferParts = 6;
+    static constexpr int bufferPartsFor(bool screenForm) { return screenForm ? bufferParts : 3; }
+    qsizetype keptBufferBytes(int part) const;
     // Takes each given buffer that is larger than the one kept (or where none is kept).
     void adoptBuffers(Buffers &&buffers);
+    void adoptBuffer(int part, IQImageBuffer &&buffer);
 
     QImage sourceImage() const { return source; }
     QImage geometryCache() const { return cache; }
@@ -67,19 +68,19 @@ private:
     QImage source;
     QImage cache;
     int stage = 0;
-    // The turned or flipped source; the cache may share it, the view never does.
-    IQImageBuffer turned;
-    // Decorated results, used in turn: the view may still hold the last one while the next is
-    // painted.
-    IQImageBuffer shown[2];
+    // The memory the renders write into. turned holds the turned or flipped source, which the
+    // cache may share and the view never does; shown holds the decorated results, used in turn,
+    // since the view may still hold the last one while the next is painted. The screen's form
+    // has the same.
+    Buffers kept;
     int nextShown = 0;
 
-    // The screen's form of the source, of the cache and of the last render, with their buffers.
+    // The screen's form of the source, of the cache and of the last render.
     QImage screenSourceImage;
     QImage screenCache;
     QImage screenShown;
-    IQImageBuffer screenTurned;
-    IQImageBuffer screenCanvas[2];
     int nextScreen = 0;
     void renderScreenForm(const QImage &result);
+    static IQImageBuffer *bufferPart(Buffers *buffers, int part);
+    static const IQImageBuffer *bufferPart(const Buffers *buffers, int part);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QtGlobal>
 
 // How large a picture we agree to decode. Real photos stay far below these; a hostile header that
@@ -11,6 +12,12 @@ constexpr int readerAllocationLimitMb = 2048;
 
 // Frames above this many pixels are skipped before decoding.
 constexpr qint64 maxFramePixels = qint64(16384) * 16384;
+
+// Whether a header's claimed size is beyond maxFramePixels; an invalid one (no claim) is not.
+inline bool beyondFrameLimit(const QSize &claimed)
+{
+    return claimed.isValid() && qint64(claimed.width()) * claimed.height() > maxFramePixels;
+}
 
 // Canvas pixels times frames that one animated file may ask for: each frame is composited and
 // encoded at full canvas size, so a few KB of one-pixel frames on a huge screen would take

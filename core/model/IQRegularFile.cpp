@@ -45,11 +45,6 @@ QString IQRegularFile::handlePath() const
     return isOpen() ? QStringLiteral("/proc/self/fd/%1").arg(handle()) : QString();
 }
 
-bool IQRegularFile::isRegular(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 bool IQRegularFile::isOtherThanFile(const QString &path)
 {
     const QFileInfo info(path);

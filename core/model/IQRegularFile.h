@@ -20,7 +20,6 @@ public:
     // A name under which other libraries open the very file this handle holds, while it is open.
     QString handlePath() const;
 
-    static bool isRegular(const QString &path);
     // Whether something stands at path that is no regular file: a FIFO, a device, a socket or a
     // folder, or a link to one. Such a path is never listed.
     static bool isOtherThanFile(const QString &path);

@@ -58,7 +58,6 @@ private slots:
         watchdog.watchFifo(path("pipe.jpg"));
         IQRegularFile regular(file);
         QCOMPARE(regular.open(), opens);
-        QCOMPARE(IQRegularFile::isRegular(file), opens);
         QCOMPARE(IQRegularFile::isOtherThanFile(file), otherThanFile);
         QCOMPARE(regular.fileName(), file);
         if (opens) {

@@ -433,7 +433,7 @@ void TestRTEngine::reservedBuffersTakeTheFirstRenders()
     }
     QCOMPARE(reserved.size(), 3);
     engine.adoptBuffers(std::move(buffers));
-    const qsizetype kept = engine.keptBufferBytes();
+    const qsizetype kept = engine.leastKeptBufferBytes();
     QVERIFY(kept >= IQRTConvertEngine::bufferBytes(source));
 
     QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
@@ -451,7 +451,7 @@ void TestRTEngine::reservedBuffersTakeTheFirstRenders()
 
     // Kept ones that are large enough and free stay; smaller reserved ones are not taken.
     engine.adoptBuffers(IQRTConvertEngine::reserveBuffers(patterned(10, 10, QImage::Format_RGB32)));
-    QCOMPARE(engine.keptBufferBytes(), kept);
+    QCOMPARE(engine.leastKeptBufferBytes(), kept);
 }
 
 // A picture with alpha keeps its premultiplied twin through every edit: the same pixels a
