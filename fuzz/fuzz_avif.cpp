@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/FuzzReader.h"
 #include "fuzz/FuzzStartup.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -39,20 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
         reader.setAutoDetectImageFormat(false);  // stay with the AVIF plugin
-        (void)reader.canRead();
-        (void)reader.size();
-        (void)reader.imageFormat();
-        const int count = reader.imageCount();
-        (void)reader.loopCount();
-        // A file may claim a great many frames; a few are enough to reach every path.
-        for (int i = 0; i < 8; ++i) {
-            const QImage img = reader.read();
-            (void)reader.nextImageDelay();
-            if (img.isNull())
-                break;
-        }
-        if (count > 1 && reader.jumpToImage(count - 1))
-            (void)reader.read();
+        exerciseFrames(reader, INT_MAX);
     }
     return 0;
 }

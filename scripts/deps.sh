@@ -7,6 +7,8 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite qt6-5compa
 if [ "${1:-}" = test ]; then
     pkgs+=(xvfb xauth libavif-bin imagemagick webp python3 openssl clang libclang-rt-14-dev x11-apps
            fonts-dejavu-core qt6-base-private-dev)
+    # A second decoder of animated PNGs for their read tests.
+    pkgs+=(ffmpeg)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

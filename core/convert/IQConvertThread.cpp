@@ -16,6 +16,7 @@
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQStillWriter.h"
 #include "core/model/IQDocumentInfo.h"
+#include "core/model/IQPngChunks.h"
 
 #include <exception>
 #include <memory>
@@ -174,12 +175,21 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
 
 bool IQConvertThread::flattensAnimation(const QString &file, const QString &path) const
 {
-    // Qt reads only the first frame of an animated PNG: that still put in the source's place
-    // would lose every other frame. The chunks are walked, as the control chunk may come late.
+    // A still put in an animated PNG's place would lose every other frame; one whose chunks
+    // could not all be walked may be such a PNG as well.
     const QString source = m_inputKeys.value(file);
-    if (source.isEmpty() || QFileInfo(path).canonicalFilePath() != source || !holdsPngAnimation(file))
+    if (source.isEmpty() || QFileInfo(path).canonicalFilePath() != source)
         return false;
-    qCWarning(lcCore) << "an animated PNG is not replaced by a still of its first frame:" << file;
+    switch (IQPngChunks::findAnimation(file)) {
+    case IQPngChunks::Animation::Absent:
+        return false;
+    case IQPngChunks::Animation::Present:
+        qCWarning(lcCore) << "an animated PNG is not replaced by a still of its first frame:" << file;
+        return true;
+    case IQPngChunks::Animation::Unread:
+        qCWarning(lcCore) << "a PNG whose chunks could not all be read is not replaced in place:" << file;
+        return true;
+    }
     return true;
 }
 

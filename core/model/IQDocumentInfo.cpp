@@ -1,5 +1,6 @@
 #include "core/model/IQDocumentInfo.h"
 
+#include "core/model/IQPngChunks.h"
 #include "core/model/IQRawSuffixes.h"
 #include "core/model/IQRegularFile.h"
 
@@ -7,7 +8,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QTextStream>
 #include <QtEndian>
 
 #include <cstring>
@@ -25,9 +25,6 @@ const char *const kRawMimeNames[] = {
 // camera file's, and is not read through.
 constexpr quint16 kDngVersionTag = 50706;
 constexpr int kMaxDngDirectoryEntries = 4096;
-// Real PNGs hold a handful of chunks before their image data; walking millions of tiny ones
-// would take seconds.
-constexpr int kMaxPngChunksBeforeImage = 4096;
 
 // The suffix names the format of an AVIF file when it is one of ours; otherwise (a sequence
 // copied to x.png) the name the content gives, which the reader needs as its hint.
@@ -149,34 +146,7 @@ QMap<QString, QString> IQDocumentInfo::exifInfo()
 
 bool isAnimatedPng(const IQDocumentInfo &file)
 {
-    IQRegularFile f(file.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&f);
-    return stream.read(120).contains(QLatin1String("acTL"));
-}
-
-bool holdsPngAnimation(const QString &path)
-{
-    IQRegularFile f(path);
-    if (!f.open() || f.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
-        return false;
-    const qint64 size = f.size();
-    for (int chunk = 0; chunk < kMaxPngChunksBeforeImage; ++chunk) {
-        // Length, type, then the data and a CRC, skipped unread.
-        uchar head[8];
-        if (f.read(reinterpret_cast<char *>(head), 8) != 8)
-            return false;
-        const quint32 length = qFromBigEndian<quint32>(head);
-        if (memcmp(head + 4, "acTL", 4) == 0)
-            return true;
-        if (memcmp(head + 4, "IDAT", 4) == 0)
-            return false;
-        const qint64 next = f.pos() + qint64(length) + 4;
-        if (next > size || !f.seek(next))
-            return false;
-    }
-    return true;
+    return IQPngChunks::findAnimation(file.absoluteFilePath()) == IQPngChunks::Animation::Present;
 }
 
 bool isAnimatedWebp(const IQDocumentInfo &file)

@@ -55,11 +55,9 @@ private:
     QMimeType m_mimeType;
 };
 
+// Whether the file is a PNG with an animation control chunk before its first image data
+// (IQPngChunks::findAnimation).
 bool isAnimatedPng(const IQDocumentInfo &file);
-// Whether the regular file at path is a PNG with an animation control chunk before its first
-// image data, found by walking the chunks, whatever comes before it; true also for a file with
-// more chunks before its image than any real PNG has, so a guard keeps such a file.
-bool holdsPngAnimation(const QString &path);
 bool isAnimatedWebp(const IQDocumentInfo &file);
 bool isRawImage(const QString &suffix, const QString &mimeName);
 // Whether the file is a TIFF whose first directory carries a DNG version tag.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "core/codecs/gif/gifski.h"
+#include "tests/common/ApngWriter.h"
 
 namespace tqtest {
 
@@ -66,6 +67,25 @@ inline bool writeTransparentWebp(const QString &path, int frames)
     }
     args << "-o" << path;
     return runTool("img2webp", args);
+}
+
+// An animated PNG of `frames` 16 x 16 frames: a clear canvas with one red pixel, then
+// half-transparent squares blended over it at moving offsets, each cleared or put back after it.
+inline bool writeTransparentApng(const QString &path, int frames)
+{
+    QList<ApngFrame> list;
+    QImage first(16, 16, QImage::Format_ARGB32);
+    first.fill(Qt::transparent);
+    first.setPixelColor(0, 3, Qt::red);
+    list.append({first, {0, 0}, 1, 10, 0, 0});
+    for (int i = 1; i < frames; ++i) {
+        QImage square(4, 4, QImage::Format_ARGB32);
+        square.fill(QColor(20, 10 * i % 256, 230, 60 + 10 * i % 190));
+        list.append({square, {i % 12, 6 + i % 5}, 1, 10, quint8(i % 2 ? 2 : 1), 1});
+    }
+    QFile f(path);
+    const QByteArray bytes = writeApng(list);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 inline QList<QImage> readFrames(const QString &path)

@@ -83,6 +83,18 @@ bool writeImage(const QImage &img, const QString &path, const QByteArray &format
 }
 
 // An animated GIF of `frames` solid frames, through our own encoder.
+// An animated PNG of solid frames: the first covers the canvas, the others a part of it.
+bool writeApng(const QString &path, int frames, int w = 32, int h = 24)
+{
+    QList<tqtest::ApngFrame> list;
+    for (int i = 0; i < frames; ++i) {
+        QImage img(i == 0 ? QSize(w, h) : QSize(w - 4, h - 4), QImage::Format_ARGB32);
+        img.fill(frameColor(i));
+        list.append({img, i == 0 ? QPoint() : QPoint(2, 2), 12, 100, 0, 0});
+    }
+    return writeBytes(path, tqtest::writeApng(list));
+}
+
 bool writeGif(const QString &path, int frames, int w = 32, int h = 24)
 {
     GifskiSettings s{};
@@ -325,6 +337,7 @@ void TstConvertThread::initTestCase()
     QVERIFY(writeImage(picture(40, 30, Qt::cyan), in("still.avif")));
     QVERIFY(writeImage(picture(10, 10), in("tiny.png")));
     QVERIFY(writeGif(in("anim.gif"), 4));
+    QVERIFY(writeApng(in("moving.png"), 4));
     QFile dng(in("raw.dng"));
     QVERIFY(dng.open(QIODevice::WriteOnly));
     dng.write(tqtest::writeDng({picture(64, 48, Qt::magenta), {}, false, 1}));
@@ -465,8 +478,8 @@ void TstConvertThread::eachFormat()
     s.resizeMode = ResizeMode::ByWidth;
     s.resizeWidth = 32; // a GIF canvas needs 16 pixels a side
     QStringList files;
-    QStringList bases{"photo", "pic", "still", "scan", "still", "anim"};
-    for (const char *name : {"photo.jpg", "pic.png", "still.webp", "scan.tif", "still.avif", "anim.gif"})
+    QStringList bases{"photo", "pic", "still", "scan", "still", "anim", "moving"};
+    for (const char *name : {"photo.jpg", "pic.png", "still.webp", "scan.tif", "still.avif", "anim.gif", "moving.png"})
         files << in(name);
     files << in("raw.dng");
     bases << "raw";
@@ -474,13 +487,14 @@ void TstConvertThread::eachFormat()
 
     QStringList expected;
     QSet<QString> seen;
+    const QStringList animated{"anim", "moving"};
     for (const QString &base : bases) {
-        if (base == "anim" && format != 4 && format != 6) {
+        if (animated.contains(base) && format != 4 && format != 6) {
             for (int k = 1; k <= 4; ++k)
-                expected << QStringLiteral("anim_%1.%2").arg(k).arg(ext);
+                expected << QStringLiteral("%1_%2.%3").arg(base).arg(k).arg(ext);
             continue;
         }
-        const QString e = (base == "anim" && format == 6) ? QStringLiteral("avifs") : ext;
+        const QString e = (animated.contains(base) && format == 6) ? QStringLiteral("avifs") : ext;
         QString name = QStringLiteral("%1.%2").arg(base, e);
         if (seen.contains(name))
             name = QStringLiteral("%1_1.%2").arg(base, e);
@@ -492,6 +506,9 @@ void TstConvertThread::eachFormat()
     for (const QString &name : expected) {
         QImageReader reader(QDir(out.path()).filePath(name));
         QCOMPARE(reader.format(), name.endsWith("avifs") ? QByteArray("avifs") : readFormat);
+        // Every frame of an animation goes into one GIF or AVIF sequence.
+        if (animated.contains(QFileInfo(name).completeBaseName()))
+            QCOMPARE(reader.imageCount(), 4);
         const QImage img = reader.read();
         QVERIFY2(!img.isNull(), qPrintable(name));
         QCOMPARE(img.width(), 32);
@@ -523,6 +540,7 @@ void TstConvertThread::transparentAnimationToAvif_data()
     QTest::addColumn<int>("frames");
     QTest::newRow("gif-12") << "gif" << 12;
     QTest::newRow("webp-30") << "webp" << 30;
+    QTest::newRow("apng-12") << "png" << 12;
 }
 
 void TstConvertThread::transparentAnimationToAvif()
@@ -533,7 +551,9 @@ void TstConvertThread::transparentAnimationToAvif()
     QFETCH(int, frames);
     QTemporaryDir dir, out;
     const QString source = QDir(dir.path()).filePath("t." + kind);
-    QVERIFY(kind == "gif" ? tqtest::writeTransparentGif(source, frames) : tqtest::writeTransparentWebp(source, frames));
+    QVERIFY(kind == "gif"   ? tqtest::writeTransparentGif(source, frames)
+            : kind == "png" ? tqtest::writeTransparentApng(source, frames)
+                            : tqtest::writeTransparentWebp(source, frames));
     QCOMPARE(QImageReader(source).imageCount(), frames);
     const BatchResult r = runBatch({source, in("pic.png")}, plainSettings(), optionsFor(6, out.path()));
     QVERIFY(r.failed.isEmpty());
@@ -1091,6 +1111,9 @@ void TstConvertThread::animatedPngNotFlattened_data()
     QTest::addColumn<int>("inFlight");
     QTest::addColumn<bool>("inPlace");
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<QString>("warning");
+    const QString flattens = "^an animated PNG is not replaced by a still of its first frame: ";
     QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
     uLongf packedSize = compressBound(uLong(profile.size()));
     QByteArray packed(int(packedSize), '\0');
@@ -1098,29 +1121,41 @@ void TstConvertThread::animatedPngNotFlattened_data()
                      reinterpret_cast<const Bytef *>(profile.constData()), uLong(profile.size())) == Z_OK);
     packed.resize(int(packedSize));
     const QByteArray text = pngChunk("tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(192, 'x'));
-    QTest::newRow("in-place-one-at-a-time") << 1 << true << QByteArray();
-    QTest::newRow("in-place-several") << 4 << true << QByteArray();
-    QTest::newRow("other-folder") << 4 << false << QByteArray();
-    QTest::newRow("in-place-after-text") << 1 << true << text;
-    QTest::newRow("in-place-after-profile") << 4 << true << pngChunk("iCCP", QByteArray("icc\0\0", 5) + packed);
+    QTest::newRow("in-place-one-at-a-time") << 1 << true << QByteArray() << true << flattens;
+    QTest::newRow("in-place-several") << 4 << true << QByteArray() << true << flattens;
+    QTest::newRow("other-folder") << 4 << false << QByteArray() << true << QString();
+    QTest::newRow("in-place-after-text") << 1 << true << text << true << flattens;
+    QTest::newRow("in-place-after-profile")
+        << 4 << true << pngChunk("iCCP", QByteArray("icc\0\0", 5) + packed) << true << flattens;
     // A camera's Exif block, its entries left out.
     QTest::newRow("in-place-after-exif")
-        << 1 << true << pngChunk("eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 14) + QByteArray(240, '\0'));
+        << 1 << true << pngChunk("eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 14) + QByteArray(240, '\0'))
+        << true << flattens;
     QTest::newRow("in-place-after-density-time-and-software")
         << 4 << true
         << pngChunk("pHYs", QByteArray::fromHex("00000b1300000b1301"))
                + pngChunk("tIME", QByteArray::fromHex("07ea0c11010203"))
-               + pngChunk("tEXt", "Software" + QByteArray(1, '\0') + QByteArray(60, 's'));
-    QTest::newRow("other-folder-after-text") << 1 << false << text;
+               + pngChunk("tEXt", "Software" + QByteArray(1, '\0') + QByteArray(60, 's'))
+        << true << flattens;
+    QTest::newRow("other-folder-after-text") << 1 << false << text << true << QString();
+    // Not all its chunks walked, a still may hide an animation: it stays, for another reason.
+    QByteArray chunks;
+    for (int i = 0; i < 4096; ++i)
+        chunks += pngChunk("tEXt", QByteArray("a\0b", 3));
+    QTest::newRow("in-place-still-with-too-many-chunks")
+        << 1 << true << chunks << false << "^a PNG whose chunks could not all be read is not replaced in place: ";
 }
 
 void TstConvertThread::animatedPngNotFlattened()
 {
-    // Qt reads an animated PNG's first frame only: in place, with overwrite on, the source stays
-    // as it was and the file fails; the next file is converted. Elsewhere it converts as a still.
+    // A still in an animated PNG's place would lose what the default image is not: in place, with
+    // overwrite on, a one-frame animation stays as it was and the file fails; the next file is
+    // converted. Elsewhere it converts as a still.
     QFETCH(int, inFlight);
     QFETCH(bool, inPlace);
     QFETCH(QByteArray, before);
+    QFETCH(bool, animated);
+    QFETCH(QString, warning);
     QTemporaryDir dir, other;
     const QString moving = QDir(dir.path()).filePath("moving.png"), next = QDir(dir.path()).filePath("next.jpg");
     QByteArray apng;
@@ -1129,14 +1164,18 @@ void TstConvertThread::animatedPngNotFlattened()
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QVERIFY(picture(40, 30).save(&buffer, "PNG"));
     }
-    // An animation control chunk after the header and whatever comes before it.
-    apng.insert(33, before + QByteArray::fromHex("000000086163544c0000000200000000f38d9370"));
+    // After the header and whatever comes before them, a control chunk for one frame and that
+    // frame's control chunk: the image data becomes the animation's only frame.
+    const QByteArray control = pngChunk("acTL", QByteArray::fromHex("0000000100000000"))
+                             + pngChunk("fcTL", QByteArray::fromHex("00000000000000280000001e000000000000000000010064"
+                                                                    "0000"));
+    apng.insert(33, before + (animated ? control : QByteArray()));
     QVERIFY(writeBytes(moving, apng));
     QVERIFY(!QImage(moving).isNull());
     QVERIFY(writeImage(picture(40, 30, Qt::blue), next));
     const QString out = inPlace ? dir.path() : other.path();
-    if (inPlace)
-        expectWarning("^an animated PNG is not replaced by a still of its first frame: ");
+    if (!warning.isEmpty())
+        expectWarning(qPrintable(warning));
     const InFlightResult r = runInFlight({moving, next}, plainSettings(), optionsFor(1, out, true), inFlight);
     QCOMPARE(readAll(moving), apng);
     QCOMPARE(r.failed, inPlace ? QStringList{moving} : QStringList{});

@@ -14,6 +14,7 @@
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
 #include "core/workers/IQImageReadThread.h"
+#include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/convert/FrameStepPlugin.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,7 +124,8 @@ private slots:
     void exportDurationIsTheFilesDelay();
     void compareButtonShowsOriginal();
     void animationFramesFollowSettings();
-    void exportAllFramesOfGif();
+    void exportAllFrames_data();
+    void exportAllFrames();
     void exportOfAnimationFrameConvertsOnce();
     void exportProgressClosesOnlyWithTheWorker();
     void readWaitClosesOnlyWithTheWorker();
@@ -141,6 +144,7 @@ private:
     QStringList batchInputs(int stills, int side);
     void runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst);
     QString m_gif;
+    QString m_apng;
     QTemporaryDir m_dir;
 };
 
@@ -156,6 +160,19 @@ void tst_EditingPage::initTestCase()
     QVERIFY(m_dir.isValid());
     m_gif = path(QStringLiteral("anim.gif"));
     QVERIFY(tqtest::writeGif(m_gif, 4, 40, 20));
+    // Named .png: its content makes it an animation. Frames after the first cover a corner only.
+    m_apng = path(QStringLiteral("moving.png"));
+    {
+        QList<tqtest::ApngFrame> frames{{tqtest::halves(40, 20).convertToFormat(QImage::Format_ARGB32), {}, 1, 10, 0, 0}};
+        for (int i = 1; i < 4; ++i) {
+            QImage corner(4, 4, QImage::Format_ARGB32);
+            corner.fill(QColor::fromHsv(i * 60, 255, 255));
+            frames.append({corner, {0, 0}, 1, 10, 0, 0});
+        }
+        QFile f(m_apng);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tqtest::writeApng(frames));
+    }
     writeStill(QStringLiteral("still.png"), 40, 20);
     QFile bad(path(QStringLiteral("broken.png")));
     QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -484,16 +501,33 @@ void tst_EditingPage::animationFramesFollowSettings()
     QCOMPARE(page.image().size(), QSize(20, 10));
 }
 
-void tst_EditingPage::exportAllFramesOfGif()
+void tst_EditingPage::exportAllFrames_data()
 {
+    QTest::addColumn<bool>("apng");
+    QTest::newRow("gif") << false;
+    QTest::newRow("animated-png") << true;
+}
+
+void tst_EditingPage::exportAllFrames()
+{
+    QFETCH(bool, apng);
+    const QString source = apng ? m_apng : m_gif;
+    const QString base = QFileInfo(source).completeBaseName();
     QTemporaryDir out;
     IQEditingFrame page;
-    page.loadFiles({m_gif}, 0);
+    page.loadFiles({source}, 0);
+    QVERIFY(!child<QWidget>(&page, "pageFrame")->isHidden());
     answerExport(1, QStringLiteral("PNG"), out.path());
     QVERIFY(page.save());
     for (int n = 1; n <= 4; ++n) {
-        const QImage frame(out.filePath(QStringLiteral("anim_%1.png").arg(n)));
+        const QImage frame(out.filePath(QStringLiteral("%1_%2.png").arg(base).arg(n)));
         QCOMPARE(frame.size(), QSize(40, 20));
+        // Each frame as composed: its own corner over the first frame's halves.
+        if (apng) {
+            const QColor corner = n == 1 ? QColor(255, 0, 0) : QColor::fromHsv((n - 1) * 60, 255, 255);
+            QCOMPARE(frame.pixel(1, 1), corner.rgb());
+            QCOMPARE(frame.pixel(30, 10), qRgb(0, 0, 255));
+        }
     }
     QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
 }

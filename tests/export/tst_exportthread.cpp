@@ -76,6 +76,19 @@ bool writeAvifs(const QString &path, int frames, int w, int h)
     return avifs.finish();
 }
 
+// An animated PNG whose frames after the first cover only the middle of the canvas.
+bool writeApng(const QString &path, int frames, int w, int h)
+{
+    QList<tqtest::ApngFrame> list;
+    for (int i = 0; i < frames; ++i) {
+        const QImage img = solid(i == 0 ? w : w / 2, i == 0 ? h : h / 2, kFrameColors[i % 4]);
+        list.append({img, i == 0 ? QPoint() : QPoint(w / 4, h / 4), 1, 10, 0, 0});
+    }
+    QFile f(path);
+    const QByteArray bytes = tqtest::writeApng(list);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Overwrites the compressed data of one image of a GIF (from 0), leaving its structure intact,
 // so the reader still counts every frame but cannot decode them all.
 bool spoilGifFrame(const QString &path, int frame)
@@ -239,6 +252,7 @@ void TstExportThread::initTestCase()
     QVERIFY(picture(64, 48, Qt::red).save(in("still.png")));
     QVERIFY(writeGif(in("anim.gif"), 3, 32, 24));
     QVERIFY(writeAvifs(in("anim.avifs"), 3, 32, 24));
+    QVERIFY(writeApng(in("moving.png"), 3, 32, 24));
     QVERIFY(writeGif(in("broken.gif"), 3, 32, 24));
     QVERIFY(spoilGifFrame(in("broken.gif"), 1));
     // The reader still counts three frames but gives up before the last one.
@@ -365,6 +379,8 @@ void TstExportThread::allFrames_data()
                                   << QList<int>{1, 2, 3};
     QTest::newRow("avifs-to-tif") << "anim.avifs" << 3 << QStringList{"out_1.tif", "out_2.tif", "out_3.tif"}
                                   << QList<int>{1, 2, 3};
+    QTest::newRow("apng-to-png") << "moving.png" << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+                                 << QList<int>{1, 2, 3};
 }
 
 void TstExportThread::allFrames()
@@ -415,6 +431,8 @@ void TstExportThread::animation_data()
     QTest::newRow("gif-to-avifs") << "anim.gif" << 7 << "out.avifs" << 3;
     QTest::newRow("avifs-to-gif") << "anim.avifs" << 4 << "out.gif" << 3;
     QTest::newRow("avifs-to-avifs") << "anim.avifs" << 7 << "out.avifs" << 3;
+    QTest::newRow("apng-to-gif") << "moving.png" << 4 << "out.gif" << 3;
+    QTest::newRow("apng-to-avifs") << "moving.png" << 7 << "out.avifs" << 3;
     QTest::newRow("still-to-gif") << "still.png" << 4 << "out.gif" << 1;
 }
 
@@ -454,6 +472,7 @@ void TstExportThread::transparentAnimation_data()
     QTest::addColumn<int>("count");
     QTest::newRow("gif-12") << "gif" << 12;
     QTest::newRow("webp-30") << "webp" << 30;
+    QTest::newRow("apng-12") << "png" << 12;
 }
 
 void TstExportThread::transparentAnimation()
@@ -463,7 +482,9 @@ void TstExportThread::transparentAnimation()
     QFETCH(int, count);
     QTemporaryDir dir, out;
     const QString source = QDir(dir.path()).filePath("t." + kind);
-    QVERIFY(kind == "gif" ? tqtest::writeTransparentGif(source, count) : tqtest::writeTransparentWebp(source, count));
+    QVERIFY(kind == "gif"   ? tqtest::writeTransparentGif(source, count)
+            : kind == "png" ? tqtest::writeTransparentApng(source, count)
+                            : tqtest::writeTransparentWebp(source, count));
     IQImageFile file(source);
     IQConvertSettings s = plainSettings();
     ExportRun r = runExport(&file, &s, QImage(), optionsFor(2, 7, out.path()));

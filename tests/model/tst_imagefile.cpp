@@ -4,6 +4,7 @@
 #include "core/workers/IQImageThumbThread.h"
 #include "exiffixture.h"
 #include "../common/DngWriter.h"
+#include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
@@ -80,14 +81,20 @@ class TestImageFile : public QObject
             return picture().save(p, "JPEG");
         if (fixture == "png")
             return picture().save(p, "PNG");
-        if (fixture == "apng") {
-            // A PNG signature and header followed early by an animation control chunk.
-            QByteArray bytes;
-            QBuffer buf(&bytes);
-            buf.open(QIODevice::WriteOnly);
-            picture().save(&buf, "PNG");
-            bytes.insert(33, QByteArray::fromHex("000000086163544c0000000200000000f38d9370"));
-            return writeBytes(p, bytes);
+        if (fixture == "apng" || fixture == "apng-late" || fixture == "png-many-chunks") {
+            // Two frames; "late" puts a long text before the animation control chunk, past where
+            // a look at the first bytes would find it; the still holds more chunks than are walked.
+            QList<tqtest::PngChunk> chunks;
+            if (fixture == "png-many-chunks") {
+                chunks = tqtest::savedPng(picture());
+                for (int i = 0; i < 4096; ++i)
+                    chunks.insert(1, {"tEXt", QByteArray("a\0b", 3)});
+            } else {
+                chunks = tqtest::apngChunks({{picture(), {}, 1, 10, 0, 0}, {picture().mirrored(), {}, 1, 10, 0, 0}});
+            }
+            if (fixture == "apng-late")
+                chunks.insert(1, {"tEXt", QByteArray("Comment\0", 8) + QByteArray(200, 'x')});
+            return writeBytes(p, tqtest::joinPng(chunks));
         }
         if (fixture == "bmp")
             return picture().save(p, "BMP");
@@ -138,6 +145,10 @@ private slots:
         QTest::newRow("jpeg-named-png") << "jpeg" << "x.png" << "jpg" << 1;
         QTest::newRow("png-named-jpg") << "png" << "y.jpg" << "png" << 1;
         QTest::newRow("png-with-actl") << "apng" << "moving.png" << (apng ? "apng" : "png") << (apng ? 2 : 1);
+        QTest::newRow("png-with-actl-after-text") << "apng-late" << "late.png" << (apng ? "apng" : "png")
+                                                  << (apng ? 2 : 1);
+        QTest::newRow("apng-suffix") << "apng" << "moving.apng" << (apng ? "apng" : "png") << (apng ? 2 : 1);
+        QTest::newRow("png-too-many-chunks-is-still") << "png-many-chunks" << "many.png" << "png" << 1;
         QTest::newRow("apng-suffix-not-png") << "text" << "a.apng" << "png" << 1;
         QTest::newRow("gif-one-frame") << "gif1" << "dot.gif" << "gif" << 2;
         QTest::newRow("gif-named-bmp") << "gif1" << "dot.bmp" << "gif" << 2;

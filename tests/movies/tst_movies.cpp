@@ -7,6 +7,7 @@
 #include "core/movies/QStdMovie.h"
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
+#include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QFile>
@@ -155,6 +156,9 @@ void TestMovies::animations_data()
                                    << QList<int>{150, 250, 400} << 0;
     QTest::newRow("avif-sequence") << QStringLiteral("avifs") << QByteArray("avifs") << 32
                                    << QList<int>{600, 800, 1000} << 24;
+    // Named .png, as most are: the content makes it an animation.
+    QTest::newRow("animated-png") << QStringLiteral("png") << QByteArray("apng") << 32
+                                  << QList<int>{120, 40, 700} << 0;
 }
 
 void TestMovies::animations()
@@ -184,6 +188,13 @@ void TestMovies::animations()
         for (int i = 0; i < frames.size(); ++i)
             args << QStringLiteral("-d") << QString::number(delays[i]) << frames[i];
         QVERIFY(run(QStringLiteral("img2webp"), args << QStringLiteral("-o") << path));
+    } else if (kind == QLatin1String("png")) {
+        QList<tqtest::ApngFrame> list;
+        for (int i = 0; i < frames.size(); ++i)
+            list.append({solid(side, colors[i]), {}, quint16(delays[i]), 1000, 0, 0});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tqtest::writeApng(list));
     } else {
         if (!QImageReader::supportedImageFormats().contains("avifs"))
             QSKIP("no image reader for avifs in this build");

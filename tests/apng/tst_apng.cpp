@@ -1,0 +1,597 @@
+// The animated-PNG reader: frames composed as the format's rules say, checked pixel by pixel
+// against a reference composition; the reader's facts; damaged files; the shared chunk walk.
+#include "core/model/IQPngChunks.h"
+#include "tests/common/ApngWriter.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using tqtest::ApngFrame;
+using tqtest::ApngOptions;
+using tqtest::PngChunk;
+
+namespace {
+
+// Non-premultiplied colour with channels in 0..1.
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+
+Rgba fromRgba64(QRgba64 c)
+{
+    return {c.red() / 65535.0, c.green() / 65535.0, c.blue() / 65535.0, c.alpha() / 65535.0};
+}
+
+// A frame as palette indices: the same frame can then be written as 8-bit RGBA, 16-bit RGBA or
+// palette with transparency.
+struct IndexFrame {
+    QSize size;
+    QPoint offset;
+    int (*index)(int x, int y);
+    quint8 dispose;
+    quint8 blend;
+};
+
+// Opaque and half-transparent colours; the low bytes only matter at 16 bits.
+const QList<QRgba64> kPalette = {
+    QRgba64::fromRgba64(0xc812, 0x2834, 0x2856, 0xa078), QRgba64::fromRgba64(0x1e9a, 0x9613, 0xdc24, 0xffff),
+    QRgba64::fromRgba64(0xfa01, 0xc802, 0x3203, 0x5004), QRgba64::fromRgba64(0x0a0a, 0x0b0b, 0x0c0c, 0xffff),
+    QRgba64::fromRgba64(0x2211, 0xdd33, 0x4455, 0x8066), QRgba64::fromRgba64(0xf0f1, 0x1020, 0xa0b0, 0xffff),
+    QRgba64::fromRgba64(0x3322, 0x4433, 0xee77, 0xc8aa), QRgba64::fromRgba64(0x1234, 0x5678, 0x9abc, 0x0000),
+    QRgba64::fromRgba64(0x7f01, 0x7f02, 0x7f03, 0xffff),
+};
+
+QRgba64 entry(int index, int depth)
+{
+    const QRgba64 c = kPalette.at(index);
+    return depth == 16 ? c : QRgba64::fromArgb32(c.toArgb32());
+}
+
+QImage frameImage(const IndexFrame &f, QImage::Format format)
+{
+    const int depth = format == QImage::Format_RGBA64 ? 16 : 8;
+    if (format == QImage::Format_Indexed8) {
+        QImage img(f.size, QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int i = 0; i < kPalette.size(); ++i)
+            table << entry(i, 8).toArgb32();
+        img.setColorTable(table);
+        for (int y = 0; y < f.size.height(); ++y)
+            for (int x = 0; x < f.size.width(); ++x)
+                img.setPixel(x, y, uint(f.index(x, y)));
+        return img;
+    }
+    QImage img(f.size, format);
+    for (int y = 0; y < f.size.height(); ++y)
+        for (int x = 0; x < f.size.width(); ++x) {
+            const QRgba64 c = entry(f.index(x, y), depth);
+            if (depth == 16)
+                reinterpret_cast<QRgba64 *>(img.scanLine(y))[x] = c;
+            else
+                img.setPixel(x, y, c.toArgb32());
+        }
+    return img;
+}
+
+// The composition rules on a canvas of doubles: the oracle the reader's frames are checked with.
+QList<QList<Rgba>> composeReference(const QSize &canvas, const QList<IndexFrame> &frames, int depth)
+{
+    QList<Rgba> buffer(canvas.width() * canvas.height());
+    QList<QList<Rgba>> outputs;
+    for (int k = 0; k < frames.size(); ++k) {
+        const IndexFrame &f = frames.at(k);
+        const QList<Rgba> before = buffer;
+        for (int y = 0; y < f.size.height(); ++y)
+            for (int x = 0; x < f.size.width(); ++x) {
+                const Rgba s = fromRgba64(entry(f.index(x, y), depth));
+                Rgba &d = buffer[(f.offset.y() + y) * canvas.width() + f.offset.x() + x];
+                if (f.blend == 0) {
+                    d = s;
+                    continue;
+                }
+                const double a = s.a + d.a * (1 - s.a);
+                if (a <= 0) {
+                    d = Rgba();
+                    continue;
+                }
+                d = {(s.r * s.a + d.r * d.a * (1 - s.a)) / a, (s.g * s.a + d.g * d.a * (1 - s.a)) / a,
+                     (s.b * s.a + d.b * d.a * (1 - s.a)) / a, a};
+            }
+        outputs << buffer;
+        const bool clear = f.dispose == 1 || (f.dispose == 2 && k == 0);
+        for (int y = 0; y < f.size.height(); ++y)
+            for (int x = 0; x < f.size.width(); ++x) {
+                const int i = (f.offset.y() + y) * canvas.width() + f.offset.x() + x;
+                if (clear)
+                    buffer[i] = Rgba();
+                else if (f.dispose == 2)
+                    buffer[i] = before[i];
+            }
+    }
+    return outputs;
+}
+
+// Empty when the picture matches the reference within one step of its depth; else where not.
+// A fully transparent pixel's colour is not compared.
+QString difference(const QImage &got, const QList<Rgba> &want, int depth)
+{
+    const QImage img = got.convertToFormat(QImage::Format_RGBA64);
+    const double max = depth == 16 ? 65535.0 : 255.0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgba64 g = reinterpret_cast<const QRgba64 *>(img.constScanLine(y))[x];
+            const Rgba w = want.at(y * img.width() + x);
+            const double scale = depth == 16 ? 1.0 : 257.0;
+            const double gc[4] = {g.red() / scale, g.green() / scale, g.blue() / scale, g.alpha() / scale};
+            const double wc[4] = {w.r * max, w.g * max, w.b * max, w.a * max};
+            for (int c = 0; c < 4; ++c) {
+                if (c < 3 && wc[3] == 0 && gc[3] == 0)
+                    continue;
+                if (std::abs(gc[c] - wc[c]) > 1.0)
+                    return QStringLiteral("pixel %1,%2 channel %3: %4, %5 wanted").arg(x).arg(y).arg(c).arg(gc[c]).arg(wc[c]);
+            }
+        }
+    return QString();
+}
+
+int checker(int x, int y) { return (x + y) % 4; }
+int stripes(int x, int) { return 4 + x % 2; }
+int bands(int, int y) { return y % 3 == 0 ? 7 : 6; }
+int plain(int, int) { return 8; }
+
+const QSize kCanvas(12, 10);
+
+// Frame 1's dispose and blend are the row's; frame 2 blends over what frame 1's dispose left,
+// partly outside frame 1, and frame 3 covers a corner frame 2 left alone.
+QList<IndexFrame> sequence(quint8 dispose0, quint8 dispose1, quint8 blend1)
+{
+    return {{kCanvas, {0, 0}, checker, dispose0, 0},
+            {{6, 4}, {2, 3}, stripes, dispose1, blend1},
+            {{5, 5}, {5, 4}, bands, 0, 1},
+            {{3, 3}, {9, 7}, plain, 0, 0}};
+}
+
+QList<ApngFrame> apngFrames(const QList<IndexFrame> &frames, QImage::Format format)
+{
+    QList<ApngFrame> out;
+    for (const IndexFrame &f : frames) {
+        ApngFrame a;
+        a.image = frameImage(f, format);
+        a.offset = f.offset;
+        a.dispose = f.dispose;
+        a.blend = f.blend;
+        out << a;
+    }
+    return out;
+}
+
+QList<QImage> readAll(QIODevice *device, const QByteArray &format = QByteArray())
+{
+    QImageReader reader(device, format);
+    QList<QImage> frames;
+    for (int k = 0; k < 64; ++k) {
+        const QImage img = reader.read();
+        if (img.isNull())
+            break;
+        frames << img;
+    }
+    return frames;
+}
+
+QList<QImage> readBytes(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readAll(&buffer);
+}
+
+void saveSeed(const QString &name, const QByteArray &data)
+{
+    const QString root = qEnvironmentVariable("TQ_FUZZ_SEEDS");
+    if (root.isEmpty() || data.size() > 64 * 1024)
+        return;
+    QDir().mkpath(root + QStringLiteral("/fuzz_apng"));
+    QFile f(root + QStringLiteral("/fuzz_apng/") + name);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(data);
+}
+
+int indexOfChunk(const QList<PngChunk> &chunks, const char *type, int nth = 0)
+{
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (chunks.at(i).type == type && nth-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TstApng : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void composition_data();
+    void composition();
+    void secondOpinion();
+    void defaultImageOutsideAnimation();
+    void readerFacts();
+    void jumps();
+    void plainPngStaysPlain();
+    void damaged_data();
+    void damaged();
+    void chunkWalk_data();
+    void chunkWalk();
+};
+
+void TstApng::composition_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("dispose0");
+    QTest::addColumn<int>("dispose1");
+    QTest::addColumn<int>("blend1");
+    const int rgba = QImage::Format_ARGB32, deep = QImage::Format_RGBA64, palette = QImage::Format_Indexed8;
+    QTest::newRow("none+source") << rgba << 0 << 0 << 0;
+    QTest::newRow("none+over") << rgba << 0 << 0 << 1;
+    QTest::newRow("background+source") << rgba << 0 << 1 << 0;
+    QTest::newRow("background+over") << rgba << 0 << 1 << 1;
+    QTest::newRow("previous+source") << rgba << 0 << 2 << 0;
+    QTest::newRow("previous+over") << rgba << 0 << 2 << 1;
+    // The first frame has no previous state: it is cleared instead.
+    QTest::newRow("first-frame-previous") << rgba << 2 << 0 << 1;
+    QTest::newRow("first-frame-background") << rgba << 1 << 2 << 1;
+    QTest::newRow("16-bit-previous+over") << deep << 0 << 2 << 1;
+    QTest::newRow("16-bit-background+source") << deep << 1 << 1 << 0;
+    QTest::newRow("palette-trns-previous+over") << palette << 0 << 2 << 1;
+    QTest::newRow("palette-trns-background+over") << palette << 1 << 1 << 1;
+}
+
+void TstApng::composition()
+{
+    QFETCH(int, format);
+    QFETCH(int, dispose0);
+    QFETCH(int, dispose1);
+    QFETCH(int, blend1);
+    const QList<IndexFrame> frames = sequence(quint8(dispose0), quint8(dispose1), quint8(blend1));
+    const int depth = format == QImage::Format_RGBA64 ? 16 : 8;
+    QByteArray bytes = tqtest::writeApng(apngFrames(frames, QImage::Format(format)));
+    saveSeed(QString::fromLatin1(QTest::currentDataTag()), bytes);
+    QCOMPARE(tqtest::splitPng(bytes).at(0).data.at(8), char(depth));
+    if (format == QImage::Format_Indexed8)
+        QVERIFY(indexOfChunk(tqtest::splitPng(bytes), "tRNS") > 0);
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QCOMPARE(reader.format(), QByteArray("apng"));
+    QCOMPARE(reader.imageCount(), frames.size());
+    const QList<QList<Rgba>> want = composeReference(kCanvas, frames, depth);
+    for (int k = 0; k < frames.size(); ++k) {
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), qPrintable(QString::number(k)));
+        QCOMPARE(img.size(), kCanvas);
+        QCOMPARE(img.depth(), depth == 16 ? 64 : 32);
+        const QString diff = difference(img, want.at(k), depth);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("frame %1: %2").arg(k).arg(diff)));
+    }
+    QVERIFY(reader.read().isNull());
+}
+
+void TstApng::secondOpinion()
+{
+    // ffmpeg's decoder composes the same file alike, over-blended pixels within its rounding.
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("moving.png"));
+    const QList<IndexFrame> frames = sequence(0, 2, 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(tqtest::writeApng(apngFrames(frames, QImage::Format_ARGB32)));
+    file.close();
+    QProcess p;
+    p.start(ffmpeg, {"-v", "error", "-f", "apng", "-i", path, "-vsync", "passthrough", "-pix_fmt", "rgba",
+                     dir.filePath(QStringLiteral("f%d.png"))});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QImageReader reader(path);
+    for (int k = 0; k < frames.size(); ++k) {
+        const QImage ours = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage theirs = QImage(dir.filePath(QStringLiteral("f%1.png").arg(k + 1))).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(theirs.size(), ours.size());
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+                if (qAlpha(a) == 0 && qAlpha(b) == 0)
+                    continue;
+                const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                   qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+                QVERIFY2(d <= 2, qPrintable(QStringLiteral("frame %1 at %2,%3: %4 vs %5").arg(k).arg(x).arg(y)
+                                                .arg(a, 8, 16).arg(b, 8, 16)));
+            }
+    }
+}
+
+void TstApng::defaultImageOutsideAnimation()
+{
+    // Qt's own reader shows the default image; the animation starts with its first fcTL.
+    QTemporaryDir dir;
+    QImage blue(kCanvas, QImage::Format_ARGB32), red = blue, green(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    red.fill(Qt::red);
+    green.fill(Qt::green);
+    ApngOptions options;
+    options.defaultImage = blue;
+    ApngFrame first{red, {0, 0}, 1, 10, 0, 0}, second{green, {8, 6}, 1, 10, 0, 0};
+    const QByteArray bytes = tqtest::writeApng({first, second}, options);
+    saveSeed(QStringLiteral("default-outside"), bytes);
+    const QString path = dir.filePath(QStringLiteral("moving.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), 2);
+    QImage frame = reader.read();
+    QCOMPARE(frame.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(frame.pixelColor(11, 9), QColor(Qt::red));
+    frame = reader.read();
+    QCOMPARE(frame.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(frame.pixelColor(11, 9), QColor(Qt::green));
+    QVERIFY(reader.read().isNull());
+    // As a still, the same file is its default image.
+    QImageReader still(path, "png");
+    still.setAutoDetectImageFormat(false);
+    QCOMPARE(still.read().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+void TstApng::readerFacts()
+{
+    QImage a(8, 6, QImage::Format_ARGB32), b = a, c = a;
+    a.fill(Qt::red);
+    b.fill(Qt::green);
+    c.fill(Qt::blue);
+    a.setColorSpace(QColorSpace::DisplayP3);
+    b.setColorSpace(QColorSpace::DisplayP3);
+    c.setColorSpace(QColorSpace::DisplayP3);
+    // Delays: 1/4 s, 7/100 s by a denominator of 0, 1/3 s rounded.
+    const QList<ApngFrame> frames = {{a, {}, 1, 4, 0, 0}, {b, {}, 7, 0, 0, 0}, {c, {}, 1, 3, 0, 0}};
+    struct Plays { quint32 plays; int loops; };
+    for (const Plays &p : {Plays{0, -1}, Plays{1, 0}, Plays{3, 2}}) {
+        ApngOptions options;
+        options.plays = p.plays;
+        QByteArray bytes = tqtest::writeApng(frames, options);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QVERIFY(reader.supportsAnimation());
+        QCOMPARE(reader.size(), QSize(8, 6));
+        QCOMPARE(reader.imageCount(), 3);
+        QCOMPARE(reader.loopCount(), p.loops);
+        QList<int> delays;
+        for (int k = 0; k < 3; ++k) {
+            const QImage img = reader.read();
+            QCOMPARE(img.colorSpace(), QColorSpace(QColorSpace::DisplayP3));
+            QCOMPARE(reader.currentImageNumber(), k);
+            delays << reader.nextImageDelay();
+        }
+        QCOMPARE(delays, (QList<int>{250, 70, 333}));
+    }
+    QVERIFY(QImageReader::supportedImageFormats().contains("apng"));
+    QVERIFY(!QImageWriter::supportedImageFormats().contains("apng"));
+}
+
+void TstApng::jumps()
+{
+    // A jump back composes again from the start; a jump ahead composes the frames between.
+    QByteArray bytes = tqtest::writeApng(apngFrames(sequence(0, 2, 1), QImage::Format_ARGB32));
+    const QList<QImage> inOrder = readBytes(bytes);
+    QCOMPARE(inOrder.size(), 4);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    for (int k : {2, 0, 3, 1, 1, 2}) {
+        QVERIFY(reader.jumpToImage(k));
+        QCOMPARE(reader.read(), inOrder.at(k));
+        QCOMPARE(reader.currentImageNumber(), k);
+    }
+    QVERIFY(!reader.jumpToImage(4));
+    QVERIFY(reader.jumpToImage(0));
+    QVERIFY(reader.jumpToNextImage());
+    QCOMPARE(reader.read(), inOrder.at(1));
+}
+
+void TstApng::plainPngStaysPlain()
+{
+    // Also under the animation's suffix: Qt's PNG reader takes it by content.
+    QTemporaryDir dir;
+    QImage img(8, 6, QImage::Format_ARGB32);
+    img.fill(Qt::cyan);
+    const QString path = dir.filePath(QStringLiteral("still.png"));
+    for (const QString &name : {path, dir.filePath(QStringLiteral("still.apng"))}) {
+        QVERIFY(img.save(name, "PNG"));
+        QImageReader reader(name);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.imageCount(), 1);
+        QVERIFY(!reader.supportsAnimation());
+        QCOMPARE(reader.read().pixelColor(3, 3), QColor(Qt::cyan));
+    }
+    // Asked for by name, a still is no animation.
+    QImageReader named(path, "apng");
+    named.setAutoDetectImageFormat(false);
+    QVERIFY(!named.canRead());
+    QVERIFY(named.read().isNull());
+}
+
+void TstApng::damaged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("frames");  // frames read before the clean stop
+    QTest::addColumn<QString>("reason");
+
+    // Three frames: the first in IDAT (chunks 3, 4), then fcTL and fdAT each.
+    QImage a(8, 6, QImage::Format_ARGB32), b(4, 3, QImage::Format_ARGB32), c = b;
+    a.fill(Qt::red);
+    b.fill(Qt::green);
+    c.fill(Qt::blue);
+    const QList<ApngFrame> frames = {{a, {}, 1, 10, 0, 0}, {b, {1, 1}, 1, 10, 0, 0}, {c, {4, 3}, 1, 10, 0, 0}};
+    const QList<PngChunk> clean = tqtest::apngChunks(frames);
+    const int lastData = indexOfChunk(clean, "fdAT", 1);
+    const int lastControl = indexOfChunk(clean, "fcTL", 2);
+    QVERIFY(lastData > 0 && lastControl > 0);
+    const QByteArray whole = tqtest::joinPng(clean);
+
+    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) {
+        QList<PngChunk> chunks = clean;
+        edit(chunks);
+        return tqtest::joinPng(chunks);
+    };
+    const auto claiming = [&](quint32 count) {
+        return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
+    };
+
+    QTest::newRow("intact") << whole << 3 << QString();
+    const qsizetype cut = whole.indexOf("fdAT", whole.indexOf("fdAT") + 1) + 10;
+    QTest::newRow("truncated-in-last-frame") << whole.left(cut) << 2 << "ends inside a chunk";
+    QTest::newRow("end-chunk-missing") << whole.left(whole.size() - 12) << 2 << "ends before its end chunk";
+    QByteArray badCrc = whole;
+    badCrc[cut] = char(badCrc[cut] ^ 0x55);
+    QTest::newRow("crc-damaged-last-frame") << badCrc << 2 << "CRC does not match";
+    QTest::newRow("sequence-out-of-order")
+        << edited([&](QList<PngChunk> &c) { c[lastData].data.replace(0, 4, tqtest::be32(9)); }) << 2
+        << "out of sequence";
+    QTest::newRow("control-chunks-swapped")
+        << edited([&](QList<PngChunk> &c) { c.swapItemsAt(lastControl, lastData); }) << 1 << "out of sequence";
+    QTest::newRow("frame-beyond-canvas")
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(5)); }) << 2
+        << "outside the canvas";
+    QTest::newRow("offset-wraps-around")
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(0xfffffffe)); }) << 2
+        << "outside the canvas";
+    QTest::newRow("unknown-dispose")
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data[24] = 3; }) << 2 << "unknown operation";
+    QTest::newRow("count-above-frames") << claiming(5) << 3 << "counts 5 frames, the file holds 3";
+    QTest::newRow("count-below-frames") << claiming(2) << 2 << "more frames than";
+    QTest::newRow("count-zero") << claiming(0) << 0 << "frame count 0 outside";
+    QTest::newRow("count-over-cap") << claiming(10001) << 0 << "frame count 10001 outside";
+    QTest::newRow("count-far-over-cap") << claiming(0xffffffff) << 0 << "frame count 4294967295 outside";
+    QTest::newRow("canvas-beyond-limit")
+        << edited([](QList<PngChunk> &c) { c[0].data.replace(0, 8, tqtest::be32(100000) + tqtest::be32(100000)); })
+        << 0 << "canvas beyond the size limit";
+    QTest::newRow("frame-without-data")
+        << edited([&](QList<PngChunk> &c) {
+               // The sequence numbers after it close the gap.
+               c.removeAt(indexOfChunk(c, "fdAT"));
+               c[lastControl - 1].data.replace(0, 4, tqtest::be32(2));
+               c[lastData - 1].data.replace(0, 4, tqtest::be32(3));
+           })
+        << 1 << "has no image data";
+    QTest::newRow("last-frame-without-data")
+        << edited([&](QList<PngChunk> &c) { c.removeAt(lastData); }) << 2 << "counts 3 frames, the file holds 2";
+    QTest::newRow("frame-data-not-deflate")
+        << edited([&](QList<PngChunk> &c) { c[lastData].data = tqtest::be32(4) + QByteArray(40, 'x'); }) << 2
+        << "frame 2 does not decode";
+}
+
+void TstApng::damaged()
+{
+    // The frames before the damage are read as in the intact file, then the reader stops.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, frames);
+    QFETCH(QString, reason);
+    saveSeed(QString::fromLatin1(QTest::currentDataTag()), bytes);
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QByteArray intact;
+    {
+        QImage a(8, 6, QImage::Format_ARGB32), b(4, 3, QImage::Format_ARGB32), c = b;
+        a.fill(Qt::red);
+        b.fill(Qt::green);
+        c.fill(Qt::blue);
+        intact = tqtest::writeApng({{a, {}, 1, 10, 0, 0}, {b, {1, 1}, 1, 10, 0, 0}, {c, {4, 3}, 1, 10, 0, 0}});
+    }
+    const QList<QImage> want = readBytes(intact);
+    QCOMPARE(want.size(), 3);
+    const QList<QImage> got = readBytes(bytes);
+    QCOMPARE(got.size(), frames);
+    for (int k = 0; k < frames; ++k)
+        QCOMPARE(got.at(k), want.at(k));
+}
+
+void TstApng::chunkWalk_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("found");
+    const int absent = int(IQPngChunks::Animation::Absent), present = int(IQPngChunks::Animation::Present),
+              unread = int(IQPngChunks::Animation::Unread);
+    QImage img(8, 6, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    QList<PngChunk> still;
+    for (const PngChunk &c : tqtest::savedPng(img)) {
+        if (c.type == "IHDR" || c.type == "IDAT" || c.type == "IEND")
+            still << c;
+    }
+    const QList<PngChunk> moving = tqtest::apngChunks({{img, {}, 1, 10, 0, 0}});
+    const PngChunk text{"tEXt", QByteArray("Comment\0", 8) + QByteArray(300, 'x')};
+    const PngChunk tiny{"tEXt", QByteArray("a\0b", 3)};
+
+    QTest::newRow("still") << tqtest::joinPng(still) << absent;
+    QTest::newRow("animated") << tqtest::joinPng(moving) << present;
+    // Beyond the first few hundred bytes, which a text search would look at.
+    QList<PngChunk> late = moving;
+    late.insert(1, text);
+    late.insert(1, text);
+    QTest::newRow("animated-after-long-text") << tqtest::joinPng(late) << present;
+    QList<PngChunk> afterImage = still;
+    afterImage.insert(afterImage.size() - 1, moving.at(1));
+    QTest::newRow("control-after-image-data") << tqtest::joinPng(afterImage) << absent;
+    QList<PngChunk> many = still;
+    // The header counts as one of the chunks before the image data.
+    for (int i = 0; i < IQPngChunks::maxChunksBeforeImage; ++i)
+        many.insert(1, tiny);
+    QTest::newRow("too-many-chunks-to-walk") << tqtest::joinPng(many) << unread;
+    many.removeAt(1);
+    QTest::newRow("as-many-chunks-as-walked") << tqtest::joinPng(many) << absent;
+    QTest::newRow("truncated") << tqtest::joinPng(late).left(200) << absent;
+    QTest::newRow("not-png") << QByteArray("GIF89a and some more bytes") << absent;
+    QTest::newRow("empty") << QByteArray() << absent;
+}
+
+void TstApng::chunkWalk()
+{
+    // One walk for detection, the in-place guard and the reader's probe; the device stays put.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, found);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QCOMPARE(int(IQPngChunks::findAnimation(&buffer)), found);
+    QCOMPARE(buffer.pos(), 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(int(IQPngChunks::findAnimation(path)), found);
+    QCOMPARE(QImageReader(path).format() == "apng", found == int(IQPngChunks::Animation::Present));
+}
+
+QTEST_GUILESS_MAIN(TstApng)
+#include "tst_apng.moc"
