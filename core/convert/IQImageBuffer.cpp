@@ -1,5 +1,7 @@
 #include "core/convert/IQImageBuffer.h"
 
+#include "core/convert/IQBandRunner.h"
+
 #include <QColorSpace>
 #include <QTransform>
 #include <QtMath>
@@ -90,47 +92,106 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
     return true;
 }
 
-// A quarter turn of whole pixels of Bytes bytes, in tiles so that both sides stay in cache.
-template <int Bytes>
-void turnQuarter(const QImage &image, QImage *out, bool clockwise)
+constexpr int kTile = 32;
+
+// The bands of a move, each a run of units (rows or tile columns) of its own.
+struct Bands {
+    int units;
+    int count;
+    int first(int band) const { return int(qint64(units) * band / count); }
+};
+
+Bands bandsOf(const QImage &image, int units)
 {
-    constexpr int kTile = 32;
+    return Bands{units, IQBandRunner::bandsFor(image.sizeInBytes(), units)};
+}
+
+// A quarter turn of whole pixels of Bytes bytes, with the flips after it folded in: input pixel
+// (x, y) lands in output row x (or w - 1 - x from the end) at column y (or h - 1 - y). In tiles so
+// that both sides stay in cache; a band is a run of input tile columns, so each band writes only
+// its own output rows.
+template <int Bytes>
+void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
+{
     const int w = image.width();
     const int h = image.height();
-    const uchar *in = image.constBits();
+    const uchar *const in = image.constBits();
     const qsizetype inLine = image.bytesPerLine();
-    uchar *dst = out->bits();
     const qsizetype outLine = out->bytesPerLine();
-    for (int y0 = 0; y0 < h; y0 += kTile) {
-        const int y1 = std::min(h, y0 + kTile);
-        for (int x0 = 0; x0 < w; x0 += kTile) {
-            const int x1 = std::min(w, x0 + kTile);
-            for (int y = y0; y < y1; ++y) {
-                const uchar *line = in + y * inLine;
-                // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
-                if (clockwise) {
-                    uchar *column = dst + qsizetype(h - 1 - y) * Bytes;
+    // The place of input pixel (0, 0), and the steps for x and y.
+    uchar *const origin = out->bits() + (rowFromEnd ? qsizetype(w - 1) * outLine : 0)
+        + (columnFromEnd ? qsizetype(h - 1) * Bytes : 0);
+    const qsizetype xStep = rowFromEnd ? -outLine : outLine;
+    const qsizetype yStep = columnFromEnd ? -qsizetype(Bytes) : qsizetype(Bytes);
+    const Bands bands = bandsOf(image, (w + kTile - 1) / kTile);
+    IQBandRunner::run(bands.count, [&](int band) {
+        const int xFirst = bands.first(band) * kTile;
+        const int xEnd = std::min(w, bands.first(band + 1) * kTile);
+        for (int y0 = 0; y0 < h; y0 += kTile) {
+            const int y1 = std::min(h, y0 + kTile);
+            for (int x0 = xFirst; x0 < xEnd; x0 += kTile) {
+                const int x1 = std::min(xEnd, x0 + kTile);
+                for (int y = y0; y < y1; ++y) {
+                    const uchar *line = in + y * inLine;
+                    uchar *place = origin + y * yStep;
                     for (int x = x0; x < x1; ++x)
-                        std::memcpy(column + x * outLine, line + qsizetype(x) * Bytes, Bytes);
-                } else {
-                    uchar *column = dst + qsizetype(y) * Bytes;
-                    for (int x = x0; x < x1; ++x)
-                        std::memcpy(column + (w - 1 - x) * outLine, line + qsizetype(x) * Bytes, Bytes);
+                        std::memcpy(place + x * xStep, line + qsizetype(x) * Bytes, Bytes);
                 }
             }
         }
+    });
+}
+
+bool turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
+{
+    switch (image.depth()) {
+    case 8: turnQuarter<1>(image, out, rowFromEnd, columnFromEnd); return true;
+    case 16: turnQuarter<2>(image, out, rowFromEnd, columnFromEnd); return true;
+    case 24: turnQuarter<3>(image, out, rowFromEnd, columnFromEnd); return true;
+    case 32: turnQuarter<4>(image, out, rowFromEnd, columnFromEnd); return true;
+    case 64: turnQuarter<8>(image, out, rowFromEnd, columnFromEnd); return true;
+    case 128: turnQuarter<16>(image, out, rowFromEnd, columnFromEnd); return true;
+    default: return false;
     }
 }
 
-bool turnQuarter(const QImage &image, QImage *out, bool clockwise)
+// Row y of the output is input row y (or h - 1 - y from the bottom), its pixels reversed or not:
+// copies, mirrors and the half turn, in bands of output rows.
+template <int Bytes>
+void moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
 {
+    const int w = image.width();
+    const int h = image.height();
+    const size_t used = size_t(std::min(image.bytesPerLine(), out->bytesPerLine()));
+    const Bands bands = bandsOf(image, h);
+    IQBandRunner::run(bands.count, [&](int band) {
+        for (int y = bands.first(band); y < bands.first(band + 1); ++y) {
+            const uchar *from = image.constScanLine(fromBottom ? h - 1 - y : y);
+            uchar *to = out->scanLine(y);
+            if (!reversed) {
+                std::memcpy(to, from, used);
+                continue;
+            }
+            const uchar *last = from + qsizetype(w - 1) * Bytes;
+            for (int x = 0; x < w; ++x)
+                std::memcpy(to + qsizetype(x) * Bytes, last - qsizetype(x) * Bytes, Bytes);
+        }
+    });
+}
+
+bool moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
+{
+    if (!reversed) { // whole lines, whatever the pixel
+        moveRows<1>(image, out, false, fromBottom);
+        return true;
+    }
     switch (image.depth()) {
-    case 8: turnQuarter<1>(image, out, clockwise); return true;
-    case 16: turnQuarter<2>(image, out, clockwise); return true;
-    case 24: turnQuarter<3>(image, out, clockwise); return true;
-    case 32: turnQuarter<4>(image, out, clockwise); return true;
-    case 64: turnQuarter<8>(image, out, clockwise); return true;
-    case 128: turnQuarter<16>(image, out, clockwise); return true;
+    case 8: moveRows<1>(image, out, true, fromBottom); return true;
+    case 16: moveRows<2>(image, out, true, fromBottom); return true;
+    case 24: moveRows<3>(image, out, true, fromBottom); return true;
+    case 32: moveRows<4>(image, out, true, fromBottom); return true;
+    case 64: moveRows<8>(image, out, true, fromBottom); return true;
+    case 128: moveRows<16>(image, out, true, fromBottom); return true;
     default: return false;
     }
 }
@@ -165,21 +226,18 @@ void IQImageBuffer::release()
     memory = QImage();
 }
 
-bool copyInto(const QImage &image, IQImageBuffer *buffer)
+bool shapeInto(const QImage &image, IQImageBuffer *buffer)
 {
     if (image.isNull() || !buffer || !prepare(buffer, image.size(), image))
         return false;
-    QImage &copy = buffer->image;
-    copy.setOffset(image.offset());
-    copy.setColorSpace(image.colorSpace());
-    if (copy.bytesPerLine() == image.bytesPerLine()) {
-        std::memcpy(copy.bits(), image.constBits(), size_t(image.sizeInBytes()));
-    } else {
-        const size_t used = size_t(std::min(copy.bytesPerLine(), image.bytesPerLine()));
-        for (int y = 0; y < image.height(); ++y)
-            std::memcpy(copy.scanLine(y), image.constScanLine(y), used);
-    }
+    buffer->image.setOffset(image.offset());
+    buffer->image.setColorSpace(image.colorSpace());
     return true;
+}
+
+bool copyInto(const QImage &image, IQImageBuffer *buffer)
+{
+    return shapeInto(image, buffer) && moveRows(image, &buffer->image, false, false);
 }
 
 QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, IQImageBuffer *buffer)
@@ -189,28 +247,37 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     if (image.isNull() || (!half && !quarter && !flipHorizontal && !flipVertical))
         return image;
     // Sub-byte pixels (mono) take Qt's own path; they are rare and small.
-    if (!buffer || image.depth() < 8 || image.depth() % 8 != 0) {
+    if (image.depth() < 8 || image.depth() % 8 != 0) {
         QImage result = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
         if (flipHorizontal || flipVertical)
             result = result.mirrored(flipHorizontal, flipVertical);
         result.setColorSpace(image.colorSpace());
         return result;
     }
+    // Memory of its own for a caller that keeps none; the result holds it.
+    IQImageBuffer fresh;
+    IQImageBuffer *const target = buffer ? buffer : &fresh;
+    QImage *const out = &target->image;
+    bool moved = false;
     if (quarter) {
-        if (!prepare(buffer, image.size().transposed(), image) || !turnQuarter(image, &buffer->image, qFuzzyCompare(angle, 90.0)))
-            return QImage();
-    } else if (!copyInto(image, buffer)) {
+        // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
+        // The horizontal flip then reverses the columns, the vertical one the rows.
+        const bool clockwise = qFuzzyCompare(angle, 90.0);
+        moved = prepare(target, image.size().transposed(), image)
+            && turnQuarter(image, out, !clockwise != flipVertical, clockwise != flipHorizontal);
+    } else {
+        // A half turn is both flips.
+        moved = prepare(target, image.size(), image)
+            && moveRows(image, out, flipHorizontal != half, flipVertical != half);
+    }
+    if (!moved) {
+        *out = QImage();
         return QImage();
     }
-    // A half turn is both flips; mirroring in place keeps the buffer's memory.
-    const bool h = flipHorizontal != half;
-    const bool v = flipVertical != half;
-    QImage result = std::move(buffer->image).mirrored(h, v);
     // As Qt's own: no offset after a turn or mirror.
-    result.setOffset(QPoint());
-    result.setColorSpace(image.colorSpace());
-    buffer->image = result;
-    return result;
+    out->setOffset(QPoint());
+    out->setColorSpace(image.colorSpace());
+    return *out;
 }
 
 QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation)
