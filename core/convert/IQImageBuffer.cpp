@@ -10,6 +10,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
@@ -92,8 +96,6 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
     return true;
 }
 
-constexpr int kTile = 32;
-
 // The bands of a move, each a run of units (rows or tile columns) of its own.
 struct Bands {
     int units;
@@ -106,10 +108,44 @@ Bands bandsOf(const QImage &image, int units)
     return Bands{units, IQBandRunner::bandsFor(image.sizeInBytes(), units)};
 }
 
-// A quarter turn of whole pixels of Bytes bytes, with the flips after it folded in: input pixel
-// (x, y) lands in output row x (or w - 1 - x from the end) at column y (or h - 1 - y). In tiles so
-// that both sides stay in cache; a band is a run of input tile columns, so each band writes only
-// its own output rows.
+// The side of a turn's tile in pixels: large enough that each tile row is a few hundred bytes
+// the prefetchers can stream (a 32-pixel tile ran at half the speed), small enough that a tile's
+// two sides stay in the core's own cache.
+template <int Bytes>
+constexpr int turnTile()
+{
+    return Bytes == 1 ? 256 : Bytes >= 16 ? 64 : 128;
+}
+
+// Input columns [xFirst, xEnd) of a quarter turn of whole pixels of Bytes bytes; input pixel
+// (x, y) goes to origin + x * xStep + y * yStep. In tiles so that both sides stay in cache. All by
+// value: the byte stores could alias anything reached through a pointer, which would reload it
+// for every pixel.
+template <int Bytes>
+void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd, uchar *origin, qsizetype xStep,
+                 qsizetype yStep)
+{
+    constexpr int kTile = turnTile<Bytes>();
+    for (int y0 = 0; y0 < h; y0 += kTile) {
+        const int y1 = std::min(h, y0 + kTile);
+        for (int x0 = xFirst; x0 < xEnd; x0 += kTile) {
+            const int x1 = std::min(xEnd, x0 + kTile);
+            for (int y = y0; y < y1; ++y) {
+                const uchar *from = in + y * inLine + qsizetype(x0) * Bytes;
+                uchar *to = origin + y * yStep + x0 * xStep;
+                for (int x = x0; x < x1; ++x) {
+                    std::memcpy(to, from, Bytes);
+                    to += xStep;
+                    from += Bytes;
+                }
+            }
+        }
+    }
+}
+
+// A quarter turn with the flips after it folded in: input pixel (x, y) lands in output row x (or
+// w - 1 - x from the end) at column y (or h - 1 - y). A band is a run of input tile columns, so
+// each band writes only its own output rows.
 template <int Bytes>
 void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
 {
@@ -123,22 +159,11 @@ void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
         + (columnFromEnd ? qsizetype(h - 1) * Bytes : 0);
     const qsizetype xStep = rowFromEnd ? -outLine : outLine;
     const qsizetype yStep = columnFromEnd ? -qsizetype(Bytes) : qsizetype(Bytes);
+    constexpr int kTile = turnTile<Bytes>();
     const Bands bands = bandsOf(image, (w + kTile - 1) / kTile);
     IQBandRunner::run(bands.count, [&](int band) {
-        const int xFirst = bands.first(band) * kTile;
-        const int xEnd = std::min(w, bands.first(band + 1) * kTile);
-        for (int y0 = 0; y0 < h; y0 += kTile) {
-            const int y1 = std::min(h, y0 + kTile);
-            for (int x0 = xFirst; x0 < xEnd; x0 += kTile) {
-                const int x1 = std::min(xEnd, x0 + kTile);
-                for (int y = y0; y < y1; ++y) {
-                    const uchar *line = in + y * inLine;
-                    uchar *place = origin + y * yStep;
-                    for (int x = x0; x < x1; ++x)
-                        std::memcpy(place + x * xStep, line + qsizetype(x) * Bytes, Bytes);
-                }
-            }
-        }
+        turnColumns<Bytes>(in, inLine, h, bands.first(band) * kTile, std::min(w, bands.first(band + 1) * kTile), origin,
+                           xStep, yStep);
     });
 }
 
@@ -155,6 +180,46 @@ bool turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
     }
 }
 
+// A copy whose stores go past the cache to the memory, as memcpy does for one large block but not
+// for the few megabytes of a band: a band copied through the cache reads every line it writes
+// first, and the copy takes half as long again.
+void streamCopy(uchar *to, const uchar *from, size_t bytes)
+{
+#ifdef __SSE2__
+    constexpr size_t kLine = 64;
+    const size_t head = std::min<size_t>(bytes, (kLine - (quintptr(to) & (kLine - 1))) & (kLine - 1));
+    std::memcpy(to, from, head);
+    size_t i = head;
+    for (; i + kLine <= bytes; i += kLine) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i), a);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 48), d);
+    }
+    // The streamed stores are seen by other threads once the band is handed back.
+    _mm_sfence();
+    std::memcpy(to + i, from + i, bytes - i);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+// Reverses the pixels of rows [first, last) of a picture, writing them to the rows of out.
+template <int Bytes>
+void reverseRows(const uchar *in, qsizetype inStep, uchar *out, qsizetype outLine, int w, int first, int last)
+{
+    for (int y = first; y < last; ++y) {
+        const uchar *from = in + y * inStep + qsizetype(w - 1) * Bytes;
+        uchar *to = out + y * outLine;
+        for (int x = 0; x < w; ++x)
+            std::memcpy(to + qsizetype(x) * Bytes, from - qsizetype(x) * Bytes, Bytes);
+    }
+}
+
 // Row y of the output is input row y (or h - 1 - y from the bottom), its pixels reversed or not:
 // copies, mirrors and the half turn, in bands of output rows.
 template <int Bytes>
@@ -162,19 +227,25 @@ void moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
 {
     const int w = image.width();
     const int h = image.height();
-    const size_t used = size_t(std::min(image.bytesPerLine(), out->bytesPerLine()));
+    const qsizetype inLine = image.bytesPerLine();
+    const qsizetype outLine = out->bytesPerLine();
+    // Row y of the input as in + y * inStep.
+    const uchar *const in = image.constBits() + (fromBottom ? qsizetype(h - 1) * inLine : 0);
+    const qsizetype inStep = fromBottom ? -inLine : inLine;
+    uchar *const to = out->bits();
+    const size_t used = size_t(std::min(inLine, outLine));
+    const bool block = !reversed && inStep == outLine;
     const Bands bands = bandsOf(image, h);
     IQBandRunner::run(bands.count, [&](int band) {
-        for (int y = bands.first(band); y < bands.first(band + 1); ++y) {
-            const uchar *from = image.constScanLine(fromBottom ? h - 1 - y : y);
-            uchar *to = out->scanLine(y);
-            if (!reversed) {
-                std::memcpy(to, from, used);
-                continue;
-            }
-            const uchar *last = from + qsizetype(w - 1) * Bytes;
-            for (int x = 0; x < w; ++x)
-                std::memcpy(to + qsizetype(x) * Bytes, last - qsizetype(x) * Bytes, Bytes);
+        const int first = bands.first(band);
+        const int last = bands.first(band + 1);
+        if (reversed) {
+            reverseRows<Bytes>(in, inStep, to, outLine, w, first, last);
+        } else if (block) {
+            streamCopy(to + first * outLine, in + first * inStep, size_t(last - first) * size_t(outLine));
+        } else {
+            for (int y = first; y < last; ++y)
+                std::memcpy(to + y * outLine, in + y * inStep, used);
         }
     });
 }
