@@ -60,6 +60,19 @@ void releaseHeld(void *held)
     delete static_cast<QImage *>(held);
 }
 
+// What QImage::copy() and Qt's turns and mirrors all carry over; the offset and the colour space
+// are the caller's.
+void copyMetadata(QImage *image, const QImage &like)
+{
+    image->setColorTable(like.colorTable());
+    image->setDotsPerMeterX(like.dotsPerMeterX());
+    image->setDotsPerMeterY(like.dotsPerMeterY());
+    image->setDevicePixelRatio(like.devicePixelRatio());
+    const QStringList keys = like.textKeys();
+    for (const QString &key : keys)
+        image->setText(key, like.text(key));
+}
+
 // Writable memory of this size and format: the picture's own when nobody shares it and nothing in
 // it differs that cannot be overwritten (text keys can be added, not removed), else a picture of
 // the new shape in the buffer's memory when that is free and large enough, else new memory.
@@ -84,15 +97,7 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
         if (image.isNull())
             return false;
     }
-    // What QImage::copy() and Qt's turns and mirrors all carry over; the offset and the colour
-    // space are the caller's.
-    image.setColorTable(like.colorTable());
-    image.setDotsPerMeterX(like.dotsPerMeterX());
-    image.setDotsPerMeterY(like.dotsPerMeterY());
-    image.setDevicePixelRatio(like.devicePixelRatio());
-    const QStringList keys = like.textKeys();
-    for (const QString &key : keys)
-        image.setText(key, like.text(key));
+    copyMetadata(&image, like);
     return true;
 }
 
@@ -200,7 +205,7 @@ void streamCopy(uchar *to, const uchar *from, size_t bytes)
         _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 32), c);
         _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 48), d);
     }
-    // The streamed stores are seen by other threads once the band is handed back.
+    // Streamed stores are not ordered with the rest: fenced before the band is handed back.
     _mm_sfence();
     std::memcpy(to + i, from + i, bytes - i);
 #else
@@ -325,22 +330,26 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
         result.setColorSpace(image.colorSpace());
         return result;
     }
-    // Memory of its own for a caller that keeps none; the result holds it.
-    IQImageBuffer fresh;
-    IQImageBuffer *const target = buffer ? buffer : &fresh;
-    QImage *const out = &target->image;
-    bool moved = false;
-    if (quarter) {
-        // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
-        // The horizontal flip then reverses the columns, the vertical one the rows.
-        const bool clockwise = qFuzzyCompare(angle, 90.0);
-        moved = prepare(target, image.size().transposed(), image)
-            && turnQuarter(image, out, !clockwise != flipVertical, clockwise != flipHorizontal);
+    const QSize size = quarter ? image.size().transposed() : image.size();
+    // A caller that keeps no buffer gets a picture of its own, as from Qt's turn.
+    QImage fresh;
+    QImage *out = &fresh;
+    if (buffer) {
+        if (!prepare(buffer, size, image))
+            return QImage();
+        out = &buffer->image;
     } else {
-        // A half turn is both flips.
-        moved = prepare(target, image.size(), image)
-            && moveRows(image, out, flipHorizontal != half, flipVertical != half);
+        fresh = QImage(size, image.format());
+        if (fresh.isNull())
+            return QImage();
+        copyMetadata(&fresh, image);
     }
+    // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
+    // The horizontal flip then reverses the columns, the vertical one the rows. A half turn is
+    // both flips.
+    const bool clockwise = qFuzzyCompare(angle, 90.0);
+    const bool moved = quarter ? turnQuarter(image, out, !clockwise != flipVertical, clockwise != flipHorizontal)
+                               : moveRows(image, out, flipHorizontal != half, flipVertical != half);
     if (!moved) {
         *out = QImage();
         return QImage();
