@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -172,17 +173,27 @@ void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
     });
 }
 
-bool turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
+// Calls move with the pixel's size in bytes as a type (std::integral_constant), so that each size
+// gets a loop of its own; false for a pixel that is not whole bytes.
+template <typename Move>
+bool byPixelBytes(int depth, Move &&move)
 {
-    switch (image.depth()) {
-    case 8: turnQuarter<1>(image, out, rowFromEnd, columnFromEnd); return true;
-    case 16: turnQuarter<2>(image, out, rowFromEnd, columnFromEnd); return true;
-    case 24: turnQuarter<3>(image, out, rowFromEnd, columnFromEnd); return true;
-    case 32: turnQuarter<4>(image, out, rowFromEnd, columnFromEnd); return true;
-    case 64: turnQuarter<8>(image, out, rowFromEnd, columnFromEnd); return true;
-    case 128: turnQuarter<16>(image, out, rowFromEnd, columnFromEnd); return true;
+    switch (depth) {
+    case 8: move(std::integral_constant<int, 1>()); return true;
+    case 16: move(std::integral_constant<int, 2>()); return true;
+    case 24: move(std::integral_constant<int, 3>()); return true;
+    case 32: move(std::integral_constant<int, 4>()); return true;
+    case 64: move(std::integral_constant<int, 8>()); return true;
+    case 128: move(std::integral_constant<int, 16>()); return true;
     default: return false;
     }
+}
+
+bool turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
+{
+    return byPixelBytes(image.depth(), [&](auto bytes) {
+        turnQuarter<decltype(bytes)::value>(image, out, rowFromEnd, columnFromEnd);
+    });
 }
 
 // A copy whose stores go past the cache to the memory, as memcpy does for one large block but not
@@ -261,15 +272,7 @@ bool moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
         moveRows<1>(image, out, false, fromBottom);
         return true;
     }
-    switch (image.depth()) {
-    case 8: moveRows<1>(image, out, true, fromBottom); return true;
-    case 16: moveRows<2>(image, out, true, fromBottom); return true;
-    case 24: moveRows<3>(image, out, true, fromBottom); return true;
-    case 32: moveRows<4>(image, out, true, fromBottom); return true;
-    case 64: moveRows<8>(image, out, true, fromBottom); return true;
-    case 128: moveRows<16>(image, out, true, fromBottom); return true;
-    default: return false;
-    }
+    return byPixelBytes(image.depth(), [&](auto bytes) { moveRows<decltype(bytes)::value>(image, out, true, fromBottom); });
 }
 
 bool isQuarter(double angle)
