@@ -139,11 +139,8 @@ void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd,
             for (int y = y0; y < y1; ++y) {
                 const uchar *from = in + y * inLine + qsizetype(x0) * Bytes;
                 uchar *to = origin + y * yStep + x0 * xStep;
-                for (int x = x0; x < x1; ++x) {
-                    std::memcpy(to, from, Bytes);
-                    to += xStep;
-                    from += Bytes;
-                }
+                for (int k = 0; k < x1 - x0; ++k)
+                    std::memcpy(to + k * xStep, from + qsizetype(k) * Bytes, Bytes);
             }
         }
     }
