@@ -291,20 +291,9 @@ void IQImageBuffer::reserve(qsizetype bytes)
         memory = QImage();
         memory = newMemory(bytes);
     }
-    if (memory.isNull())
-        return;
-    // Not zeros: the system may take back the pages of a huge page that holds only zeros. The
-    // pages fault in side by side on the cores left free, in whole huge pages.
-    constexpr qsizetype kHuge = 2 * 1024 * 1024;
-    uchar *const bits = memory.bits();
-    const qsizetype size = memory.sizeInBytes();
-    const qsizetype pages = (size + kHuge - 1) / kHuge;
-    const int bands = IQBandRunner::bandsFor(size, int(std::min<qsizetype>(pages, std::numeric_limits<int>::max())));
-    IQBandRunner::run(bands, [&](int band) {
-        const qsizetype first = std::min(size, pages * band / bands * kHuge);
-        const qsizetype last = std::min(size, pages * (band + 1) / bands * kHuge);
-        std::memset(bits + first, 0xff, size_t(last - first));
-    });
+    // Not zeros: the system may take back the pages of a huge page that holds only zeros.
+    if (!memory.isNull())
+        std::memset(memory.bits(), 0xff, size_t(memory.sizeInBytes()));
 }
 
 void IQImageBuffer::release()

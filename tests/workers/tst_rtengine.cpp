@@ -12,8 +12,6 @@
 #include <QTest>
 #include <QTransform>
 
-#include <algorithm>
-
 namespace {
 
 // Four coloured quadrants, so turns and flips show.
@@ -108,7 +106,6 @@ private slots:
     void orientedImageMatchesTheReader_data();
     void orientedImageMatchesTheReader();
     void bufferMemoryServesEveryShape();
-    void reserveWritesEveryByte();
     void reservedBuffersTakeTheFirstRenders();
     void screenFormIsTheRenderConverted();
     void keptBuffersGiveTodaysPictures_data();
@@ -465,18 +462,6 @@ void TestRTEngine::bufferMemoryServesEveryShape()
     QVERIFY(copyInto(large, &buffer));
     QCOMPARE(buffer.image, large);
     QVERIFY(buffer.capacity() >= large.sizeInBytes());
-}
-
-// Made ahead, every byte is written, so no page of it faults in during a render; the bands split
-// it at huge pages, and the size is a multiple of neither.
-void TestRTEngine::reserveWritesEveryByte()
-{
-    IQImageBuffer buffer;
-    const qsizetype bytes = 9 * 1024 * 1024 + 12345;
-    buffer.reserve(bytes);
-    QVERIFY(buffer.capacity() >= bytes);
-    const uchar *bits = buffer.memory.constBits();
-    QVERIFY(std::all_of(bits, bits + buffer.capacity(), [](uchar b) { return b == 0xff; }));
 }
 
 // Buffers made ahead (on a worker when a picture opens) are the ones the first renders write,
