@@ -226,9 +226,9 @@ void writeCameraPhoto(const QString &path, int seed)
     QFile::rename(partial, path);
 }
 
-void writeEditPicture(const QString &path, bool alpha)
+void writeEditPicture(const QString &path, bool alpha, QSize size)
 {
-    QImage picture = benchPhoto(6000, 4000);
+    QImage picture = benchPhoto(size.width(), size.height());
     if (alpha) {
         picture = picture.convertToFormat(QImage::Format_ARGB32);
         QPainter p(&picture);
@@ -262,10 +262,12 @@ void ensureFiles(const QString &cameraDir, const QStringList &cameraFiles, const
             ++made;
         }
     }
-    for (bool alpha : {false, true}) {
-        const QString path = QDir(editDir).filePath(alpha ? QStringLiteral("alpha.png") : QStringLiteral("photo.jpg"));
+    struct Edit { const char *name; bool alpha; QSize size; };
+    for (const Edit &edit : {Edit{"photo.jpg", false, {6000, 4000}}, Edit{"alpha.png", true, {6000, 4000}},
+                             Edit{"photo48.jpg", false, {8000, 6000}}}) {
+        const QString path = QDir(editDir).filePath(QString::fromLatin1(edit.name));
         if (!QFileInfo::exists(path)) {
-            pool.start([path, alpha] { writeEditPicture(path, alpha); });
+            pool.start([path, edit] { writeEditPicture(path, edit.alpha, edit.size); });
             ++made;
         }
     }
@@ -508,7 +510,7 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
 {
     MainWindow window;
     startWindow(window);
-    const QStringList names{QStringLiteral("photo.jpg"), QStringLiteral("alpha.png")};
+    const QStringList names{QStringLiteral("photo.jpg"), QStringLiteral("alpha.png"), QStringLiteral("photo48.jpg")};
     answerImportDialog(folder, names, [] {});
     QTest::mouseClick(importButton(window), Qt::LeftButton);
     IQThumbsViewer *list = thumbList(window);
@@ -524,7 +526,7 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
     run.back();
 
     struct Kind { const char *name; QString file; };
-    for (const Kind &kind : {Kind{"jpg", names.at(0)}, Kind{"alpha", names.at(1)}}) {
+    for (const Kind &kind : {Kind{"jpg", names.at(0)}, Kind{"alpha", names.at(1)}, Kind{"jpg48", names.at(2)}}) {
         if (run.open(kind.file))
             report(kind.name, "text", run.typeText(keys));
         run.back();

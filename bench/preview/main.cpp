@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
     QTextStream out(stdout);
-    const struct { const char *name; int w; int h; } sizes[] = {{"12MP", 4000, 3000}, {"24MP", 6000, 4000}};
+    const struct { const char *name; int w; int h; } sizes[] = {{"12MP", 4000, 3000}, {"24MP", 6000, 4000}, {"48MP", 8000, 6000}};
     // resized: the resize module shrinks to 1920 wide; proxy: what a preview drawn from a copy of
     // at most 2560 pixels a side would cost (the page does not do this: sizes, the 1:1 zoom and
     // the pictures crop and print take would change).

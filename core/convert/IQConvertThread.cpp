@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include "core/convert/IQAnimationWriter.h"
+#include "core/convert/IQBandRunner.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertLimits.h"
@@ -302,16 +303,20 @@ void IQConvertThread::finishTurn(int index)
 
 bool IQConvertThread::convertJob(Job &job)
 {
-    QImage first = job.reader.read(0);
-    const bool read = !first.isNull();
+    bool read = false;
     // Converted and encoded before the turn: in its turn the file is only named and written.
     QByteArray encoded;
     bool converted = false;
-    if (read && !stopped()) {
-        IQConvertEngine local(settings);
-        converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
+    {
+        // This file's core is the batch's: the turns in it take only the cores left free.
+        const IQBandRunner::BatchWork busy;
+        QImage first = job.reader.read(0);
+        read = !first.isNull();
+        if (read && !stopped()) {
+            IQConvertEngine local(settings);
+            converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
+        }
     }
-    first = QImage();
 
     bool keepName = true;
     const QString base = batchBaseName(job.file, settings, &keepName);
@@ -467,6 +472,7 @@ bool IQConvertThread::convertHere(Job &job)
     bool ok = false;
     bool read = false;
     try {
+        const IQBandRunner::BatchWork busy;
         ok = convertFile(job.reader, job.file, job.ext, &read);
     } catch (const std::exception &e) {
         qCWarning(lcCore) << "conversion failed:" << job.file << e.what();

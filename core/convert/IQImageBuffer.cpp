@@ -1,5 +1,7 @@
 #include "core/convert/IQImageBuffer.h"
 
+#include "core/convert/IQBandRunner.h"
+
 #include <QColorSpace>
 #include <QTransform>
 #include <QtMath>
@@ -7,6 +9,11 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -54,6 +61,19 @@ void releaseHeld(void *held)
     delete static_cast<QImage *>(held);
 }
 
+// What QImage::copy() and Qt's turns and mirrors all carry over; the offset and the colour space
+// are the caller's.
+void copyMetadata(QImage *image, const QImage &like)
+{
+    image->setColorTable(like.colorTable());
+    image->setDotsPerMeterX(like.dotsPerMeterX());
+    image->setDotsPerMeterY(like.dotsPerMeterY());
+    image->setDevicePixelRatio(like.devicePixelRatio());
+    const QStringList keys = like.textKeys();
+    for (const QString &key : keys)
+        image->setText(key, like.text(key));
+}
+
 // Writable memory of this size and format: the picture's own when nobody shares it and nothing in
 // it differs that cannot be overwritten (text keys can be added, not removed), else a picture of
 // the new shape in the buffer's memory when that is free and large enough, else new memory.
@@ -78,61 +98,178 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
         if (image.isNull())
             return false;
     }
-    // What QImage::copy() and Qt's turns and mirrors all carry over; the offset and the colour
-    // space are the caller's.
-    image.setColorTable(like.colorTable());
-    image.setDotsPerMeterX(like.dotsPerMeterX());
-    image.setDotsPerMeterY(like.dotsPerMeterY());
-    image.setDevicePixelRatio(like.devicePixelRatio());
-    const QStringList keys = like.textKeys();
-    for (const QString &key : keys)
-        image.setText(key, like.text(key));
+    copyMetadata(&image, like);
     return true;
 }
 
-// A quarter turn of whole pixels of Bytes bytes, in tiles so that both sides stay in cache.
-template <int Bytes>
-void turnQuarter(const QImage &image, QImage *out, bool clockwise)
+// The bands of a move, each a run of units (rows or tile columns) of its own.
+struct Bands {
+    int units;
+    int count;
+    int first(int band) const { return int(qint64(units) * band / count); }
+};
+
+Bands bandsOf(const QImage &image, int units)
 {
-    constexpr int kTile = 32;
-    const int w = image.width();
-    const int h = image.height();
-    const uchar *in = image.constBits();
-    const qsizetype inLine = image.bytesPerLine();
-    uchar *dst = out->bits();
-    const qsizetype outLine = out->bytesPerLine();
+    return Bands{units, IQBandRunner::bandsFor(image.sizeInBytes(), units)};
+}
+
+// The side of a turn's tile in pixels: large enough that each tile row is a few hundred bytes
+// the prefetchers can stream (a 32-pixel tile ran at half the speed), small enough that a tile's
+// two sides stay in the core's own cache.
+template <int Bytes>
+constexpr int turnTile()
+{
+    return Bytes == 1 ? 256 : Bytes >= 16 ? 64 : 128;
+}
+
+// Input columns [xFirst, xEnd) of a quarter turn of whole pixels of Bytes bytes; input pixel
+// (x, y) goes to origin + x * xStep + y * yStep. In tiles so that both sides stay in cache. All by
+// value: the byte stores could alias anything reached through a pointer, which would reload it
+// for every pixel.
+template <int Bytes>
+void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd, uchar *origin, qsizetype xStep,
+                 qsizetype yStep)
+{
+    constexpr int kTile = turnTile<Bytes>();
     for (int y0 = 0; y0 < h; y0 += kTile) {
         const int y1 = std::min(h, y0 + kTile);
-        for (int x0 = 0; x0 < w; x0 += kTile) {
-            const int x1 = std::min(w, x0 + kTile);
+        for (int x0 = xFirst; x0 < xEnd; x0 += kTile) {
+            const int x1 = std::min(xEnd, x0 + kTile);
             for (int y = y0; y < y1; ++y) {
-                const uchar *line = in + y * inLine;
-                // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
-                if (clockwise) {
-                    uchar *column = dst + qsizetype(h - 1 - y) * Bytes;
-                    for (int x = x0; x < x1; ++x)
-                        std::memcpy(column + x * outLine, line + qsizetype(x) * Bytes, Bytes);
-                } else {
-                    uchar *column = dst + qsizetype(y) * Bytes;
-                    for (int x = x0; x < x1; ++x)
-                        std::memcpy(column + (w - 1 - x) * outLine, line + qsizetype(x) * Bytes, Bytes);
-                }
+                const uchar *from = in + y * inLine + qsizetype(x0) * Bytes;
+                uchar *to = origin + y * yStep + x0 * xStep;
+                for (int k = 0; k < x1 - x0; ++k)
+                    std::memcpy(to + k * xStep, from + qsizetype(k) * Bytes, Bytes);
             }
         }
     }
 }
 
-bool turnQuarter(const QImage &image, QImage *out, bool clockwise)
+// A quarter turn with the flips after it folded in: input pixel (x, y) lands in output row x (or
+// w - 1 - x from the end) at column y (or h - 1 - y). A band is a run of input tile columns, so
+// each band writes only its own output rows.
+template <int Bytes>
+void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
 {
-    switch (image.depth()) {
-    case 8: turnQuarter<1>(image, out, clockwise); return true;
-    case 16: turnQuarter<2>(image, out, clockwise); return true;
-    case 24: turnQuarter<3>(image, out, clockwise); return true;
-    case 32: turnQuarter<4>(image, out, clockwise); return true;
-    case 64: turnQuarter<8>(image, out, clockwise); return true;
-    case 128: turnQuarter<16>(image, out, clockwise); return true;
+    const int w = image.width();
+    const int h = image.height();
+    const uchar *const in = image.constBits();
+    const qsizetype inLine = image.bytesPerLine();
+    const qsizetype outLine = out->bytesPerLine();
+    // The place of input pixel (0, 0), and the steps for x and y.
+    uchar *const origin = out->bits() + (rowFromEnd ? qsizetype(w - 1) * outLine : 0)
+        + (columnFromEnd ? qsizetype(h - 1) * Bytes : 0);
+    const qsizetype xStep = rowFromEnd ? -outLine : outLine;
+    const qsizetype yStep = columnFromEnd ? -qsizetype(Bytes) : qsizetype(Bytes);
+    constexpr int kTile = turnTile<Bytes>();
+    const Bands bands = bandsOf(image, (w + kTile - 1) / kTile);
+    IQBandRunner::run(bands.count, [&](int band) {
+        turnColumns<Bytes>(in, inLine, h, bands.first(band) * kTile, std::min(w, bands.first(band + 1) * kTile), origin,
+                           xStep, yStep);
+    });
+}
+
+// Calls move with the pixel's size in bytes as a type (std::integral_constant), so that each size
+// gets a loop of its own; false for a pixel that is not whole bytes.
+template <typename Move>
+bool byPixelBytes(int depth, Move &&move)
+{
+    switch (depth) {
+    case 8: move(std::integral_constant<int, 1>()); return true;
+    case 16: move(std::integral_constant<int, 2>()); return true;
+    case 24: move(std::integral_constant<int, 3>()); return true;
+    case 32: move(std::integral_constant<int, 4>()); return true;
+    case 64: move(std::integral_constant<int, 8>()); return true;
+    case 128: move(std::integral_constant<int, 16>()); return true;
     default: return false;
     }
+}
+
+bool turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnFromEnd)
+{
+    return byPixelBytes(image.depth(), [&](auto bytes) {
+        turnQuarter<decltype(bytes)::value>(image, out, rowFromEnd, columnFromEnd);
+    });
+}
+
+// A copy whose stores go past the cache to the memory, as memcpy does for one large block but not
+// for the few megabytes of a band: a band copied through the cache reads every line it writes
+// first, and the copy takes half as long again.
+void streamCopy(uchar *to, const uchar *from, size_t bytes)
+{
+#ifdef __SSE2__
+    constexpr size_t kLine = 64;
+    const size_t head = std::min<size_t>(bytes, (kLine - (quintptr(to) & (kLine - 1))) & (kLine - 1));
+    std::memcpy(to, from, head);
+    size_t i = head;
+    for (; i + kLine <= bytes; i += kLine) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i), a);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(to + i + 48), d);
+    }
+    // Streamed stores are not ordered with the rest: fenced before the band is handed back.
+    _mm_sfence();
+    std::memcpy(to + i, from + i, bytes - i);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+// Reverses the pixels of rows [first, last) of a picture, writing them to the rows of out.
+template <int Bytes>
+void reverseRows(const uchar *in, qsizetype inStep, uchar *out, qsizetype outLine, int w, int first, int last)
+{
+    for (int y = first; y < last; ++y) {
+        const uchar *from = in + y * inStep + qsizetype(w - 1) * Bytes;
+        uchar *to = out + y * outLine;
+        for (int x = 0; x < w; ++x)
+            std::memcpy(to + qsizetype(x) * Bytes, from - qsizetype(x) * Bytes, Bytes);
+    }
+}
+
+// Row y of the output is input row y (or h - 1 - y from the bottom), its pixels reversed or not:
+// copies, mirrors and the half turn, in bands of output rows.
+template <int Bytes>
+void moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const qsizetype inLine = image.bytesPerLine();
+    const qsizetype outLine = out->bytesPerLine();
+    // Row y of the input as in + y * inStep.
+    const uchar *const in = image.constBits() + (fromBottom ? qsizetype(h - 1) * inLine : 0);
+    const qsizetype inStep = fromBottom ? -inLine : inLine;
+    uchar *const to = out->bits();
+    const size_t used = size_t(std::min(inLine, outLine));
+    const bool block = !reversed && inStep == outLine;
+    const Bands bands = bandsOf(image, h);
+    IQBandRunner::run(bands.count, [&](int band) {
+        const int first = bands.first(band);
+        const int last = bands.first(band + 1);
+        if (reversed) {
+            reverseRows<Bytes>(in, inStep, to, outLine, w, first, last);
+        } else if (block) {
+            streamCopy(to + first * outLine, in + first * inStep, size_t(last - first) * size_t(outLine));
+        } else {
+            for (int y = first; y < last; ++y)
+                std::memcpy(to + y * outLine, in + y * inStep, used);
+        }
+    });
+}
+
+bool moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
+{
+    if (!reversed) { // whole lines, whatever the pixel
+        moveRows<1>(image, out, false, fromBottom);
+        return true;
+    }
+    return byPixelBytes(image.depth(), [&](auto bytes) { moveRows<decltype(bytes)::value>(image, out, true, fromBottom); });
 }
 
 bool isQuarter(double angle)
@@ -165,21 +302,18 @@ void IQImageBuffer::release()
     memory = QImage();
 }
 
-bool copyInto(const QImage &image, IQImageBuffer *buffer)
+bool shapeInto(const QImage &image, IQImageBuffer *buffer)
 {
     if (image.isNull() || !buffer || !prepare(buffer, image.size(), image))
         return false;
-    QImage &copy = buffer->image;
-    copy.setOffset(image.offset());
-    copy.setColorSpace(image.colorSpace());
-    if (copy.bytesPerLine() == image.bytesPerLine()) {
-        std::memcpy(copy.bits(), image.constBits(), size_t(image.sizeInBytes()));
-    } else {
-        const size_t used = size_t(std::min(copy.bytesPerLine(), image.bytesPerLine()));
-        for (int y = 0; y < image.height(); ++y)
-            std::memcpy(copy.scanLine(y), image.constScanLine(y), used);
-    }
+    buffer->image.setOffset(image.offset());
+    buffer->image.setColorSpace(image.colorSpace());
     return true;
+}
+
+bool copyInto(const QImage &image, IQImageBuffer *buffer)
+{
+    return shapeInto(image, buffer) && moveRows(image, &buffer->image, false, false);
 }
 
 QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, IQImageBuffer *buffer)
@@ -189,28 +323,41 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     if (image.isNull() || (!half && !quarter && !flipHorizontal && !flipVertical))
         return image;
     // Sub-byte pixels (mono) take Qt's own path; they are rare and small.
-    if (!buffer || image.depth() < 8 || image.depth() % 8 != 0) {
+    if (image.depth() < 8 || image.depth() % 8 != 0) {
         QImage result = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
         if (flipHorizontal || flipVertical)
             result = result.mirrored(flipHorizontal, flipVertical);
         result.setColorSpace(image.colorSpace());
         return result;
     }
-    if (quarter) {
-        if (!prepare(buffer, image.size().transposed(), image) || !turnQuarter(image, &buffer->image, qFuzzyCompare(angle, 90.0)))
+    const QSize size = quarter ? image.size().transposed() : image.size();
+    // A caller that keeps no buffer gets a picture of its own, as from Qt's turn.
+    QImage fresh;
+    QImage *out = &fresh;
+    if (buffer) {
+        if (!prepare(buffer, size, image))
             return QImage();
-    } else if (!copyInto(image, buffer)) {
+        out = &buffer->image;
+    } else {
+        fresh = QImage(size, image.format());
+        if (fresh.isNull())
+            return QImage();
+        copyMetadata(&fresh, image);
+    }
+    // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
+    // The horizontal flip then reverses the columns, the vertical one the rows. A half turn is
+    // both flips.
+    const bool clockwise = qFuzzyCompare(angle, 90.0);
+    const bool moved = quarter ? turnQuarter(image, out, !clockwise != flipVertical, clockwise != flipHorizontal)
+                               : moveRows(image, out, flipHorizontal != half, flipVertical != half);
+    if (!moved) {
+        *out = QImage();
         return QImage();
     }
-    // A half turn is both flips; mirroring in place keeps the buffer's memory.
-    const bool h = flipHorizontal != half;
-    const bool v = flipVertical != half;
-    QImage result = std::move(buffer->image).mirrored(h, v);
     // As Qt's own: no offset after a turn or mirror.
-    result.setOffset(QPoint());
-    result.setColorSpace(image.colorSpace());
-    buffer->image = result;
-    return result;
+    out->setOffset(QPoint());
+    out->setColorSpace(image.colorSpace());
+    return *out;
 }
 
 QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation)

@@ -31,12 +31,18 @@ qsizetype imageBytes(QSize size, QImage::Format format);
 // QImage::transformed() and QImage::mirrored() give them: same pixels, format, colour table
 // and metadata, and the colour space kept (Qt 6.4's turn drops it). An image without a turn or
 // flip is returned as it is, the buffer untouched. Without a buffer (the batch's stateless case)
-// it is Qt's own turn and mirror.
+// the result gets memory of its own. The move runs in bands on the cores left free (see
+// IQBandRunner.h).
 QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool flipVertical, IQImageBuffer *buffer);
 
 // The picture as a reader's transformation (the Exif orientation) shows it, the same pixels as
 // the reader's automatic transformation, with the colour space kept.
 QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation);
 
-// Makes the buffer a copy of the image, pixels and metadata; false when no memory was had.
+// Makes the buffer a copy of the image, pixels and metadata, in bands as the turns are; false
+// when no memory was had.
 bool copyInto(const QImage &image, IQImageBuffer *buffer);
+
+// Makes the buffer a picture of the image's size, format and metadata, its pixels left as the
+// memory holds them, for a caller that writes every row itself; false when no memory was had.
+bool shapeInto(const QImage &image, IQImageBuffer *buffer);

@@ -1,5 +1,6 @@
 #include "core/convert/IQRTConvertEngine.h"
 
+#include "core/convert/IQBandRunner.h"
 #include "core/convert/IQImageBuffer.h"
 
 #include <algorithm>
@@ -136,14 +137,14 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     if (picture.isNull() || !m_settings)
         return QImage();
     // Turns and flips move whole pixels, so the screen's form follows exactly; a resampled one
-    // would not, and is left to a conversion. It is turned and copied to its canvas on a thread
-    // of its own meanwhile, so that a picture with alpha takes about as long as one without.
-    bool screenCopied = false;
+    // would not, and is left to a conversion. It is turned, and its canvas made ready, on a
+    // thread of its own meanwhile, so that a picture with alpha takes about as long as one without.
+    bool screenReady = false;
     std::thread screenWork;
     if (!screenInput.isNull()) {
-        screenWork = std::thread([this, &screenCopied, screenInput, steps] {
+        screenWork = std::thread([this, &screenReady, screenInput, steps] {
             screenCache = applyGeometry(screenInput, source.size(), steps & RotateChanged, false, &kept.screenTurned);
-            screenCopied = copyInto(screenCache, &kept.screenShown[nextScreen]);
+            screenReady = shapeInto(screenCache, &kept.screenShown[nextScreen]);
         });
     }
     // The same geometry as the batch conversion, so that the preview shows what the output will be.
@@ -161,7 +162,11 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     }
     if (screenWork.joinable())
         screenWork.join();
-    if (screenCopied && !result.isNull() && screenCache.size() == cache.size())
+    const bool screenFits = screenReady && !result.isNull() && screenCache.size() == cache.size();
+    // Undecorated and not turned, the screen's form is shown as it is; nothing rewrites it.
+    if (screenFits && sharesMemory(result, cache) && !sharesMemory(screenCache, kept.screenTurned.image))
+        screenShown = screenCache;
+    else if (screenFits)
         renderScreenForm(result);
     else
         screenCache = QImage();
@@ -170,21 +175,31 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
 
 void IQRTConvertEngine::renderScreenForm(const QImage &result)
 {
-    // The screen's form of the cache is on the canvas; the rows the decorations changed are
-    // converted afresh.
+    // Each row of the canvas is the cache's screen form where the decorations left it alone, and
+    // converted afresh where they changed it: one pass, not a copy and a second one.
     if (result.format() != cache.format() || result.size() != cache.size())
         return;
     QImage &screen = kept.screenShown[nextScreen].image;
     const int width = result.width();
+    const int height = result.height();
     const size_t rowBytes = size_t(width) * 4;
-    for (int y = 0; y < result.height(); ++y) {
-        const auto *painted = reinterpret_cast<const QRgb *>(result.constScanLine(y));
-        if (std::memcmp(painted, cache.constScanLine(y), rowBytes) == 0)
-            continue;
-        auto *out = reinterpret_cast<QRgb *>(screen.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = qPremultiply(painted[x]);
-    }
+    // Taken here, before the bands start: bits() may detach, and the bands only write rows.
+    uchar *const screenBits = screen.bits();
+    const qsizetype screenLine = screen.bytesPerLine();
+    const int bands = IQBandRunner::bandsFor(result.sizeInBytes(), height);
+    IQBandRunner::run(bands, [&](int band) {
+        const int last = int(qint64(height) * (band + 1) / bands);
+        for (int y = int(qint64(height) * band / bands); y < last; ++y) {
+            const auto *painted = reinterpret_cast<const QRgb *>(result.constScanLine(y));
+            auto *out = reinterpret_cast<QRgb *>(screenBits + y * screenLine);
+            if (std::memcmp(painted, cache.constScanLine(y), rowBytes) == 0) {
+                std::memcpy(out, screenCache.constScanLine(y), rowBytes);
+                continue;
+            }
+            for (int x = 0; x < width; ++x)
+                out[x] = qPremultiply(painted[x]);
+        }
+    });
     screenShown = screen;
     nextScreen = 1 - nextScreen;
 }

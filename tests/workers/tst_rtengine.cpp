@@ -103,6 +103,8 @@ private slots:
     void turnIntoMatchesQt_data();
     void turnIntoMatchesQt();
     void turnIntoLeavesHeldPicturesAlone();
+    void orientedImageMatchesTheReader_data();
+    void orientedImageMatchesTheReader();
     void bufferMemoryServesEveryShape();
     void reservedBuffersTakeTheFirstRenders();
     void screenFormIsTheRenderConverted();
@@ -308,6 +310,7 @@ void TestRTEngine::stageOfModule()
 
 void TestRTEngine::turnIntoMatchesQt_data()
 {
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("format");
     QTest::addColumn<double>("angle");
     QTest::addColumn<bool>("flipH");
@@ -325,27 +328,35 @@ void TestRTEngine::turnIntoMatchesQt_data()
         {"flip-h", 0, true, false},  {"right+flip-v", 90, false, true}, {"left+flip-both", 270, true, true},
         {"half+flip-h", 180, true, false},
     };
-    for (const auto &f : formats)
-        for (const auto &t : turns)
-            QTest::addRow("%s-%s", f.name, t.name) << int(f.format) << t.angle << t.h << t.v;
+    // Sides that are not multiples of the tile, so partial tiles at both edges are crossed; a
+    // single row and a single column; and a picture large enough to be split into bands, its
+    // sides multiples of neither the tile nor the band.
+    const struct { const char *name; QSize size; } sizes[] = {
+        {"71x45", {71, 45}}, {"1x300", {1, 300}}, {"300x1", {300, 1}}, {"1031x523", {1031, 523}},
+    };
+    for (const auto &z : sizes)
+        for (const auto &f : formats)
+            for (const auto &t : turns)
+                QTest::addRow("%s-%s-%s", z.name, f.name, t.name) << z.size << int(f.format) << t.angle << t.h << t.v;
 }
 
 void TestRTEngine::turnIntoMatchesQt()
 {
+    QFETCH(QSize, size);
     QFETCH(int, format);
     QFETCH(double, angle);
     QFETCH(bool, flipH);
     QFETCH(bool, flipV);
-    // Sides that are not multiples of the tile, so partial tiles at both edges are crossed.
-    const QImage image = patterned(71, 45, QImage::Format(format));
+    const QImage image = patterned(size.width(), size.height(), QImage::Format(format));
     QImage expected = angle != 0 ? image.transformed(QTransform().rotate(angle)) : image;
     expected = expected.mirrored(flipH, flipV);
     // Qt 6.4's turn drops the colour space; a turned photo keeps its own.
     expected.setColorSpace(image.colorSpace());
 
     IQImageBuffer buffer;
-    for (int round = 0; round < 2; ++round) { // the second round writes into the kept buffer
-        const QImage turned = turnInto(image, angle, flipH, flipV, &buffer);
+    // The second round writes into the kept buffer; the third has none, as the batch's turns.
+    for (int round = 0; round < 3; ++round) {
+        const QImage turned = turnInto(image, angle, flipH, flipV, round < 2 ? &buffer : nullptr);
         QCOMPARE(turned, expected);
         QCOMPARE(turned.colorTable(), expected.colorTable());
         QCOMPARE(turned.dotsPerMeterX(), expected.dotsPerMeterX());
@@ -357,6 +368,43 @@ void TestRTEngine::turnIntoMatchesQt()
     }
     // Nothing to do: the picture itself, not a copy.
     QCOMPARE(turnInto(image, 0, false, false, &buffer).constBits(), image.constBits());
+}
+
+void TestRTEngine::orientedImageMatchesTheReader_data()
+{
+    QTest::addColumn<int>("transformation");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<double>("angle");
+    using T = QImageIOHandler;
+    // The reader mirrors and flips first, then turns.
+    QTest::newRow("none") << int(T::TransformationNone) << false << false << 0.0;
+    QTest::newRow("mirror") << int(T::TransformationMirror) << true << false << 0.0;
+    QTest::newRow("flip") << int(T::TransformationFlip) << false << true << 0.0;
+    QTest::newRow("rotate-180") << int(T::TransformationRotate180) << false << false << 180.0;
+    QTest::newRow("rotate-90") << int(T::TransformationRotate90) << false << false << 90.0;
+    QTest::newRow("mirror+rotate-90") << int(T::TransformationMirrorAndRotate90) << true << false << 90.0;
+    QTest::newRow("flip+rotate-90") << int(T::TransformationFlipAndRotate90) << false << true << 90.0;
+    QTest::newRow("rotate-270") << int(T::TransformationRotate270) << false << false << 270.0;
+}
+
+void TestRTEngine::orientedImageMatchesTheReader()
+{
+    QFETCH(int, transformation);
+    QFETCH(bool, mirror);
+    QFETCH(bool, flip);
+    QFETCH(double, angle);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        // Large enough to be moved in bands.
+        const QImage image = patterned(777, 555, format);
+        QImage expected = image.mirrored(mirror, flip);
+        if (angle != 0)
+            expected = expected.transformed(QTransform().rotate(angle));
+        // Kept, where Qt 6.4's turn drops it.
+        expected.setColorSpace(image.colorSpace());
+        const QImage oriented = orientedImage(image, QImageIOHandler::Transformations(transformation));
+        QCOMPARE(oriented, expected);
+    }
 }
 
 void TestRTEngine::turnIntoLeavesHeldPicturesAlone()
@@ -466,7 +514,8 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     s.textColor = QColor(20, 200, 90, 140);
     s.textPosition = Position::BottomRight;
     IQRTConvertEngine engine(&s);
-    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    // Large enough to be converted in bands.
+    const QImage source = patterned(700, 420, QImage::Format_ARGB32);
     engine.setImage(source);
     engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(!engine.screenSource().isNull());
@@ -489,6 +538,12 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     check(IQRTConvertEngine::DecorationChanged, "no text");
     s.borderEnabled = true;
     check(IQRTConvertEngine::DecorationChanged, "border");
+    // Nothing drawn and nothing turned: the screen's own form, not a copy of it.
+    s.borderEnabled = false;
+    s.rotation = Rotation::None;
+    s.flipVertical = false;
+    check(IQRTConvertEngine::RotateChanged, "plain");
+    QCOMPARE(engine.screenForm().constBits(), engine.screenSource().constBits());
     // No screen form was overwritten while held.
     for (int i = 0; i < held.size(); i += 2)
         QCOMPARE(held.at(i), held.at(i + 1));
