@@ -1307,13 +1307,10 @@ void TstConvertThread::iconKeepsEntriesBesideOneOfNoHeight()
     // directory: a bad entry, not one that counts two billion rows against the animation budget.
     QTemporaryDir dir, out;
     const QString icon = QDir(dir.path()).filePath("holed.ico");
-    QByteArray ico;
-    {
-        QBuffer buffer(&ico);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(IQIcoCodec::write(&buffer, {picture(16, 16, Qt::red), picture(16, 16, Qt::green),
-                                            picture(16, 16, Qt::blue)}));
-    }
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(IQIcoCodec::write(&written, {picture(16, 16, Qt::red), picture(16, 16, Qt::green), picture(16, 16, Qt::blue)}));
+    QByteArray ico = written.data();
     const int entry = 6 + 16;
     ico[entry + 1] = 0;
     const quint32 offset = qFromLittleEndian<quint32>(ico.constData() + entry + 12);
