@@ -45,6 +45,6 @@ inline void chooseInFileDialog(QFileDialog *dialog, const QString &folder, const
         typed = quoted.join(QLatin1Char(' '));
     }
     edit->setText(typed);
-    // At once: a turn of the event loop in between would let the dialog react first.
+    // Not queued: the field is read before the model's next rows or the window's activation arrive.
     QMetaObject::invokeMethod(dialog, "accept");
 }
