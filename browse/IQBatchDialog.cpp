@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImageIOHandler>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -108,7 +109,12 @@ void IQBatchDialog::setFiles(const QStringList &list)
         readable << read;
         QString size;
         if (read) {
-            const QSize out = IQConvertEngine::outputSize(in.width(), in.height(), settings);
+            // The batch's reader turns the picture by the file's orientation before the settings
+            // apply; the stored size is shown on the left all the same.
+            QSize upright = in;
+            if (info.transformation() & QImageIOHandler::TransformationRotate90)
+                upright.transpose();
+            const QSize out = IQConvertEngine::outputSize(upright.width(), upright.height(), settings);
             size = QStringLiteral("%1 x %2 -> %3 x %4")
                        .arg(QString::number(in.width()), QString::number(in.height()), QString::number(out.width()),
                             QString::number(out.height()));

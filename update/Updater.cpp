@@ -17,6 +17,12 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <netdb.h>
+
 namespace {
 
 // The number of redirects already followed travels with each feed request.
@@ -35,6 +41,34 @@ void openIfHttps(const QString &address)
     const QUrl target(address);
     if (isHttps(target))
         QDesktopServices::openUrl(target);
+}
+
+// Looks the host up on a thread of its own, then calls the receiver's slot member queued, unless
+// the receiver is gone by then. Qt waits at exit for every name lookup it started and none can be
+// stopped, so a resolver waiting on a silent server held the program open after its window
+// closed; exit does not wait for this thread. The request made afterwards finds the answer fresh.
+// Only a name goes over and only a wake-up comes back, so the thread shares no data of ours.
+void afterHostLookup(const QString &host, QObject *receiver, const char *member)
+{
+    struct Pending {
+        std::mutex mutex;
+        QObject *receiver = nullptr;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->receiver = receiver;
+    QObject::connect(receiver, &QObject::destroyed, [pending] {
+        const std::lock_guard<std::mutex> lock(pending->mutex);
+        pending->receiver = nullptr;
+    });
+    std::thread([pending, name = host.toStdString(), member] {
+        addrinfo *found = nullptr;
+        if (getaddrinfo(name.c_str(), nullptr, nullptr, &found) == 0)
+            freeaddrinfo(found);
+        // Posted under the lock: the receiver cannot be destroyed while the call is queued to it.
+        const std::lock_guard<std::mutex> lock(pending->mutex);
+        if (pending->receiver)
+            QMetaObject::invokeMethod(pending->receiver, member, Qt::QueuedConnection);
+    }).detach();
 }
 
 } // namespace
@@ -104,7 +138,15 @@ void Updater::request(int redirectHops)
         QMetaObject::invokeMethod(this, &Updater::finishWithoutUpdate, Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest req(address);
+    pendingAddress = address;
+    pendingHops = redirectHops;
+    afterHostLookup(address.host(), this, "sendRequest");
+}
+
+void Updater::sendRequest()
+{
+    const int redirectHops = pendingHops;
+    QNetworkRequest req(pendingAddress);
     // Redirects are followed by onReply, which checks each target; Qt must not follow them too.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setAttribute(kHopsAttribute, redirectHops);

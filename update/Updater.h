@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -70,6 +71,8 @@ public slots:
 private slots:
     void onReply(QNetworkReply *reply);
     void setUpdateAvailable(bool available);
+    // Requests pendingAddress once its host has been looked up.
+    void sendRequest();
 
 private:
     void request(int redirectHops);
@@ -93,4 +96,6 @@ private:
     QString latestVersion;
     Downloader *downloader = nullptr;
     QNetworkAccessManager *manager = nullptr;
+    QUrl pendingAddress;
+    int pendingHops = 0;
 };

@@ -307,9 +307,7 @@ private slots:
         QString title;
         whenModal<QFileDialog>([&](QFileDialog *fd) {
             title = fd->windowTitle();
-            fd->setDirectory(chosen);
-            fd->selectFile(chosen);
-            QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+            chooseInFileDialog(fd, dir.path(), {QStringLiteral("chosen")});
         });
         QTest::mouseClick(d.select, Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Select Folder"));

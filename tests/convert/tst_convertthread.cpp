@@ -28,6 +28,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include "core/codecs/gif/gifski.h"
+#include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQFrameReader.h"
@@ -309,6 +310,7 @@ private slots:
     void hugeAnimationRefused();
     void largePagesRefused();
     void lyingIconRefused();
+    void iconKeepsEntriesBesideOneOfNoHeight();
     void mixedPages_data();
     void mixedPages();
     void partialNeverReplaces_data();
@@ -1336,6 +1338,31 @@ void TstConvertThread::lyingIconRefused()
         QCOMPARE(r.failed, QStringList{icon});
     }
     QCOMPARE(listing(out.path()), (QStringList{"pic.avif", "pic.gif", "pic.png"}));
+}
+
+void TstConvertThread::iconKeepsEntriesBesideOneOfNoHeight()
+{
+    // The second of three bitmap entries claims a height of -32 rows in its header, and 256 in the
+    // directory: a bad entry, not one that counts two billion rows against the animation budget.
+    QTemporaryDir dir, out;
+    const QString icon = QDir(dir.path()).filePath("holed.ico");
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(IQIcoCodec::write(&written, {picture(16, 16, Qt::red), picture(16, 16, Qt::green), picture(16, 16, Qt::blue)}));
+    QByteArray ico = written.data();
+    const int entry = 6 + 16;
+    ico[entry + 1] = 0;
+    const quint32 offset = qFromLittleEndian<quint32>(ico.constData() + entry + 12);
+    qToLittleEndian<qint32>(-32, ico.data() + offset + 8);
+    QVERIFY(writeBytes(icon, ico));
+    for (int format : {4, 6}) {
+        expectWarning("^frame 2 of 3 does not decode, left out: .*holed\\.ico\"$");
+        const BatchResult r = runBatch({icon}, plainSettings(), optionsFor(format, out.path()));
+        QCOMPARE(r.failed, QStringList());
+    }
+    QCOMPARE(listing(out.path()), (QStringList{"holed.avifs", "holed.gif"}));
+    QImageReader gif(QDir(out.path()).filePath("holed.gif"));
+    QCOMPARE(gif.imageCount(), 2);
 }
 
 namespace {

@@ -461,9 +461,7 @@ void tst_EditDialogs::unwritableSuffixIsReported()
     const QString target = out.filePath(QStringLiteral("crop.nosuchformat"));
     const QString outPath = out.path();
     whenModal<QFileDialog>([=](QFileDialog *files) {
-        files->setDirectory(outPath);
-        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("crop.nosuchformat"));
-        QMetaObject::invokeMethod(files, "accept");
+        chooseInFileDialog(files, outPath, {QStringLiteral("crop.nosuchformat")});
     });
     bool answered = false;
     QString said;

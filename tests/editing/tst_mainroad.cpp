@@ -85,14 +85,7 @@ int drive(const QString &folder)
     if (!QTest::qWaitForWindowExposed(&window))
         return fail("window");
 
-    whenModal<QFileDialog>([&](QFileDialog *dialog) {
-        dialog->setDirectory(in.path());
-        QStringList quoted;
-        for (const QString &name : names)
-            quoted << QLatin1Char('"') + name + QLatin1Char('"');
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    whenModal<QFileDialog>([&](QFileDialog *dialog) { chooseInFileDialog(dialog, in.path(), names); });
     window.startFrame()->findChild<QPushButton *>(QStringLiteral("importButn"))->click();
 
     auto *thumbs = window.browserFrame()->findChild<IQThumbsViewer *>();

@@ -58,8 +58,7 @@ inline ModalAnswer answerSaveDialog(const QString &path, QString *caption = null
         }
         // The test chose the name; the dialog's overwrite question would only get in the way.
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        chooseInFileDialog(dialog, QString(), {path});
     });
 }
 

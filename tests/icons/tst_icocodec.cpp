@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <limits>
+
 namespace {
 
 QImage testImage(int w, int h)
@@ -426,6 +428,13 @@ void TestIcoCodec::entrySizes_data()
     QTest::newRow("bitmap-directory-size") << singleEntryIcon(4, 4, 32, bitmapHeader(4, 8, 32) + pixels) << QSize(4, 4);
     QTest::newRow("bitmap-256-from-header") << singleEntryIcon(0, 0, 32, bitmapHeader(300, 400, 32)) << QSize(300, 200);
     QTest::newRow("bitmap-negative-width") << singleEntryIcon(0, 4, 32, bitmapHeader(-4, 8, 32)) << QSize();
+    // A height that cannot hold the picture and its mask makes the entry bad, not a huge one.
+    QTest::newRow("bitmap-negative-height") << singleEntryIcon(4, 0, 32, bitmapHeader(4, -32, 32) + pixels) << QSize();
+    QTest::newRow("bitmap-zero-height") << singleEntryIcon(0, 0, 32, bitmapHeader(4, 0, 32) + pixels) << QSize();
+    QTest::newRow("bitmap-negative-height-directory-size") << singleEntryIcon(4, 4, 32, bitmapHeader(4, -8, 32) + pixels)
+                                                           << QSize();
+    QTest::newRow("bitmap-lowest-height") << singleEntryIcon(0, 0, 32, bitmapHeader(4, std::numeric_limits<qint32>::min(), 32) + pixels)
+                                          << QSize();
     QTest::newRow("bitmap-truncated") << singleEntryIcon(0, 0, 32, bitmapHeader(4, 8, 32).left(20)) << QSize();
     QTest::newRow("offset-past-end") << dirHeader(1) + dirEntry(4, 4, 32, 104, 0xfffffff0) << QSize();
 }

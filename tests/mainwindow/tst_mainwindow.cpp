@@ -48,12 +48,7 @@ void answerImportDialog(const QString &folder, const QStringList &names)
             dialog->reject();
             return;
         }
-        dialog->setDirectory(folder);
-        QStringList quoted;
-        for (const QString &name : names)
-            quoted << QLatin1Char('"') + name + QLatin1Char('"');
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
-        QMetaObject::invokeMethod(dialog, "accept");
+        chooseInFileDialog(dialog, folder, names);
     });
 }
 

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <exiv2/exiv2.hpp>
 #include <unistd.h>
 
 #include "browse/IQBatchDialog.h"
@@ -90,6 +91,8 @@ private slots:
     void initTestCase();
     void rows_data();
     void rows();
+    void sizeShownIsWritten_data();
+    void sizeShownIsWritten();
     void rowsNameWhatTheBatchWrites_data();
     void rowsNameWhatTheBatchWrites();
     void formatOptions_data();
@@ -127,6 +130,16 @@ void TestBatchDialog::initTestCase()
     QVERIFY(avifs.addFrame(filled(40, 30, Qt::blue), 100, 90));
     QVERIFY(avifs.finish());
     QVERIFY(filled(40, 30, Qt::gray).save(in("README"), "PNG"));
+    // Stored 40 x 30, shown and written 30 x 40.
+    QVERIFY(filled(40, 30, Qt::gray).save(in("portrait.jpg")));
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(in("portrait.jpg")).toStdString());
+        image->readMetadata();
+        image->exifData()["Exif.Image.Orientation"] = uint16_t(6);
+        image->writeMetadata();
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
     for (const char *name : {"notes.txt", "broken.jpg"}) {
         QFile f(in(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -231,6 +244,54 @@ void TestBatchDialog::rows()
         if (name.endsWith(QLatin1String("not converted)")))
             QCOMPARE(dlg.cell(row, 2), QString());
     }
+}
+
+void TestBatchDialog::sizeShownIsWritten_data()
+{
+    // The stored size on the left; on the right the size the batch writes: the file's orientation
+    // first, then the turn and the resize of the settings.
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("resizeMode");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("orientation") << 0 << -1 << 0 << "40 x 30 -> 30 x 40";
+    QTest::newRow("orientation+quarter-turn") << 2 << -1 << 0 << "40 x 30 -> 40 x 30";
+    QTest::newRow("orientation+width-15") << 0 << int(ResizeMode::ByWidth) << 15 << "40 x 30 -> 15 x 20";
+    QTest::newRow("orientation+height-20") << 0 << int(ResizeMode::ByHeight) << 20 << "40 x 30 -> 15 x 20";
+    QTest::newRow("orientation+quarter-turn+width-20") << 2 << int(ResizeMode::ByWidth) << 20
+                                                       << "40 x 30 -> 20 x 15";
+}
+
+void TestBatchDialog::sizeShownIsWritten()
+{
+    QFETCH(int, rotation);
+    QFETCH(int, resizeMode);
+    QFETCH(int, side);
+    QFETCH(QString, size);
+
+    IQConvertSettings s = tqtest::plainSettings();
+    s.rotateEnabled = rotation != 0;
+    s.rotation = rotation;
+    s.resizeEnabled = resizeMode >= 0;
+    s.resizeMode = qMax(0, resizeMode);
+    s.resizeWidth = side;
+    s.resizeHeight = side;
+    QTemporaryDir out;
+    IQOutputOptions o;
+    o.outputFolder = out.path();
+    Dialog dlg(&s, &o);
+    dlg.d.setFiles({in("portrait.jpg")});
+    dlg.choose(QStringLiteral("PNG"));
+    QCOMPARE(dlg.cell(0, 2), size);
+
+    IQConvertThread thread;
+    thread.setFiles({in("portrait.jpg")});
+    thread.setSettings(s);
+    thread.setOptions(o);
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    const QSize written = QImageReader(QDir(out.path()).filePath(QStringLiteral("portrait.png"))).size();
+    QCOMPARE(QStringLiteral("40 x 30 -> %1 x %2").arg(written.width()).arg(written.height()), size);
 }
 
 void TestBatchDialog::rowsNameWhatTheBatchWrites_data()

@@ -4,6 +4,8 @@
 #include "update/UpdateManager.h"
 #include "tests/common/FailOnWarnings.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -105,6 +107,34 @@ private slots:
         // Leave nothing behind for the end of the process.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
+    }
+
+    // A feed host whose lookup takes seconds does not hold the process after it quits: Qt waits
+    // at exit for the lookups it started, which cannot be stopped.
+    void quitDuringSlowLookupEndsAtOnce()
+    {
+        constexpr int lookupMs = 6000;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TQ_SLOW_RESOLVER));
+        env.insert(QStringLiteral("TQ_SLOW_HOST"), QStringLiteral("feed.slow.example"));
+        env.insert(QStringLiteral("TQ_SLOW_RESOLVER_MS"), QString::number(lookupMs));
+        env.insert(QStringLiteral("TQ_FEED"), QStringLiteral("https://feed.slow.example/update.json"));
+        // The preloaded library is not instrumented in the sanitizer builds.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QStringLiteral(TQ_QUIT_DURING_CHECK), QStringList());
+        QVERIFY(child.waitForFinished(3 * lookupMs));
+        const qint64 elapsed = clock.elapsed();
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(said.contains("slow lookup of feed.slow.example"), said.constData());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(elapsed < lookupMs / 2, qPrintable(QStringLiteral("ended after %1 ms").arg(elapsed)));
     }
 };
 

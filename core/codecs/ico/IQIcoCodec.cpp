@@ -46,6 +46,18 @@ bool seekTo(QIODevice *device, qint64 pos)
 }
 
 qint64 monoBytesPerLine(qint64 w) { return ((w + 31) / 32) * 4; }
+
+// The size a bitmap entry decodes to: the directory's where it gives one, else the header's, whose
+// height counts the mask rows too. A header height that cannot hold any rows (zero or negative)
+// makes the entry bad, whatever the directory claims.
+QSize bitmapSize(quint8 entryWidth, quint8 entryHeight, qint32 headerWidth, qint32 headerHeight)
+{
+    if (headerHeight <= 0)
+        return QSize();
+    const int w = entryWidth ? entryWidth : headerWidth;
+    const int h = entryHeight ? entryHeight : headerHeight / 2;
+    return w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
 qint64 indexed8BytesPerLine(qint64 w) { return ((w + 3) / 4) * 4; }
 
 } // namespace
@@ -175,11 +187,7 @@ QSize IQIcoCodec::imageSize(int index)
     BitmapHeader header;
     if (!seekTo(device, entry.imageOffset) || !readBitmapHeader(&header))
         return QSize();
-    // As imageAt() decodes it: the directory's size where it gives one, else the bitmap's, whose
-    // height counts the mask rows too.
-    const int w = entry.width ? entry.width : header.width;
-    const int h = entry.height ? entry.height : int(quint32(header.height) / 2);
-    return w > 0 && h > 0 ? QSize(w, h) : QSize();
+    return bitmapSize(entry.width, entry.height, header.width, header.height);
 }
 
 bool IQIcoCodec::isIconFile(const QString &path)
@@ -232,10 +240,11 @@ QImage IQIcoCodec::imageAt(int index)
     if (ncolors > 256)
         return QImage();
 
-    width = entry.width ? entry.width : header.width;
-    height = entry.height ? entry.height : int(quint32(header.height) / 2);
-    if (width <= 0 || height <= 0)
+    const QSize size = bitmapSize(entry.width, entry.height, header.width, header.height);
+    if (!size.isValid())
         return QImage();
+    width = size.width();
+    height = size.height();
 
     QImage::Format format;
     if (nbits == 24)
