@@ -10,7 +10,10 @@
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FifoWatchdog.h"
 
+#include "OpenCounter.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +71,37 @@ private slots:
         }
         QCOMPARE(IQImageFileReader(file).read().isNull(), !opens);
         QVERIFY(!watchdog.released());
+    }
+
+    // Opening a device may do something of its own (a tty may become the controlling terminal),
+    // so a device node, or a link in front of one, is refused before any open. The photo shows
+    // that the opens are counted.
+    void deviceNodesAreNeverOpened_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("photo") << path("photo.jpg") << true;
+        QTest::newRow("null") << QStringLiteral("/dev/null") << false;
+        QTest::newRow("zero") << QStringLiteral("/dev/zero") << false;
+        QTest::newRow("tty") << QStringLiteral("/dev/tty") << false;
+        QTest::newRow("link-to-zero") << path("link-to-zero.jpg") << false;
+    }
+    void deviceNodesAreNeverOpened()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, opens);
+        if (file == path("link-to-zero.jpg") && !QFileInfo::exists(file))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        if (!QFileInfo::exists(file))
+            QSKIP("no such device here");
+        const QByteArray name = QFile::encodeName(file);
+        tqtest::countOpensOf(name.constData());
+        IQRegularFile regular(file);
+        const bool opened = regular.open();
+        const int counted = tqtest::opensCounted();
+        tqtest::countOpensOf(nullptr);
+        QCOMPARE(opened, opens);
+        QCOMPARE(counted, opens ? 1 : 0);
     }
 
     // Every reader and probe of a path, on a pipe named as each format they take in.
