@@ -72,12 +72,5 @@ extern "C" int open(const char *path, int flags, ...)
     return fd;
 }
 
-extern "C" int open64(const char *path, int flags, ...)
-{
-    static const OpenFn real = libcOpen("open64");
-    va_list args;
-    va_start(args, flags);
-    const int fd = forward(real, path, flags, args);
-    va_end(args);
-    return fd;
-}
+// The same call under its large-file name, which is one function on 64-bit systems.
+extern "C" int open64(const char *path, int flags, ...) __attribute__((alias("open")));
