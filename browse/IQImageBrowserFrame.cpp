@@ -196,7 +196,7 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
             errors += result.source + QStringLiteral("\r\n");
             continue;
         }
-        if (result.mode == 0) {
+        if (result.mode == RenameInPlace) {
             renameItem(result.source, result.target);
             moved = true;
         }

@@ -43,31 +43,28 @@ inline void acquire(const void *key)
 #endif
 }
 
-// Released by every pooled task when it ends, acquired when a wait for a pool returns: one key for
-// all pools, since a runnable does not know the pool it runs on.
-inline const void *pooledWorkDone()
-{
-    static const char key = 0;
-    return &key;
-}
+// A pool's own address is the key its tasks release when they end and a wait for it acquires:
+// a wait on one pool orders only what that pool ran, so a race between the work of two pools
+// stays visible.
 
 // Stored in the std::function the pool keeps (on the heap: it is larger than the small-object
 // buffer), so its address stays the same from the release in start() to the acquire on the pooled
 // thread, and the acquire reads nothing before it runs.
 struct PooledTask {
     std::function<void()> task;
+    const QThreadPool *pool = nullptr;
     void operator()()
     {
         acquire(this);
         task();
-        release(pooledWorkDone());
+        release(pool);
     }
 };
 
 inline void start(QThreadPool &pool, std::function<void()> task, int priority = 0)
 {
 #ifdef TQ_THREAD_HAND_OVER
-    std::function<void()> annotated = PooledTask{std::move(task)};
+    std::function<void()> annotated = PooledTask{std::move(task), &pool};
     release(annotated.target<PooledTask>());
     pool.start(std::move(annotated), priority);
 #else
@@ -75,29 +72,42 @@ inline void start(QThreadPool &pool, std::function<void()> task, int priority = 
 #endif
 }
 
-// The runnable's run() calls runnableStarted(this) first and runnableEnded() last, as pool
-// threads call run() from Qt's code, where nothing can be told.
-inline void start(QThreadPool &pool, QRunnable *runnable, int priority = 0)
+// A runnable that keeps the pool it was started on, for the key its end releases. Its run() calls
+// runnableStarted(this) first and runnableEnded(this) last, as pool threads call run() from Qt's
+// code, where nothing can be told.
+class PooledRunnable : public QRunnable
 {
+private:
+    friend void start(QThreadPool &pool, PooledRunnable *runnable, int priority);
+    friend void runnableEnded(const PooledRunnable *runnable);
+    // Written before the release in start(), read after the acquire on the pooled thread.
+    const QThreadPool *startedOn = nullptr;
+};
+
+inline void start(QThreadPool &pool, PooledRunnable *runnable, int priority = 0)
+{
+    runnable->startedOn = &pool;
     release(runnable);
     pool.start(runnable, priority);
 }
 
-inline void runnableStarted(const QRunnable *runnable)
+inline void runnableStarted(const PooledRunnable *runnable)
 {
     acquire(runnable);
 }
 
-inline void runnableEnded()
+inline void runnableEnded(const PooledRunnable *runnable)
 {
-    release(pooledWorkDone());
+    // Null for one queued with Qt's own start(), which no wait of ours is told about.
+    if (runnable->startedOn)
+        release(runnable->startedOn);
 }
 
 inline bool waitForDone(QThreadPool &pool, int msecs = -1)
 {
     const bool done = pool.waitForDone(msecs);
     if (done)
-        acquire(pooledWorkDone());
+        acquire(&pool);
     return done;
 }
 

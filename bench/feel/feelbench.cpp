@@ -14,7 +14,7 @@
 #include "app/IQProgramSetup.h"
 #include "app/MainWindow.h"
 #include "app/IQWizardFrame.h"
-#include "bench/preview/BenchTiles.h"
+#include "bench/common/BenchTiles.h"
 #include "bench/preview/BenchPhoto.h"
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQImageBrowserFrame.h"

@@ -1,5 +1,5 @@
 // Fills the browser page with generated 12 MP JPEGs and times the thumbnail list; see README.md.
-#include "bench/preview/BenchTiles.h"
+#include "bench/common/BenchTiles.h"
 #include "bench/preview/BenchPhoto.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbnailItem.h"

@@ -141,7 +141,9 @@ void IQConvertThread::releaseInput(const QString &file)
 
 bool IQConvertThread::saveStill(const QImage &image, const QString &path)
 {
-    // The batch writes its GIF and AVIF results through the animation writers' paths below.
+    // The stills converted on the batch thread (a one-frame AVIF, each page or frame of a
+    // multi-frame input, any still when one file is in flight); pooled stills are encoded in
+    // convertJob and written as bytes in their turn.
     return IQStillWriter(*options).write(image, path);
 }
 
@@ -248,8 +250,8 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     }
 }
 
-// One still picture on a pool thread. The reader was opened, and its frames counted, on the
-// batch thread.
+// One input, opened and its frames counted on the batch thread: a still then goes to a pool
+// thread (convertJob), anything else is converted on the batch thread (convertHere).
 struct IQConvertThread::Job {
     int index = 0;
     QString file;

@@ -70,7 +70,8 @@ private:
     // Records a written result; gives back written.
     bool remember(const QString &path, bool written);
     struct Job;
-    // Converts one input here, with nothing else in flight; false when it was not converted.
+    // Converts one input here, with nothing else in flight; false when it failed. A stop once it
+    // was read, and a format the batch writes nothing for (WebP, PDF), leave it done.
     bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read);
     // Converts one still picture on a pool thread, taking its name in list order.
     bool convertJob(Job &job);
@@ -102,7 +103,9 @@ private:
     QString inputKey(const QString &file) const;
     QString outputFormOf(const QString &key) const;
 
-    // Each is false when a result was not written.
+    // Each is false when the file failed: a result not written, a still refused, or frames left
+    // out of an animation that would replace a file. A stop leaves the file done with what it
+    // wrote, even when that is nothing because an existing file was kept.
     // A GIF, or an AVIF sequence (a still AVIF for one frame).
     bool convertAnimation(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
                           bool keepName, int counter);

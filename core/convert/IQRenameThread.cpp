@@ -45,7 +45,7 @@ RenameResult IQRenameThread::renameOne(const QString &source, int index) const
     RenameResult result;
     result.source = source;
     result.mode = m_mode;
-    if (m_mode != 0) {
+    if (m_mode != RenameInPlace) {
         // An empty folder would put the copy at the file-system root.
         if (m_outputFolder.isEmpty()) {
             result.target = newName;
@@ -66,7 +66,8 @@ RenameResult IQRenameThread::renameOne(const QString &source, int index) const
     if (!info.isFile())
         return result;
     // Neither call replaces an existing file.
-    result.success = m_mode != 0 ? QFile::copy(source, result.target) : QFile::rename(source, result.target);
+    result.success = m_mode != RenameInPlace ? QFile::copy(source, result.target)
+                                             : QFile::rename(source, result.target);
     return result;
 }
 

@@ -10,18 +10,21 @@
 
 class IQConvertSettings;
 
+// The modes of a rename, as stored in an int: any value other than RenameInPlace copies.
+enum RenameMode : int { RenameInPlace = 0, CopyToFolder = 1 };
+
 // The outcome of one file of a batch rename.
 struct RenameResult {
-    QString source;       // the path as given
-    QString target;       // the new path
-    int mode = 0;         // 0 renamed in place, anything else copied
-    bool success = false; // the file now exists under the new path
+    QString source;           // the path as given
+    QString target;           // the new path
+    int mode = RenameInPlace; // the thread's mode
+    bool success = false;     // the file now exists under the new path
 };
 
 Q_DECLARE_METATYPE(RenameResult)
 
 // Gives files new names from the rename fields of a settings record, on a worker thread: in
-// their own folder (mode 0) or as copies in an output folder (any other mode). Every number
+// their own folder (RenameInPlace) or as copies in an output folder (any other mode). Every number
 // follows the file's position in the list; no existing file is ever replaced.
 class IQRenameThread : public QThread, public QRunnable
 {
@@ -49,7 +52,7 @@ private:
 
     QStringList m_files;
     IQConvertSettings *m_settings = nullptr; // read only, not owned
-    int m_mode = 0;
+    int m_mode = RenameInPlace;
     QString m_outputFolder;
     std::atomic<bool> m_stop{false};
 };

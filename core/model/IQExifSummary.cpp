@@ -109,9 +109,7 @@ void IQDocumentInfo::readExifSummary()
         // A format without Exif support is no fault of the file.
         if (e.code() == Exiv2::kerFileContainsUnknownImageType)
             qCDebug(lcCore) << "no Exif reader for" << absoluteFilePath();
-        // Nor is a file renamed or removed while it was read (a batch rename, say).
-        else if (!QFileInfo::exists(absoluteFilePath()))
-            qCInfo(lcCore) << "Exif of" << absoluteFilePath() << "not read: the file went away";
+        // A rename or removal meanwhile cannot cause the rest: Exiv2 reads the open handle.
         else
             qCWarning(lcCore) << "Exif of" << absoluteFilePath() << "unreadable:" << e.what();
     } catch (const std::exception &e) {

@@ -17,8 +17,15 @@ bool IQRegularFile::open(OpenMode mode)
 {
     if (isOpen() || (mode & WriteOnly) || !(mode & ReadOnly) || m_path.isEmpty())
         return false;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(m_path);
+    // Opening a device node may have effects of its own (a tape rewinds, a modem line hangs up),
+    // so one is refused before any open; the check on the handle below covers a swap meanwhile.
+    struct stat before;
+    if (::stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
+        return false;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; O_NOCTTY keeps a terminal swapped in
+    // from becoming this process's controlling one.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st;

@@ -4,8 +4,9 @@
 
 // The one way a picture's path is opened for reading. Only a regular file opens, and the open
 // never blocks: a FIFO or a device named like a picture (or put where a listed file was) would
-// otherwise hold the opening thread until a writer came. The check is made on the handle the
-// open gave, so a path replaced after any earlier test cannot slip past it.
+// otherwise hold the opening thread until a writer came. The path is checked before the open, so
+// a device is never opened, and again on the handle the open gave, so a path replaced after any
+// earlier test cannot slip past it. POSIX code for Linux.
 class IQRegularFile : public QFile
 {
 public:

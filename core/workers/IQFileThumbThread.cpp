@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "core/IQThreadHandOver.h"
 #include "core/workers/IQTileIconEngine.h"
 
 namespace {
@@ -70,7 +69,7 @@ QImage IQFileThumbThread::composeTile(const QImage &image, QSize thumbSize)
 void IQFileThumbThread::run()
 {
     IQThreadHandOver::runnableStarted(this);
-    const auto ended = qScopeGuard([] { IQThreadHandOver::runnableEnded(); });
+    const auto ended = qScopeGuard([this] { IQThreadHandOver::runnableEnded(this); });
     if (aborted.load())
         return;
     QSize originalSize(-1, -1);

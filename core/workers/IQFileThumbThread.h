@@ -1,10 +1,10 @@
 #pragma once
+#include "core/IQThreadHandOver.h"
 #include "core/convert/IQFitRules.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QRect>
-#include <QRunnable>
 #include <QSize>
 #include <QString>
 #include <QThread>
@@ -13,7 +13,7 @@
 
 // Composes a square thumbnail tile for one file on a pool thread and reports it as an icon.
 // How the picture is obtained is left to loadThumbnail.
-class IQFileThumbThread : public QThread, public QRunnable
+class IQFileThumbThread : public QThread, public IQThreadHandOver::PooledRunnable
 {
     Q_OBJECT
 public:

@@ -90,7 +90,7 @@ void IQImageReadThread::handOver(std::unique_ptr<QMovieProxy> movie)
     {
         const std::lock_guard<std::mutex> lock(pendingMutex);
         pendingMovie = std::move(movie);
-        pendingKind = IQDocumentInfo::Kind(kind);
+        pendingKind = kind;
     }
     // Running as its own thread, the movie is handed over on the thread this object lives in, so
     // receivers there take it at once; the event is queued before finished(), so it arrives

@@ -50,7 +50,7 @@ private:
     QString path;
     QByteArray mime;
     QByteArray format;
-    int kind = IQDocumentInfo::Unknown;
+    IQDocumentInfo::Kind kind = IQDocumentInfo::Unknown;
     std::unique_ptr<IQConvertSettings> settings;
     int update;
     bool applyConvert;

@@ -2,6 +2,7 @@
 // against a reference composition; the reader's facts; damaged files; the shared chunk walk.
 #include "core/model/IQPngChunks.h"
 #include "tests/common/ApngWriter.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -11,7 +12,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -305,11 +305,8 @@ void TstApng::secondOpinion()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(tqtest::writeApng(apngFrames(frames, QImage::Format_ARGB32)));
     file.close();
-    QProcess p;
-    p.start(ffmpeg, {"-v", "error", "-f", "apng", "-i", path, "-vsync", "passthrough", "-pix_fmt", "rgba",
-                     dir.filePath(QStringLiteral("f%d.png"))});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(tqtest::runPeerTool(ffmpeg, {"-v", "error", "-f", "apng", "-i", path, "-vsync", "passthrough",
+                                         "-pix_fmt", "rgba", dir.filePath(QStringLiteral("f%d.png"))}));
     QImageReader reader(path);
     for (int k = 0; k < frames.size(); ++k) {
         const QImage ours = reader.read().convertToFormat(QImage::Format_ARGB32);

@@ -2,6 +2,7 @@
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFQuality.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -11,7 +12,6 @@
 #include <QImageWriter>
 #include <QMovie>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -104,23 +104,6 @@ double psnr(const QImage &a, const QImage &b)
     }
     const double mse = sum / (double(x.width()) * x.height() * 4);
     return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-bool run(const QString &program, const QStringList &args, QString *output = nullptr)
-{
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, args);
-    if (!proc.waitForFinished(120000))
-        return false;
-    const QString out = QString::fromLocal8Bit(proc.readAll());
-    if (output)
-        *output = out;
-    if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
-        qWarning().noquote() << program << args.join(' ') << "failed:" << out;
-        return false;
-    }
-    return true;
 }
 
 QByteArray readFile(const QString &path)
@@ -327,7 +310,7 @@ QString tst_avif::encode(const QString &name, const QStringList &args, const QSt
     for (const QString &in : inputs)
         all << path(in);
     all << path(name);
-    if (!run("avifenc", all))
+    if (!tqtest::runPeerTool("avifenc", all))
         return QString();
     return path(name);
 }
@@ -535,7 +518,7 @@ void tst_avif::deepMatchesPeerDecoder()
     const QString file = encode(QString("deep-%1.avif").arg(QTest::currentDataTag()), args, {source});
     QVERIFY(!file.isEmpty());
     const QString png = file + ".png";
-    QVERIFY(run("avifdec", {"-d", "16", file, png}));
+    QVERIFY(tqtest::runPeerTool("avifdec", {"-d", "16", file, png}));
 
     QImageReader reader(file);
     const QImage ours = reader.read();
@@ -805,11 +788,11 @@ void tst_avif::writeAcceptedByPeerDecoder()
     addSeed(file);
 
     QString info;
-    QVERIFY(run("avifdec", {"--info", file}, &info));
+    QVERIFY(tqtest::runPeerTool("avifdec", {"--info", file}, &info));
     QVERIFY2(info.contains(QRegularExpression(QString("Bit Depth\\s*:\\s*%1\\b").arg(depth))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QString("Format\\s*:\\s*%1").arg(yuv))), qPrintable(info));
     const QString png = file + ".png";
-    QVERIFY(run("avifdec", {file, png}));
+    QVERIFY(tqtest::runPeerTool("avifdec", {file, png}));
     const QImage decoded(png);
     QCOMPARE(decoded.size(), image.size());
     const double p = psnr(decoded, image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
@@ -849,7 +832,7 @@ void tst_avif::writeKeepsColorSpace()
     QVERIFY(writer.write(image));
 
     QString info;
-    QVERIFY(run("avifdec", {"--info", file}, &info));
+    QVERIFY(tqtest::runPeerTool("avifdec", {"--info", file}, &info));
     if (!cicp.isEmpty()) {
         const QStringList pt = cicp.split('/');
         QVERIFY2(info.contains(QRegularExpression(QString("Color Primaries\\s*:\\s*%1\\b").arg(pt[0]))), qPrintable(info));

@@ -10,13 +10,13 @@
 #include "tests/common/FifoWatchdog.h"
 #include "tests/model/exiffixture.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,13 +27,6 @@ QImage solid(int w, int h, QColor color)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-bool runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 struct Panel {
@@ -124,7 +117,7 @@ private slots:
             frames << path(QStringLiteral("f%1.png").arg(i));
             QVERIFY(solid(32, 24, colors[i]).save(frames.last()));
         }
-        QVERIFY(runTool(QStringLiteral("/usr/bin/convert"),
+        QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
                         QStringList{"-delay", "5"} + frames + QStringList{"-loop", "0", path("anim.gif")}));
         QVERIFY(QFile::copy(path("plain.png"),
                             path("a_rather_long_file_name_that_cannot_fit_in_the_value_column_of_the_panel.png")));

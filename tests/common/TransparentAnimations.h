@@ -7,22 +7,15 @@
 #include <QImageReader>
 #include <QList>
 #include <QPainter>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "core/codecs/gif/gifski.h"
 #include "tests/common/ApngWriter.h"
+#include "tests/common/PeerTools.h"
 
 namespace tqtest {
-
-inline bool runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // A GIF of `frames` transparent 16 x 16 frames, each with one red pixel of its own.
 inline bool writeTransparentGif(const QString &path, int frames)
@@ -66,7 +59,7 @@ inline bool writeTransparentWebp(const QString &path, int frames)
         args << frame;
     }
     args << "-o" << path;
-    return runTool("img2webp", args);
+    return runPeerTool("img2webp", args);
 }
 
 // An animated PNG of `frames` 16 x 16 frames: a clear canvas with one red pixel, then

@@ -390,35 +390,43 @@ void TstConvertThread::names_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("new-name-counts-from-start")
-        << QStringList{"photo.jpg", "pic.png", "scan.tif"} << 0 << true << "trip" << "" << "" << 5
-        << QStringList{"trip_5.jpg", "trip_6.jpg", "trip_7.jpg"};
+        << QStringList{"photo.jpg", "pic.png", "scan.tif"} << int(IQOutputFormat::Jpg) << true << "trip" << "" << ""
+        << 5 << QStringList{"trip_5.jpg", "trip_6.jpg", "trip_7.jpg"};
     QTest::newRow("unreadable-does-not-count")
-        << QStringList{"photo.jpg", "broken.png", "pic.png", "truncated.jpg", "huge.png", "missing.png"} << 0
-        << true << "trip" << "" << "" << 5 << QStringList{"trip_5.jpg", "trip_6.jpg"};
+        << QStringList{"photo.jpg", "broken.png", "pic.png", "truncated.jpg", "huge.png", "missing.png"}
+        << int(IQOutputFormat::Jpg) << true << "trip" << "" << "" << 5 << QStringList{"trip_5.jpg", "trip_6.jpg"};
     QTest::newRow("prefix-suffix-keep-name")
-        << QStringList{"photo.jpg"} << 1 << true << "" << "a_" << "_b" << 1 << QStringList{"a_photo_b.png"};
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Png) << true << "" << "a_" << "_b" << 1
+        << QStringList{"a_photo_b.png"};
     QTest::newRow("rename-off-ignores-fields")
-        << QStringList{"photo.jpg"} << 1 << false << "trip" << "a_" << "_b" << 9 << QStringList{"photo.png"};
-    QTest::newRow("gif-frames-to-png") << QStringList{"anim.gif"} << 1 << false << "" << "" << "" << 1
-                                       << QStringList{"anim_1.png", "anim_2.png", "anim_3.png", "anim_4.png"};
-    QTest::newRow("gif-frames-new-name") << QStringList{"pic.png", "anim.gif"} << 2 << true << "x" << "" << "" << 3
-                                         << QStringList{"x_3.bmp", "x_4_1.bmp", "x_4_2.bmp", "x_4_3.bmp",
-                                                        "x_4_4.bmp"};
-    QTest::newRow("webp-writes-nothing") << QStringList{"photo.jpg", "anim.gif"} << 5 << true << "" << "" << ""
-                                         << 1 << QStringList{};
-    QTest::newRow("pdf-writes-nothing") << QStringList{"photo.jpg"} << 8 << false << "" << "" << "" << 1
-                                        << QStringList{};
-    QTest::newRow("avifs-format-writes-nothing") << QStringList{"photo.jpg"} << 7 << false << "" << "" << "" << 1
-                                                 << QStringList{};
-    QTest::newRow("no-folder-escape") << QStringList{"photo.jpg"} << 0 << true << "../up" << "" << "" << 1
-                                      << QStringList{"_._up_1.jpg"};
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Png) << false << "trip" << "a_" << "_b" << 9
+        << QStringList{"photo.png"};
+    QTest::newRow("gif-frames-to-png")
+        << QStringList{"anim.gif"} << int(IQOutputFormat::Png) << false << "" << "" << "" << 1
+        << QStringList{"anim_1.png", "anim_2.png", "anim_3.png", "anim_4.png"};
+    QTest::newRow("gif-frames-new-name")
+        << QStringList{"pic.png", "anim.gif"} << int(IQOutputFormat::Bmp) << true << "x" << "" << "" << 3
+        << QStringList{"x_3.bmp", "x_4_1.bmp", "x_4_2.bmp", "x_4_3.bmp", "x_4_4.bmp"};
+    QTest::newRow("webp-writes-nothing")
+        << QStringList{"photo.jpg", "anim.gif"} << int(IQOutputFormat::Webp) << true << "" << "" << "" << 1
+        << QStringList{};
+    QTest::newRow("pdf-writes-nothing")
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Pdf) << false << "" << "" << "" << 1 << QStringList{};
+    QTest::newRow("avifs-format-writes-nothing")
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Avifs) << false << "" << "" << "" << 1 << QStringList{};
+    QTest::newRow("no-folder-escape")
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Jpg) << true << "../up" << "" << "" << 1
+        << QStringList{"_._up_1.jpg"};
     // A leading dot from the fields would hide the result.
-    QTest::newRow("new-name-dot") << QStringList{"photo.jpg"} << 0 << true << "." << "" << "" << 1
-                                  << QStringList{"__1.jpg"};
-    QTest::newRow("new-name-dot-dot") << QStringList{"photo.jpg", "pic.png"} << 0 << true << ".." << "" << "" << 1
-                                      << QStringList{"_._1.jpg", "_._2.jpg"};
-    QTest::newRow("prefix-dot-keep-name") << QStringList{"photo.jpg"} << 1 << true << "" << "." << "" << 1
-                                          << QStringList{"_photo.png"};
+    QTest::newRow("new-name-dot")
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Jpg) << true << "." << "" << "" << 1
+        << QStringList{"__1.jpg"};
+    QTest::newRow("new-name-dot-dot")
+        << QStringList{"photo.jpg", "pic.png"} << int(IQOutputFormat::Jpg) << true << ".." << "" << "" << 1
+        << QStringList{"_._1.jpg", "_._2.jpg"};
+    QTest::newRow("prefix-dot-keep-name")
+        << QStringList{"photo.jpg"} << int(IQOutputFormat::Png) << true << "" << "." << "" << 1
+        << QStringList{"_photo.png"};
 }
 
 void TstConvertThread::names()
@@ -461,12 +469,12 @@ void TstConvertThread::eachFormat_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QByteArray>("readFormat");
-    QTest::newRow("jpg") << 0 << "jpg" << QByteArray("jpeg");
-    QTest::newRow("png") << 1 << "png" << QByteArray("png");
-    QTest::newRow("bmp") << 2 << "bmp" << QByteArray("bmp");
-    QTest::newRow("tif") << 3 << "tif" << QByteArray("tiff");
-    QTest::newRow("gif") << 4 << "gif" << QByteArray("gif");
-    QTest::newRow("avif") << 6 << "avif" << QByteArray("avif");
+    QTest::newRow("jpg") << int(IQOutputFormat::Jpg) << "jpg" << QByteArray("jpeg");
+    QTest::newRow("png") << int(IQOutputFormat::Png) << "png" << QByteArray("png");
+    QTest::newRow("bmp") << int(IQOutputFormat::Bmp) << "bmp" << QByteArray("bmp");
+    QTest::newRow("tif") << int(IQOutputFormat::Tif) << "tif" << QByteArray("tiff");
+    QTest::newRow("gif") << int(IQOutputFormat::Gif) << "gif" << QByteArray("gif");
+    QTest::newRow("avif") << int(IQOutputFormat::Avif) << "avif" << QByteArray("avif");
 }
 
 void TstConvertThread::eachFormat()
@@ -573,21 +581,23 @@ void TstConvertThread::overwriteRules_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("replaced"); // existing files whose bytes must change
 
-    QTest::newRow("off-numbers") << QStringList{"pic.png"} << 0 << false << QStringList{"pic.jpg", "pic_1.jpg"}
-                                 << QStringList{"pic.jpg", "pic_1.jpg", "pic_2.jpg"} << QStringList{};
-    QTest::newRow("on-replaces") << QStringList{"pic.png"} << 0 << true << QStringList{"pic.jpg"}
+    QTest::newRow("off-numbers")
+        << QStringList{"pic.png"} << int(IQOutputFormat::Jpg) << false << QStringList{"pic.jpg", "pic_1.jpg"}
+        << QStringList{"pic.jpg", "pic_1.jpg", "pic_2.jpg"} << QStringList{};
+    QTest::newRow("on-replaces") << QStringList{"pic.png"} << int(IQOutputFormat::Jpg) << true << QStringList{"pic.jpg"}
                                  << QStringList{"pic.jpg"} << QStringList{"pic.jpg"};
-    QTest::newRow("frames-off-numbers") << QStringList{"anim.gif"} << 1 << false << QStringList{"anim_2.png"}
-                                        << QStringList{"anim_1.png", "anim_2.png", "anim_2_1.png", "anim_3.png",
-                                                       "anim_4.png"}
-                                        << QStringList{};
-    QTest::newRow("same-name-in-one-batch") << QStringList{"a/cat.png", "b/cat.jpg"} << 0 << true << QStringList{}
-                                            << QStringList{"cat.jpg", "cat_1.jpg"} << QStringList{};
+    QTest::newRow("frames-off-numbers")
+        << QStringList{"anim.gif"} << int(IQOutputFormat::Png) << false << QStringList{"anim_2.png"}
+        << QStringList{"anim_1.png", "anim_2.png", "anim_2_1.png", "anim_3.png", "anim_4.png"} << QStringList{};
+    QTest::newRow("same-name-in-one-batch")
+        << QStringList{"a/cat.png", "b/cat.jpg"} << int(IQOutputFormat::Jpg) << true << QStringList{}
+        << QStringList{"cat.jpg", "cat_1.jpg"} << QStringList{};
     QTest::newRow("same-name-replaces-old-once")
-        << QStringList{"a/cat.png", "b/cat.jpg"} << 1 << true << QStringList{"cat.png", "cat_1.png"}
-        << QStringList{"cat.png", "cat_1.png"} << QStringList{"cat.png", "cat_1.png"};
+        << QStringList{"a/cat.png", "b/cat.jpg"} << int(IQOutputFormat::Png) << true
+        << QStringList{"cat.png", "cat_1.png"} << QStringList{"cat.png", "cat_1.png"}
+        << QStringList{"cat.png", "cat_1.png"};
     QTest::newRow("same-frames-in-one-batch")
-        << QStringList{"a/anim.gif", "b/anim.gif"} << 1 << true << QStringList{}
+        << QStringList{"a/anim.gif", "b/anim.gif"} << int(IQOutputFormat::Png) << true << QStringList{}
         << QStringList{"anim_1.png", "anim_1_1.png", "anim_2.png", "anim_2_1.png"} << QStringList{};
 }
 
@@ -622,9 +632,9 @@ void TstConvertThread::outputOverInput_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("frames");
-    QTest::newRow("png-over-png") << "pic.png" << 1 << 1;
-    QTest::newRow("gif-over-gif") << "anim.gif" << 4 << 4;
-    QTest::newRow("avif-over-avif") << "still.avif" << 6 << 1;
+    QTest::newRow("png-over-png") << "pic.png" << int(IQOutputFormat::Png) << 1;
+    QTest::newRow("gif-over-gif") << "anim.gif" << int(IQOutputFormat::Gif) << 4;
+    QTest::newRow("avif-over-avif") << "still.avif" << int(IQOutputFormat::Avif) << 1;
 }
 
 void TstConvertThread::outputOverInput()
@@ -704,13 +714,14 @@ void TstConvertThread::stopInsideAnimation_data()
     QTest::addColumn<bool>("existing"); // the target is there before, and overwrite is on
     QTest::addColumn<QStringList>("expected");
     // The animation in hand is still finished with the frames added before the stop.
-    QTest::newRow("gif") << 4 << false << QStringList{"steps.gif"};
-    QTest::newRow("avifs") << 6 << false << QStringList{"steps.avifs"};
+    QTest::newRow("gif") << int(IQOutputFormat::Gif) << false << QStringList{"steps.gif"};
+    QTest::newRow("avifs") << int(IQOutputFormat::Avif) << false << QStringList{"steps.avifs"};
     // One file per frame: the frame read when the stop came is the last one written.
-    QTest::newRow("png-frames") << 1 << false << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
+    QTest::newRow("png-frames")
+        << int(IQOutputFormat::Png) << false << QStringList{"steps_1.png", "steps_2.png", "steps_3.png"};
     // But a partial animation never replaces a file: the old one stays byte for byte.
-    QTest::newRow("gif-over-old") << 4 << true << QStringList{"steps.gif"};
-    QTest::newRow("avifs-over-old") << 6 << true << QStringList{"steps.avifs"};
+    QTest::newRow("gif-over-old") << int(IQOutputFormat::Gif) << true << QStringList{"steps.gif"};
+    QTest::newRow("avifs-over-old") << int(IQOutputFormat::Avif) << true << QStringList{"steps.avifs"};
 }
 
 void TstConvertThread::stopInsideAnimation()
@@ -760,8 +771,8 @@ void TstConvertThread::stopInsideAnimation()
 void TstConvertThread::refusedWriterStopsReading_data()
 {
     QTest::addColumn<int>("format");
-    QTest::newRow("gif") << 4;
-    QTest::newRow("avifs") << 6;
+    QTest::newRow("gif") << int(IQOutputFormat::Gif);
+    QTest::newRow("avifs") << int(IQOutputFormat::Avif);
 }
 
 void TstConvertThread::refusedWriterStopsReading()
@@ -876,7 +887,9 @@ void TstConvertThread::turnedPhotoKeepsProfile_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("rotation");
     QTest::addColumn<double>("angle");
-    const struct { const char *name; int format; } formats[] = {{"jpg", 0}, {"png", 1}, {"tif", 3}, {"avif", 6}};
+    const struct { const char *name; int format; } formats[] = {
+        {"jpg", IQOutputFormat::Jpg}, {"png", IQOutputFormat::Png}, {"tif", IQOutputFormat::Tif},
+        {"avif", IQOutputFormat::Avif}};
     for (const auto &f : formats) {
         QTest::addRow("%s-exif-6", f.name) << f.format << 6 << int(Rotation::None) << 90.0;
         QTest::addRow("%s-exif-8", f.name) << f.format << 8 << int(Rotation::None) << 270.0;
@@ -948,10 +961,10 @@ void TstConvertThread::fullDiskKeepsFiles_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("target");
-    QTest::newRow("png-over-its-source") << 1 << "noise.png";
-    QTest::newRow("bmp-over-old") << 2 << "noise.bmp";
-    QTest::newRow("tif-over-old") << 3 << "noise.tif";
-    QTest::newRow("gif-over-old") << 4 << "noise.gif";
+    QTest::newRow("png-over-its-source") << int(IQOutputFormat::Png) << "noise.png";
+    QTest::newRow("bmp-over-old") << int(IQOutputFormat::Bmp) << "noise.bmp";
+    QTest::newRow("tif-over-old") << int(IQOutputFormat::Tif) << "noise.tif";
+    QTest::newRow("gif-over-old") << int(IQOutputFormat::Gif) << "noise.gif";
 }
 
 void TstConvertThread::fullDiskKeepsFiles()
@@ -1235,9 +1248,9 @@ void TstConvertThread::longNames_data()
     QTest::addColumn<QString>("expected");
     const QString n246(246, 'n');
     // 250 bytes as a PNG: shortened so the temporary file beside it keeps within the limit.
-    QTest::newRow("still") << n246 + ".png" << 1 << QString(244, 'n') + ".png";
-    QTest::newRow("sequence-suffix") << n246 + ".gif" << 6 << QString(242, 'n') + ".avifs";
-    QTest::newRow("frame-number") << n246 + ".gif" << 1 << QString(242, 'n') + "_1.png";
+    QTest::newRow("still") << n246 + ".png" << int(IQOutputFormat::Png) << QString(244, 'n') + ".png";
+    QTest::newRow("sequence-suffix") << n246 + ".gif" << int(IQOutputFormat::Avif) << QString(242, 'n') + ".avifs";
+    QTest::newRow("frame-number") << n246 + ".gif" << int(IQOutputFormat::Png) << QString(242, 'n') + "_1.png";
 }
 
 void TstConvertThread::longNames()
@@ -1402,16 +1415,19 @@ void TstConvertThread::mixedPages_data()
     const QImage rgb = filled(40, 30, QImage::Format_RGB32, Qt::red);
     const QImage rgb2 = filled(40, 30, QImage::Format_RGB32, Qt::blue);
     const QImage half = filled(40, 30, QImage::Format_ARGB32, QColor(0, 200, 0, 128));
-    QTest::newRow("rgb-grey16-rgb-avifs") << QList<QImage>{rgb, grey16(40, 30), rgb2} << 6 << false;
-    QTest::newRow("rgb-grey16-rgb-gif") << QList<QImage>{rgb, grey16(40, 30), rgb2} << 4 << false;
+    QTest::newRow("rgb-grey16-rgb-avifs")
+        << QList<QImage>{rgb, grey16(40, 30), rgb2} << int(IQOutputFormat::Avif) << false;
+    QTest::newRow("rgb-grey16-rgb-gif")
+        << QList<QImage>{rgb, grey16(40, 30), rgb2} << int(IQOutputFormat::Gif) << false;
     QList<QImage> greyThenAlpha{grey16(40, 30)};
     for (int p = 0; p < 14; ++p)
         greyThenAlpha << half;
-    QTest::newRow("grey16-then-14-rgba") << greyThenAlpha << 6 << true;
-    QTest::newRow("opaque-then-half-transparent") << QList<QImage>{rgb, half, rgb2} << 6 << true;
+    QTest::newRow("grey16-then-14-rgba") << greyThenAlpha << int(IQOutputFormat::Avif) << true;
+    QTest::newRow("opaque-then-half-transparent")
+        << QList<QImage>{rgb, half, rgb2} << int(IQOutputFormat::Avif) << true;
     // A smaller page is letterboxed onto the first page's canvas, as a GIF frame is.
     QTest::newRow("smaller-page-avifs") << QList<QImage>{rgb, filled(20, 15, QImage::Format_RGB32, Qt::green), rgb2}
-                                        << 6 << false;
+                                        << int(IQOutputFormat::Avif) << false;
 }
 
 void TstConvertThread::mixedPages()
@@ -1454,10 +1470,10 @@ void TstConvertThread::partialNeverReplaces_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("existing"); // a full result is there, and overwrite is on
-    QTest::newRow("gif-new") << 4 << false;
-    QTest::newRow("avifs-new") << 6 << false;
-    QTest::newRow("gif-over-full") << 4 << true;
-    QTest::newRow("avifs-over-full") << 6 << true;
+    QTest::newRow("gif-new") << int(IQOutputFormat::Gif) << false;
+    QTest::newRow("avifs-new") << int(IQOutputFormat::Avif) << false;
+    QTest::newRow("gif-over-full") << int(IQOutputFormat::Gif) << true;
+    QTest::newRow("avifs-over-full") << int(IQOutputFormat::Avif) << true;
 }
 
 void TstConvertThread::partialNeverReplaces()
@@ -1619,18 +1635,19 @@ void TstConvertThread::inFlightSameResult_data()
     QTest::newRow("jpg-counter-skips-unreadable")
         << QStringList{"noise1.jpg", "broken.png", "noise2.jpg", "truncated.jpg", "huge.png", "noise3.jpg",
                        "pic.png", "noise4.jpg"}
-        << 0 << true << false << false << QStringList{"shot_7.jpg"};
+        << int(IQOutputFormat::Jpg) << true << false << false << QStringList{"shot_7.jpg"};
     QTest::newRow("png-same-names-and-animations")
         << (QStringList{"a/cat.png", "noise5.jpg", "b/cat.jpg", "a/anim.gif", "noise6.jpg", "b/anim.gif",
                         "photo.jpg"} + noisy)
-        << 1 << false << false << false << QStringList{"photo.png", "cat_1.png"};
-    QTest::newRow("avif-overwrite") << (noisy + QStringList{"still.avif", "scan.tif", "anim.gif"}) << 6 << false
-                                    << true << false << QStringList{"noise2.avif", "noise3_1.avif"};
+        << int(IQOutputFormat::Png) << false << false << false << QStringList{"photo.png", "cat_1.png"};
+    QTest::newRow("avif-overwrite")
+        << (noisy + QStringList{"still.avif", "scan.tif", "anim.gif"}) << int(IQOutputFormat::Avif) << false << true
+        << false << QStringList{"noise2.avif", "noise3_1.avif"};
     QTest::newRow("tif-with-pages-between") << QStringList{"noise7.jpg", "long.gif", "noise8.jpg", "scan.tif",
                                                            "noise1.jpg"}
-                                            << 3 << true << false << false << QStringList{};
+                                            << int(IQOutputFormat::Tif) << true << false << false << QStringList{};
     QTest::newRow("jpg-into-inputs") << QStringList{"noise1.jpg", "pic.png", "photo.jpg", "scan.tif", "noise2.jpg"}
-                                     << 0 << false << true << true << QStringList{};
+                                     << int(IQOutputFormat::Jpg) << false << true << true << QStringList{};
 }
 
 void TstConvertThread::inFlightSameResult()

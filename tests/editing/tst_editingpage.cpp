@@ -119,6 +119,7 @@ private slots:
     void refusedMovieClearsTheSource();
     void animationControlsWiredOnce();
     void previewFollowsSettings();
+    void alphaPicturePreviewKeepsItsAlpha();
     void throttledChangeRendersAtWindowEnd();
     void throttledChangeThenMultiImageIco();
     void exportDurationIsTheFilesDelay();
@@ -356,6 +357,43 @@ void tst_EditingPage::previewFollowsSettings()
     changed(&page, ConvertModule::Text);
     QVERIFY(page.image() != plain);
     QCOMPARE(page.image().size(), plain.size());
+}
+
+// A picture with alpha is also kept in the screen's form, turned and copied on a helper thread
+// of the preview while the page's thread renders the same change.
+void tst_EditingPage::alphaPicturePreviewKeepsItsAlpha()
+{
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(qRgba(255, 0, 0, 255));
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(20, 0, 20, 20, QColor(0, 0, 255, 128));
+    painter.end();
+    const QString file = path(QStringLiteral("alpha.png"));
+    QVERIFY(picture.save(file));
+
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.loadFiles({file}, 0);
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    QVERIFY(page.image().hasAlphaChannel());
+
+    s->resizeEnabled = true;
+    s->resizeMode = 0;
+    s->resizeWidth = 20;
+    changed(&page, ConvertModule::Resize);
+    const QImage resized = page.image().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(resized.size(), QSize(20, 10));
+    QCOMPARE(qAlpha(resized.pixel(2, 5)), 255);
+    QVERIFY(qAbs(qAlpha(resized.pixel(17, 5)) - 128) <= 2);
+
+    s->textEnabled = true;
+    s->text = QStringLiteral("T");
+    s->textColor = QColor(0, 255, 0);
+    changed(&page, ConvertModule::Text);
+    QVERIFY(page.image() != resized);
+    QCOMPARE(page.image().size(), QSize(20, 10));
 }
 
 void tst_EditingPage::throttledChangeRendersAtWindowEnd()

@@ -18,6 +18,7 @@
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQExportThread.h"
+#include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQSavingHelper.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PagedTiff.h"
@@ -285,13 +286,13 @@ void TstExportThread::currentFrame_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("readFormat");
-    QTest::newRow("jpg") << 0 << "out.jpg" << QByteArray("jpeg");
-    QTest::newRow("png") << 1 << "out.png" << QByteArray("png");
-    QTest::newRow("bmp") << 2 << "out.bmp" << QByteArray("bmp");
-    QTest::newRow("tif") << 3 << "out.tif" << QByteArray("tiff");
-    QTest::newRow("gif") << 4 << "out.gif" << QByteArray("gif");
-    QTest::newRow("webp") << 5 << "out.webp" << QByteArray("webp");
-    QTest::newRow("avif") << 6 << "out.avif" << QByteArray("avif");
+    QTest::newRow("jpg") << int(IQOutputFormat::Jpg) << "out.jpg" << QByteArray("jpeg");
+    QTest::newRow("png") << int(IQOutputFormat::Png) << "out.png" << QByteArray("png");
+    QTest::newRow("bmp") << int(IQOutputFormat::Bmp) << "out.bmp" << QByteArray("bmp");
+    QTest::newRow("tif") << int(IQOutputFormat::Tif) << "out.tif" << QByteArray("tiff");
+    QTest::newRow("gif") << int(IQOutputFormat::Gif) << "out.gif" << QByteArray("gif");
+    QTest::newRow("webp") << int(IQOutputFormat::Webp) << "out.webp" << QByteArray("webp");
+    QTest::newRow("avif") << int(IQOutputFormat::Avif) << "out.avif" << QByteArray("avif");
 }
 
 void TstExportThread::currentFrame()
@@ -325,11 +326,15 @@ void TstExportThread::qualityPerFormat_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("quality");
     QTest::addColumn<QStringList>("outputs");
-    QTest::newRow("frame-avif-uses-avifQuality") << 0 << 6 << 50 << QStringList{"out.avif"};
-    QTest::newRow("frame-jpg-uses-jpegQuality") << 0 << 0 << 30 << QStringList{"out.jpg"};
-    QTest::newRow("frame-webp-uses-webpQuality") << 0 << 5 << 40 << QStringList{"out.webp"};
+    QTest::newRow("frame-avif-uses-avifQuality")
+        << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Avif) << 50 << QStringList{"out.avif"};
+    QTest::newRow("frame-jpg-uses-jpegQuality")
+        << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Jpg) << 30 << QStringList{"out.jpg"};
+    QTest::newRow("frame-webp-uses-webpQuality")
+        << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Webp) << 40 << QStringList{"out.webp"};
     QTest::newRow("frames-avif-uses-avifQuality")
-        << 1 << 6 << 50 << QStringList{"out_1.avif", "out_2.avif", "out_3.avif"};
+        << int(IQExportThread::AllFrames) << int(IQOutputFormat::Avif) << 50
+        << QStringList{"out_1.avif", "out_2.avif", "out_3.avif"};
 }
 
 void TstExportThread::qualityPerFormat()
@@ -370,17 +375,23 @@ void TstExportThread::allFrames_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("outputs");
     QTest::addColumn<QList<int>>("saving");
-    QTest::newRow("still-one-file") << "still.png" << 1 << QStringList{"out_1.png"} << QList<int>{1};
-    QTest::newRow("gif-to-png") << "anim.gif" << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
-                                << QList<int>{1, 2, 3};
-    QTest::newRow("gif-to-one-frame-gifs") << "anim.gif" << 4 << QStringList{"out_1.gif", "out_2.gif", "out_3.gif"}
-                                           << QList<int>{1, 2, 3};
-    QTest::newRow("avifs-to-jpg") << "anim.avifs" << 0 << QStringList{"out_1.jpg", "out_2.jpg", "out_3.jpg"}
-                                  << QList<int>{1, 2, 3};
-    QTest::newRow("avifs-to-tif") << "anim.avifs" << 3 << QStringList{"out_1.tif", "out_2.tif", "out_3.tif"}
-                                  << QList<int>{1, 2, 3};
-    QTest::newRow("apng-to-png") << "moving.png" << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
-                                 << QList<int>{1, 2, 3};
+    QTest::newRow("still-one-file")
+        << "still.png" << int(IQOutputFormat::Png) << QStringList{"out_1.png"} << QList<int>{1};
+    QTest::newRow("gif-to-png")
+        << "anim.gif" << int(IQOutputFormat::Png) << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+        << QList<int>{1, 2, 3};
+    QTest::newRow("gif-to-one-frame-gifs")
+        << "anim.gif" << int(IQOutputFormat::Gif) << QStringList{"out_1.gif", "out_2.gif", "out_3.gif"}
+        << QList<int>{1, 2, 3};
+    QTest::newRow("avifs-to-jpg")
+        << "anim.avifs" << int(IQOutputFormat::Jpg) << QStringList{"out_1.jpg", "out_2.jpg", "out_3.jpg"}
+        << QList<int>{1, 2, 3};
+    QTest::newRow("avifs-to-tif")
+        << "anim.avifs" << int(IQOutputFormat::Tif) << QStringList{"out_1.tif", "out_2.tif", "out_3.tif"}
+        << QList<int>{1, 2, 3};
+    QTest::newRow("apng-to-png")
+        << "moving.png" << int(IQOutputFormat::Png) << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+        << QList<int>{1, 2, 3};
 }
 
 void TstExportThread::allFrames()
@@ -427,13 +438,13 @@ void TstExportThread::animation_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("frameCount");
-    QTest::newRow("gif-to-gif") << "anim.gif" << 4 << "out.gif" << 3;
-    QTest::newRow("gif-to-avifs") << "anim.gif" << 7 << "out.avifs" << 3;
-    QTest::newRow("avifs-to-gif") << "anim.avifs" << 4 << "out.gif" << 3;
-    QTest::newRow("avifs-to-avifs") << "anim.avifs" << 7 << "out.avifs" << 3;
-    QTest::newRow("apng-to-gif") << "moving.png" << 4 << "out.gif" << 3;
-    QTest::newRow("apng-to-avifs") << "moving.png" << 7 << "out.avifs" << 3;
-    QTest::newRow("still-to-gif") << "still.png" << 4 << "out.gif" << 1;
+    QTest::newRow("gif-to-gif") << "anim.gif" << int(IQOutputFormat::Gif) << "out.gif" << 3;
+    QTest::newRow("gif-to-avifs") << "anim.gif" << int(IQOutputFormat::Avifs) << "out.avifs" << 3;
+    QTest::newRow("avifs-to-gif") << "anim.avifs" << int(IQOutputFormat::Gif) << "out.gif" << 3;
+    QTest::newRow("avifs-to-avifs") << "anim.avifs" << int(IQOutputFormat::Avifs) << "out.avifs" << 3;
+    QTest::newRow("apng-to-gif") << "moving.png" << int(IQOutputFormat::Gif) << "out.gif" << 3;
+    QTest::newRow("apng-to-avifs") << "moving.png" << int(IQOutputFormat::Avifs) << "out.avifs" << 3;
+    QTest::newRow("still-to-gif") << "still.png" << int(IQOutputFormat::Gif) << "out.gif" << 1;
 }
 
 void TstExportThread::animation()
@@ -504,13 +515,14 @@ void TstExportThread::writesNothing_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("path");
-    QTest::newRow("animation-as-jpg") << 2 << 0 << "out.jpg";
-    QTest::newRow("animation-as-avif-still") << 2 << 6 << "out.avif";
-    QTest::newRow("animation-as-pdf") << 2 << 8 << "out.pdf";
-    QTest::newRow("frame-as-pdf") << 0 << 8 << "out.pdf";
-    QTest::newRow("frames-as-pdf") << 1 << 8 << "out_3.pdf";
-    QTest::newRow("unknown-mode") << 5 << 0 << "";
-    QTest::newRow("no-folder") << 0 << 0 << "<no folder>";
+    QTest::newRow("animation-as-jpg") << int(IQExportThread::Animation) << int(IQOutputFormat::Jpg) << "out.jpg";
+    QTest::newRow("animation-as-avif-still")
+        << int(IQExportThread::Animation) << int(IQOutputFormat::Avif) << "out.avif";
+    QTest::newRow("animation-as-pdf") << int(IQExportThread::Animation) << int(IQOutputFormat::Pdf) << "out.pdf";
+    QTest::newRow("frame-as-pdf") << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Pdf) << "out.pdf";
+    QTest::newRow("frames-as-pdf") << int(IQExportThread::AllFrames) << int(IQOutputFormat::Pdf) << "out_3.pdf";
+    QTest::newRow("unknown-mode") << 5 << int(IQOutputFormat::Jpg) << "";
+    QTest::newRow("no-folder") << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Jpg) << "<no folder>";
 }
 
 void TstExportThread::writesNothing()
@@ -559,8 +571,8 @@ void TstExportThread::fileCopiedWhenMade()
 void TstExportThread::mixedPages_data()
 {
     QTest::addColumn<int>("format");
-    QTest::newRow("gif") << 4;
-    QTest::newRow("avifs") << 7;
+    QTest::newRow("gif") << int(IQOutputFormat::Gif);
+    QTest::newRow("avifs") << int(IQOutputFormat::Avifs);
 }
 
 void TstExportThread::mixedPages()
@@ -600,13 +612,13 @@ void TstExportThread::cutShort_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("format");
     // pages.tif: the middle page is refused, the last one fine.
-    QTest::newRow("middle-page-gif") << "pages.tif" << 2 << 4;
-    QTest::newRow("middle-page-avifs") << "pages.tif" << 2 << 7;
-    QTest::newRow("middle-page-frames") << "pages.tif" << 1 << 1;
+    QTest::newRow("middle-page-gif") << "pages.tif" << int(IQExportThread::Animation) << int(IQOutputFormat::Gif);
+    QTest::newRow("middle-page-avifs") << "pages.tif" << int(IQExportThread::Animation) << int(IQOutputFormat::Avifs);
+    QTest::newRow("middle-page-frames") << "pages.tif" << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png);
     // broken.gif: the reader gives up before the last frame.
-    QTest::newRow("gif-gives-up-gif") << "broken.gif" << 2 << 4;
-    QTest::newRow("gif-gives-up-avifs") << "broken.gif" << 2 << 7;
-    QTest::newRow("gif-gives-up-frames") << "broken.gif" << 1 << 4;
+    QTest::newRow("gif-gives-up-gif") << "broken.gif" << int(IQExportThread::Animation) << int(IQOutputFormat::Gif);
+    QTest::newRow("gif-gives-up-avifs") << "broken.gif" << int(IQExportThread::Animation) << int(IQOutputFormat::Avifs);
+    QTest::newRow("gif-gives-up-frames") << "broken.gif" << int(IQExportThread::AllFrames) << int(IQOutputFormat::Gif);
 }
 
 void TstExportThread::cutShort()
@@ -713,12 +725,18 @@ void TstExportThread::applySettings_data()
     QTest::addColumn<bool>("apply");
     QTest::addColumn<QSize>("size");
     // The still is 64 x 48 with a white top-left quarter; a right turn makes it 48 x 64.
-    QTest::newRow("frame-applied") << 0 << 1 << true << QSize(48, 64);
-    QTest::newRow("frame-as-shown") << 0 << 1 << false << QSize(64, 48);
-    QTest::newRow("frames-applied") << 1 << 1 << true << QSize(48, 64);
-    QTest::newRow("frames-as-read") << 1 << 1 << false << QSize(64, 48);
-    QTest::newRow("animation-applied") << 2 << 4 << true << QSize(48, 64);
-    QTest::newRow("animation-as-read") << 2 << 4 << false << QSize(64, 48);
+    QTest::newRow("frame-applied")
+        << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Png) << true << QSize(48, 64);
+    QTest::newRow("frame-as-shown")
+        << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Png) << false << QSize(64, 48);
+    QTest::newRow("frames-applied")
+        << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png) << true << QSize(48, 64);
+    QTest::newRow("frames-as-read")
+        << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png) << false << QSize(64, 48);
+    QTest::newRow("animation-applied")
+        << int(IQExportThread::Animation) << int(IQOutputFormat::Gif) << true << QSize(48, 64);
+    QTest::newRow("animation-as-read")
+        << int(IQExportThread::Animation) << int(IQOutputFormat::Gif) << false << QSize(64, 48);
 }
 
 void TstExportThread::applySettings()
@@ -780,17 +798,22 @@ void TstExportThread::refusesUnsafe_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("link"); // a link named like the target, to a file outside
-    QTest::newRow("huge-screen-animation") << "screen" << 2 << 4 << "";
-    QTest::newRow("huge-screen-frames") << "screen" << 1 << 1 << "";
-    QTest::newRow("large-pages-gif") << "pages" << 2 << 4 << "";
-    QTest::newRow("large-pages-avifs") << "pages" << 2 << 7 << "";
-    QTest::newRow("large-pages-frames") << "pages" << 1 << 1 << "";
-    QTest::newRow("pipe-animation") << "pipe" << 2 << 4 << "";
-    QTest::newRow("pipe-frames") << "pipe" << 1 << 1 << "";
-    QTest::newRow("link-frame-png") << "anim.gif" << 0 << 1 << "out.png";
-    QTest::newRow("link-frame-gif") << "anim.gif" << 0 << 4 << "out.gif";
-    QTest::newRow("link-animation-gif") << "anim.gif" << 2 << 4 << "out.gif";
-    QTest::newRow("link-animation-avifs") << "anim.gif" << 2 << 7 << "out.avifs";
+    QTest::newRow("huge-screen-animation")
+        << "screen" << int(IQExportThread::Animation) << int(IQOutputFormat::Gif) << "";
+    QTest::newRow("huge-screen-frames") << "screen" << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png) << "";
+    QTest::newRow("large-pages-gif") << "pages" << int(IQExportThread::Animation) << int(IQOutputFormat::Gif) << "";
+    QTest::newRow("large-pages-avifs") << "pages" << int(IQExportThread::Animation) << int(IQOutputFormat::Avifs) << "";
+    QTest::newRow("large-pages-frames") << "pages" << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png) << "";
+    QTest::newRow("pipe-animation") << "pipe" << int(IQExportThread::Animation) << int(IQOutputFormat::Gif) << "";
+    QTest::newRow("pipe-frames") << "pipe" << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png) << "";
+    QTest::newRow("link-frame-png")
+        << "anim.gif" << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Png) << "out.png";
+    QTest::newRow("link-frame-gif")
+        << "anim.gif" << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Gif) << "out.gif";
+    QTest::newRow("link-animation-gif")
+        << "anim.gif" << int(IQExportThread::Animation) << int(IQOutputFormat::Gif) << "out.gif";
+    QTest::newRow("link-animation-avifs")
+        << "anim.gif" << int(IQExportThread::Animation) << int(IQOutputFormat::Avifs) << "out.avifs";
 }
 
 void TstExportThread::refusesUnsafe()

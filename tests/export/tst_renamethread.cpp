@@ -120,66 +120,68 @@ void TstRenameThread::names_data()
 
     QTest::newRow("prefix-in-own-folders")
         << QStringList{"one/a.jpg", "two/b.png"} << QStringList{"one/a.jpg", "two/b.png"} << "" << "x-" << "" << 1
-        << 0 << QStringList{"one/x-a_1.jpg", "two/x-b_2.png"} << QStringList{"one/x-a_1.jpg", "two/x-b_2.png"};
+        << int(RenameInPlace) << QStringList{"one/x-a_1.jpg", "two/x-b_2.png"}
+        << QStringList{"one/x-a_1.jpg", "two/x-b_2.png"};
     QTest::newRow("new-name-keeps-suffixes")
         << QStringList{"a.jpg", "b.png", "c.gif"} << QStringList{"a.jpg", "b.png", "c.gif"} << "trip" << "" << ""
-        << 10 << 0 << QStringList{"trip_10.jpg", "trip_11.png", "trip_12.gif"}
+        << 10 << int(RenameInPlace) << QStringList{"trip_10.jpg", "trip_11.png", "trip_12.gif"}
         << QStringList{"trip_10.jpg", "trip_11.png", "trip_12.gif"};
     QTest::newRow("prefix-suffix-and-new-name")
-        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "Trip" << "a_" << "_b" << 7 << 0
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "Trip" << "a_" << "_b" << 7 << int(RenameInPlace)
         << QStringList{"a_Trip_b_7.jpg"} << QStringList{"a_Trip_b_7.jpg"};
     QTest::newRow("rename-beside-taken-name")
-        << QStringList{"a.jpg", "trip_1.jpg"} << QStringList{"a.jpg"} << "trip" << "" << "" << 1 << 0
+        << QStringList{"a.jpg", "trip_1.jpg"} << QStringList{"a.jpg"} << "trip" << "" << "" << 1 << int(RenameInPlace)
         << QStringList{"trip_1_1.jpg"} << QStringList{"trip_1.jpg", "trip_1_1.jpg"};
     QTest::newRow("copy-beside-taken-name")
-        << QStringList{"a.jpg", "out/trip_10.jpg"} << QStringList{"a.jpg"} << "trip" << "" << "" << 10 << 1
-        << QStringList{"out/trip_10_1.jpg"} << QStringList{"a.jpg", "out/trip_10.jpg", "out/trip_10_1.jpg"};
+        << QStringList{"a.jpg", "out/trip_10.jpg"} << QStringList{"a.jpg"} << "trip" << "" << "" << 10
+        << int(CopyToFolder) << QStringList{"out/trip_10_1.jpg"}
+        << QStringList{"a.jpg", "out/trip_10.jpg", "out/trip_10_1.jpg"};
     QTest::newRow("copy-keeps-sources")
-        << QStringList{"a.jpg", "b.png"} << QStringList{"a.jpg", "b.png"} << "" << "" << "-s" << 1 << 1
+        << QStringList{"a.jpg", "b.png"} << QStringList{"a.jpg", "b.png"} << "" << "" << "-s" << 1 << int(CopyToFolder)
         << QStringList{"out/a-s_1.jpg", "out/b-s_2.png"}
         << QStringList{"a.jpg", "b.png", "out/a-s_1.jpg", "out/b-s_2.png"};
     // Names that differ only in case are different files here: the rename must happen.
     QTest::newRow("case-only-rename")
-        << QStringList{"A_1.JPG"} << QStringList{"A_1.JPG"} << "a" << "" << "" << 1 << 0 << QStringList{"a_1.JPG"}
-        << QStringList{"a_1.JPG"};
+        << QStringList{"A_1.JPG"} << QStringList{"A_1.JPG"} << "a" << "" << "" << 1 << int(RenameInPlace)
+        << QStringList{"a_1.JPG"} << QStringList{"a_1.JPG"};
     QTest::newRow("case-only-copy")
-        << QStringList{"out/Beach_5.jpg"} << QStringList{"out/Beach_5.jpg"} << "beach" << "" << "" << 5 << 1
-        << QStringList{"out/beach_5.jpg"} << QStringList{"out/Beach_5.jpg", "out/beach_5.jpg"};
+        << QStringList{"out/Beach_5.jpg"} << QStringList{"out/Beach_5.jpg"} << "beach" << "" << "" << 5
+        << int(CopyToFolder) << QStringList{"out/beach_5.jpg"} << QStringList{"out/Beach_5.jpg", "out/beach_5.jpg"};
     QTest::newRow("same-name-gets-number")
-        << QStringList{"a_1.jpg"} << QStringList{"a_1.jpg"} << "a" << "" << "" << 1 << 0 << QStringList{"a_1_1.jpg"}
-        << QStringList{"a_1_1.jpg"};
+        << QStringList{"a_1.jpg"} << QStringList{"a_1.jpg"} << "a" << "" << "" << 1 << int(RenameInPlace)
+        << QStringList{"a_1_1.jpg"} << QStringList{"a_1_1.jpg"};
     QTest::newRow("only-last-dot-splits")
-        << QStringList{"my.photo.jpeg"} << QStringList{"my.photo.jpeg"} << "" << "" << "" << 3 << 0
+        << QStringList{"my.photo.jpeg"} << QStringList{"my.photo.jpeg"} << "" << "" << "" << 3 << int(RenameInPlace)
         << QStringList{"my.photo_3.jpeg"} << QStringList{"my.photo_3.jpeg"};
     // A "/" from the fields is written as "_": every name stays a single name in its folder.
     QTest::newRow("new-name-climbs")
-        << QStringList{"in/a.jpg"} << QStringList{"in/a.jpg"} << "../esc" << "" << "" << 1 << 0
+        << QStringList{"in/a.jpg"} << QStringList{"in/a.jpg"} << "../esc" << "" << "" << 1 << int(RenameInPlace)
         << QStringList{"in/_._esc_1.jpg"} << QStringList{"in/_._esc_1.jpg"};
     QTest::newRow("new-name-into-sub-folder")
-        << QStringList{"a.jpg", "sub/keep.txt"} << QStringList{"a.jpg"} << "sub/x" << "" << "" << 1 << 0
-        << QStringList{"sub_x_1.jpg"} << QStringList{"sub/keep.txt", "sub_x_1.jpg"};
+        << QStringList{"a.jpg", "sub/keep.txt"} << QStringList{"a.jpg"} << "sub/x" << "" << "" << 1
+        << int(RenameInPlace) << QStringList{"sub_x_1.jpg"} << QStringList{"sub/keep.txt", "sub_x_1.jpg"};
     QTest::newRow("prefix-climbs-two")
-        << QStringList{"in/deep/a.jpg"} << QStringList{"in/deep/a.jpg"} << "" << "../../" << "" << 1 << 0
-        << QStringList{"in/deep/_._.._a_1.jpg"} << QStringList{"in/deep/_._.._a_1.jpg"};
+        << QStringList{"in/deep/a.jpg"} << QStringList{"in/deep/a.jpg"} << "" << "../../" << "" << 1
+        << int(RenameInPlace) << QStringList{"in/deep/_._.._a_1.jpg"} << QStringList{"in/deep/_._.._a_1.jpg"};
     QTest::newRow("copy-prefix-and-suffix-climb")
-        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "../" << "/.." << 1 << 1
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "../" << "/.." << 1 << int(CopyToFolder)
         << QStringList{"out/_._a_.._1.jpg"} << QStringList{"a.jpg", "out/_._a_.._1.jpg"};
     // A leading dot from the fields would hide the result; a hidden file keeps its own name.
     QTest::newRow("new-name-dot")
-        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "." << "" << "" << 1 << 0 << QStringList{"__1.jpg"}
-        << QStringList{"__1.jpg"};
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "." << "" << "" << 1 << int(RenameInPlace)
+        << QStringList{"__1.jpg"} << QStringList{"__1.jpg"};
     QTest::newRow("copy-new-name-dot-dot")
-        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << ".." << "" << "" << 1 << 1 << QStringList{"out/_._1.jpg"}
-        << QStringList{"a.jpg", "out/_._1.jpg"};
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << ".." << "" << "" << 1 << int(CopyToFolder)
+        << QStringList{"out/_._1.jpg"} << QStringList{"a.jpg", "out/_._1.jpg"};
     QTest::newRow("prefix-dot")
-        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "." << "" << 1 << 0 << QStringList{"_a_1.jpg"}
-        << QStringList{"_a_1.jpg"};
+        << QStringList{"a.jpg"} << QStringList{"a.jpg"} << "" << "." << "" << 1 << int(RenameInPlace)
+        << QStringList{"_a_1.jpg"} << QStringList{"_a_1.jpg"};
     QTest::newRow("hidden-source-keeps-its-name")
-        << QStringList{".a.jpg"} << QStringList{".a.jpg"} << "" << "" << "-s" << 1 << 0 << QStringList{".a-s_1.jpg"}
-        << QStringList{".a-s_1.jpg"};
+        << QStringList{".a.jpg"} << QStringList{".a.jpg"} << "" << "" << "-s" << 1 << int(RenameInPlace)
+        << QStringList{".a-s_1.jpg"} << QStringList{".a-s_1.jpg"};
     QTest::newRow("hidden-source-new-name-dot")
-        << QStringList{".a.jpg"} << QStringList{".a.jpg"} << "." << "" << "" << 1 << 0 << QStringList{"__1.jpg"}
-        << QStringList{"__1.jpg"};
+        << QStringList{".a.jpg"} << QStringList{".a.jpg"} << "." << "" << "" << 1 << int(RenameInPlace)
+        << QStringList{"__1.jpg"} << QStringList{"__1.jpg"};
 }
 
 void TstRenameThread::names()
@@ -231,13 +233,13 @@ void TstRenameThread::failuresKeepNumbering_data()
     QTest::addColumn<QString>("outputFolder"); // relative; "<empty>" for an empty string
     QTest::addColumn<QList<bool>>("success");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("rename-missing-file") << 0 << "" << QList<bool>{true, false, true}
+    QTest::newRow("rename-missing-file") << int(RenameInPlace) << "" << QList<bool>{true, false, true}
                                          << QStringList{"n_1.jpg", "n_3.jpg"};
-    QTest::newRow("copy-missing-file") << 1 << "out" << QList<bool>{true, false, true}
+    QTest::newRow("copy-missing-file") << int(CopyToFolder) << "out" << QList<bool>{true, false, true}
                                        << QStringList{"a.jpg", "c.jpg", "out/n_1.jpg", "out/n_3.jpg"};
-    QTest::newRow("copy-missing-folder") << 1 << "gone" << QList<bool>{false, false, false}
+    QTest::newRow("copy-missing-folder") << int(CopyToFolder) << "gone" << QList<bool>{false, false, false}
                                          << QStringList{"a.jpg", "c.jpg"};
-    QTest::newRow("copy-empty-folder") << 1 << "<empty>" << QList<bool>{false, false, false}
+    QTest::newRow("copy-empty-folder") << int(CopyToFolder) << "<empty>" << QList<bool>{false, false, false}
                                        << QStringList{"a.jpg", "c.jpg"};
 }
 
@@ -272,11 +274,11 @@ void TstRenameThread::unsafeEntries_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("entry"); // what stands under the first file's new name
-    for (int mode : {0, 1})
+    for (int mode : {RenameInPlace, CopyToFolder})
         for (const char *entry : {"link", "dangling", "dir"})
-            QTest::addRow("%s-beside-%s", mode ? "copy" : "rename", entry) << mode << QString(entry);
-    QTest::newRow("copy-pipe-source") << 1 << "pipe";
-    QTest::newRow("rename-pipe-source") << 0 << "pipe";
+            QTest::addRow("%s-beside-%s", mode == RenameInPlace ? "rename" : "copy", entry) << mode << QString(entry);
+    QTest::newRow("copy-pipe-source") << int(CopyToFolder) << "pipe";
+    QTest::newRow("rename-pipe-source") << int(RenameInPlace) << "pipe";
 }
 
 void TstRenameThread::unsafeEntries()
@@ -293,7 +295,7 @@ void TstRenameThread::unsafeEntries()
     QString first = root.filePath("a.jpg");
     QVERIFY(writeFile(first, "a"));
     QVERIFY(writeFile(root.filePath("b.jpg"), "b"));
-    const QString taken = (mode ? root.filePath("out") : dir.path()) + "/n_1.jpg";
+    const QString taken = (mode == RenameInPlace ? dir.path() : root.filePath("out")) + "/n_1.jpg";
     if (entry == "link")
         QVERIFY(QFile::link(pointee, taken));
     else if (entry == "dangling")

@@ -6,13 +6,13 @@
 #include "../common/DngWriter.h"
 #include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,13 +54,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-bool runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace
@@ -117,7 +110,7 @@ class TestImageFile : public QObject
             QStringList args{"-s", "10", "--min", "30", "--max", "40", a};
             if (fixture == "avif-seq")
                 args << b;
-            return runTool("avifenc", args << "-o" << p);
+            return tqtest::runPeerTool("avifenc", args << "-o" << p);
         }
         if (fixture == "dng")
             return writeBytes(p, tqtest::writeDng({picture(40, 30), {}, false, 1}));

@@ -10,7 +10,10 @@
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FifoWatchdog.h"
 
+#include "OpenCounter.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +37,7 @@ private slots:
         QVERIFY(tqtest::makeFifo(path("pipe.jpg")));
         QVERIFY(QFile::link(path("pipe.jpg"), path("link-to-pipe.jpg")));
         QVERIFY(QDir().mkpath(path("folder.jpg")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("link-to-zero.jpg")));
     }
 
     void opensOnlyRegularFiles_data()
@@ -47,17 +51,30 @@ private slots:
         QTest::newRow("link-to-fifo") << path("link-to-pipe.jpg") << false << true;
         QTest::newRow("folder") << path("folder.jpg") << false << true;
         QTest::newRow("device") << QStringLiteral("/dev/null") << false << true;
+        QTest::newRow("device-zero") << QStringLiteral("/dev/zero") << false << true;
+        QTest::newRow("terminal") << QStringLiteral("/dev/tty") << false << true;
+        QTest::newRow("link-to-device") << path("link-to-zero.jpg") << false << true;
         QTest::newRow("missing") << path("absent.jpg") << false << false;
     }
+    // Anything but a regular file is refused before it is opened at all: opening a device may do
+    // something of its own (a terminal may become the controlling one).
     void opensOnlyRegularFiles()
     {
         QFETCH(QString, file);
         QFETCH(bool, opens);
         QFETCH(bool, otherThanFile);
+        if (file.startsWith(QLatin1String("/dev/")) && !QFileInfo::exists(file))
+            QSKIP("no such device here");
         tqtest::FifoWatchdog watchdog;
         watchdog.watchFifo(path("pipe.jpg"));
         IQRegularFile regular(file);
-        QCOMPARE(regular.open(), opens);
+        const QByteArray name = QFile::encodeName(file);
+        tqtest::countOpensOf(name.constData());
+        const bool opened = regular.open();
+        const int counted = tqtest::opensCounted();
+        tqtest::countOpensOf(nullptr);
+        QCOMPARE(opened, opens);
+        QCOMPARE(counted, opens ? 1 : 0);
         QCOMPARE(IQRegularFile::isOtherThanFile(file), otherThanFile);
         QCOMPARE(regular.fileName(), file);
         if (opens) {

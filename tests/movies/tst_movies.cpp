@@ -9,11 +9,11 @@
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QMetaType>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,17 +29,6 @@ QImage solid(int side, QRgb color)
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(color);
     return image;
-}
-
-bool run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << program << args << p.readAllStandardError();
-        return false;
-    }
-    return true;
 }
 
 int maxChannelDiff(QRgb a, QRgb b)
@@ -180,14 +169,14 @@ void TestMovies::animations()
         QStringList args;
         for (int i = 0; i < frames.size(); ++i)
             args << QStringLiteral("-delay") << QString::number(delays[i] == 100 ? 0 : delays[i] / 10) << frames[i];
-        QVERIFY(run(QStringLiteral("/usr/bin/convert"), args << QStringLiteral("-loop") << QStringLiteral("0") << path));
+        QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"), args << QStringLiteral("-loop") << QStringLiteral("0") << path));
     } else if (kind == QLatin1String("webp")) {
         if (QStandardPaths::findExecutable(QStringLiteral("img2webp")).isEmpty())
             QSKIP("img2webp (package webp) is not installed");
         QStringList args;
         for (int i = 0; i < frames.size(); ++i)
             args << QStringLiteral("-d") << QString::number(delays[i]) << frames[i];
-        QVERIFY(run(QStringLiteral("img2webp"), args << QStringLiteral("-o") << path));
+        QVERIFY(tqtest::runPeerTool(QStringLiteral("img2webp"), args << QStringLiteral("-o") << path));
     } else if (kind == QLatin1String("png")) {
         QList<tqtest::ApngFrame> list;
         for (int i = 0; i < frames.size(); ++i)
@@ -201,7 +190,7 @@ void TestMovies::animations()
         QStringList args = {QStringLiteral("--timescale"), QStringLiteral("1000")};
         for (int i = 0; i < frames.size(); ++i)
             args << QStringLiteral("--duration") << QString::number(delays[i]) << frames[i];
-        QVERIFY(run(QStringLiteral("avifenc"), args << path));
+        QVERIFY(tqtest::runPeerTool(QStringLiteral("avifenc"), args << path));
     }
 
     QStdMovie movie;
@@ -367,7 +356,7 @@ void TestMovies::secondLoadReplacesTheFirst()
     // Each movie holds its file open; a load forgets what the one before opened (the sanitizer
     // build sees a leak), and a failed one leaves the movie invalid.
     const QString gif = dir.filePath(QStringLiteral("two.gif"));
-    QVERIFY(run(QStringLiteral("/usr/bin/convert"),
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
                 {dir.filePath(QStringLiteral("f0.png")), dir.filePath(QStringLiteral("f1.png")), gif}));
     const QString missing = dir.filePath(QStringLiteral("missing"));
 
@@ -415,7 +404,7 @@ void TestMovies::copiesOwnTheirObjects()
     checkCopiesOwnTheirObjects(heic);
 
     const QString gif = dir.filePath(QStringLiteral("copy.gif"));
-    QVERIFY(run(QStringLiteral("/usr/bin/convert"),
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
                 {dir.filePath(QStringLiteral("f0.png")), dir.filePath(QStringLiteral("f1.png")), gif}));
     QStdMovie std;
     std.load(gif, "gif");

@@ -2,8 +2,6 @@
 // Shared by the worker tests: fixture tools and a watch on pixmaps made off the GUI thread.
 #include <QCoreApplication>
 #include <QImage>
-#include <QProcess>
-#include <QStringList>
 #include <QThread>
 #include <QtDebug>
 
@@ -12,17 +10,6 @@ inline QImage solidImage(int width, int height, QRgb color)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(color);
     return image;
-}
-
-inline bool runTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << program << args << p.readAllStandardError();
-        return false;
-    }
-    return true;
 }
 
 #ifdef TQ_PIXMAP_PROBE

@@ -31,6 +31,7 @@
 #include "../model/exiffixture.h"
 #include "WorkerTestSupport.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 namespace {
 
@@ -171,15 +172,15 @@ void TestReadThread::initTestCase()
                       {solidImage(16, 16, qRgb(255, 0, 0)), solidImage(32, 32, qRgb(0, 255, 0)),
                        solidImage(64, 64, qRgb(0, 0, 255))},
                       {osType("icp4"), osType("icp5"), osType("icp6")}));
-    QVERIFY(runTool(QStringLiteral("/usr/bin/convert"), {frames[0], path(QStringLiteral("one.gif"))}));
-    QVERIFY(runTool(QStringLiteral("/usr/bin/convert"),
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"), {frames[0], path(QStringLiteral("one.gif"))}));
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
                     {QStringLiteral("-delay"), QStringLiteral("10"), frames[0], frames[1], frames[2],
                      QStringLiteral("-loop"), QStringLiteral("0"), path(QStringLiteral("three.gif"))}));
     if (!QStandardPaths::findExecutable(QStringLiteral("img2webp")).isEmpty()) {
-        QVERIFY(runTool(QStringLiteral("img2webp"), {QStringLiteral("-d"), QStringLiteral("100"), frames[0], frames[1],
+        QVERIFY(tqtest::runPeerTool(QStringLiteral("img2webp"), {QStringLiteral("-d"), QStringLiteral("100"), frames[0], frames[1],
                                                      frames[2], QStringLiteral("-o"), path(QStringLiteral("anim.webp"))}));
     }
-    QVERIFY(runTool(QStringLiteral("avifenc"),
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("avifenc"),
                     {QStringLiteral("--timescale"), QStringLiteral("1000"), QStringLiteral("--duration"),
                      QStringLiteral("100"), frames[0], frames[1], frames[2], path(QStringLiteral("anim.avifs"))}));
     QVERIFY(QFile::copy(path(QStringLiteral("anim.avifs")), path(QStringLiteral("anim-named.png"))));

@@ -39,7 +39,7 @@ QRect opaqueBounds(const QImage &tile)
     return r;
 }
 
-class BlockingRunnable : public QRunnable
+class BlockingRunnable : public IQThreadHandOver::PooledRunnable
 {
 public:
     explicit BlockingRunnable(QSemaphore *started, QSemaphore *release) : started(started), release(release) {}
@@ -48,7 +48,7 @@ public:
         IQThreadHandOver::runnableStarted(this);
         started->release();
         release->acquire();
-        IQThreadHandOver::runnableEnded();
+        IQThreadHandOver::runnableEnded(this);
     }
 
 private:
@@ -64,7 +64,7 @@ bool occupyPool(QThreadPool &pool, QSemaphore &started, QSemaphore &release)
 }
 
 // Counts its runs and its deletion.
-class CountingRunnable : public QRunnable
+class CountingRunnable : public IQThreadHandOver::PooledRunnable
 {
 public:
     CountingRunnable(int *runs, int *deletions) : runs(runs), deletions(deletions) {}
@@ -73,7 +73,7 @@ public:
     {
         IQThreadHandOver::runnableStarted(this);
         ++*runs;
-        IQThreadHandOver::runnableEnded();
+        IQThreadHandOver::runnableEnded(this);
     }
 
 private:
@@ -288,7 +288,7 @@ void TestThumbnails::queuedRunnableIsThePools()
     QSemaphore started;
     QSemaphore release;
     QVERIFY(occupyPool(single, started, release));
-    auto queue = [&](QRunnable *runnable) {
+    auto queue = [&](IQThreadHandOver::PooledRunnable *runnable) {
         if (handedOver)
             IQThreadHandOver::start(single, runnable);
         else

@@ -1,5 +1,6 @@
 #include "core/codecs/avif/QAVIFHandler.h"
 
+#include "core/CoreLogging.h"
 #include "core/IQThreadHandOver.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -119,7 +121,11 @@ bool runOnBandPool(const std::vector<std::function<bool()>> &jobs)
             try {
                 if (!job())
                     shared->ok = false;
+            } catch (const std::exception &e) {
+                qCWarning(lcCore) << "an AVIF band failed:" << e.what();
+                shared->ok = false;
             } catch (...) {
+                qCWarning(lcCore) << "an AVIF band failed";
                 shared->ok = false;
             }
             shared->done.release();
@@ -305,7 +311,11 @@ bool QAVIFHandler::ensureParsed() const
     if (m_state == State::NotParsed) {
         try {
             const_cast<QAVIFHandler *>(this)->parse();
+        } catch (const std::exception &e) {
+            qCWarning(lcCore) << "the AVIF file could not be parsed:" << e.what();
+            const_cast<QAVIFHandler *>(this)->m_state = State::Failed;
         } catch (...) {
+            qCWarning(lcCore) << "the AVIF file could not be parsed";
             const_cast<QAVIFHandler *>(this)->m_state = State::Failed;
         }
     }
@@ -561,7 +571,11 @@ bool QAVIFHandler::read(QImage *image)
             return false;
         *image = std::move(img);
         return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcCore) << "an AVIF frame could not be read:" << e.what();
+        return false;
     } catch (...) {
+        qCWarning(lcCore) << "an AVIF frame could not be read";
         return false;
     }
 }
@@ -589,7 +603,11 @@ bool QAVIFHandler::write(const QImage &source)
             ok = device()->write(reinterpret_cast<const char *>(output.data), qint64(output.size)) == qint64(output.size);
         avifRWDataFree(&output);
         return ok;
+    } catch (const std::exception &e) {
+        qCWarning(lcCore) << "the AVIF image could not be written:" << e.what();
+        return false;
     } catch (...) {
+        qCWarning(lcCore) << "the AVIF image could not be written";
         return false;
     }
 }
