@@ -10,6 +10,7 @@
 #include "core/model/IQRegularFile.h"
 #include "core/model/IQSupportedFiles.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 #include "tests/common/PlainSettings.h"
 #include "tests/common/TestFiles.h"
 
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -56,36 +56,8 @@ QImage photoLike(int w, int h, QImage::Format format, bool alpha)
     return img;
 }
 
-double psnr(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 0.0;
-    const QImage x = a.convertToFormat(QImage::Format_RGBA8888);
-    const QImage y = b.convertToFormat(QImage::Format_RGBA8888);
-    double sum = 0;
-    for (int r = 0; r < x.height(); ++r) {
-        const uchar *p = x.constScanLine(r);
-        const uchar *q = y.constScanLine(r);
-        for (int c = 0; c < x.width() * 4; ++c)
-            sum += double(p[c] - q[c]) * (p[c] - q[c]);
-    }
-    const double mse = sum / (double(x.width()) * x.height() * 4);
-    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-bool run(const QString &program, const QStringList &args)
-{
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, args);
-    if (!proc.waitForFinished(120000))
-        return false;
-    if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
-        qWarning().noquote() << program << args.join(' ') << "failed:" << proc.readAll();
-        return false;
-    }
-    return true;
-}
+using tqtest::psnr;
+using tqtest::run;
 
 // heif-convert's pictures of a file, one per top-level picture in file order.
 QList<QImage> peerPictures(const QString &heif, int count)
@@ -290,14 +262,8 @@ void tst_heif::initTestCase()
 
 void tst_heif::cleanupTestCase()
 {
-    // The small files made here seed the fuzz target (scripts/fuzz.sh).
-    const QByteArray seedRoot = qgetenv("TQ_FUZZ_SEEDS");
-    if (seedRoot.isEmpty())
-        return;
-    QDir dir(QString::fromLocal8Bit(seedRoot) + "/fuzz_heif");
-    dir.mkpath(".");
-    for (const QString &file : std::as_const(m_seeds))
-        QFile::copy(file, dir.filePath(QFileInfo(file).fileName()));
+    // The small files made here seed the fuzz target.
+    tqtest::copyFuzzSeeds(QStringLiteral("fuzz_heif"), m_seeds);
 }
 
 void tst_heif::readMatchesPeerDecoder_data()

@@ -2,6 +2,7 @@
 
 #include "core/IQThreadHandOver.h"
 #include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFLimits.h"
@@ -13,10 +14,10 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTransform>
-#include <QtEndian>
 
 #include <avif/avif.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -213,25 +214,8 @@ QAVIFHandler::~QAVIFHandler()
 
 bool QAVIFHandler::canRead(QIODevice *device)
 {
-    if (!device)
-        return false;
-    const QByteArray head = device->peek(8);
-    if (head.size() < 8 || head.mid(4, 4) != "ftyp")
-        return false;
-    const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
-    // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
-    if (boxSize < 16 || boxSize > QAVIFLimits::maxFtypBytes)
-        return false;
-    const QByteArray box = device->peek(boxSize);
-    if (box.size() < int(boxSize))
-        return false;
-    if (isBrand(box.constData() + 8))
-        return true;
-    for (quint32 off = 16; off + 4 <= boxSize; off += 4) {
-        if (isBrand(box.constData() + off))
-            return true;
-    }
-    return false;
+    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QAVIFLimits::maxFtypBytes);
+    return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isBrand(b.constData()); });
 }
 
 bool QAVIFHandler::canRead() const
@@ -300,23 +284,8 @@ bool QAVIFHandler::parse()
     if (!dev || !canRead(dev))
         return false;
 
-    if (!dev->isSequential()) {
-        const qint64 left = dev->size() - dev->pos();
-        if (left <= 0 || left > QAVIFLimits::maxFileBytes)
-            return false;
-        m_data = dev->readAll();
-    } else {
-        // Sequential devices give no size: read in pieces up to the limit.
-        while (!dev->atEnd() || dev->bytesAvailable() > 0) {
-            const QByteArray part = dev->read(QAVIFLimits::sequentialReadChunk);
-            if (part.isEmpty())
-                break;
-            if (m_data.size() + part.size() > QAVIFLimits::maxFileBytes)
-                return false;
-            m_data += part;
-        }
-    }
-    if (m_data.isEmpty())
+    if (!QIsoMediaFile::readAll(dev, QAVIFLimits::maxFileBytes, QAVIFLimits::sequentialReadChunk, &m_data)
+        || m_data.isEmpty())
         return false;
 
     const int tiles = QAVIFBoxes::gridTileCount(m_data);

@@ -2,6 +2,7 @@
 
 #include "core/CoreLogging.h"
 #include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/heif/QHEIFLimits.h"
 
 #include <QColorSpace>
@@ -173,28 +174,11 @@ QHEIFHandler::~QHEIFHandler()
 
 bool QHEIFHandler::canRead(QIODevice *device)
 {
-    if (!device)
+    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QHEIFLimits::maxFtypBytes);
+    // An AVIF lists mif1 too: it is the AVIF reader's.
+    if (std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isAvifBrand(b.constData()); }))
         return false;
-    const QByteArray head = device->peek(8);
-    if (head.size() < 8 || head.mid(4, 4) != "ftyp")
-        return false;
-    const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
-    // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
-    if (boxSize < 16 || boxSize > QHEIFLimits::maxFtypBytes)
-        return false;
-    const QByteArray box = device->peek(boxSize);
-    if (box.size() < int(boxSize))
-        return false;
-    bool heif = isHeifBrand(box.constData() + 8);
-    if (isAvifBrand(box.constData() + 8))
-        return false;
-    for (quint32 off = 16; off + 4 <= boxSize; off += 4) {
-        // An AVIF lists mif1 too: it is the AVIF reader's.
-        if (isAvifBrand(box.constData() + off))
-            return false;
-        heif = heif || isHeifBrand(box.constData() + off);
-    }
-    return heif;
+    return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isHeifBrand(b.constData()); });
 }
 
 bool QHEIFHandler::canRead() const
@@ -230,32 +214,6 @@ bool QHEIFHandler::ensureParsed() const
     return m_state == State::Parsed;
 }
 
-bool QHEIFHandler::readData()
-{
-    QIODevice *dev = device();
-    if (!dev->isSequential()) {
-        const qint64 left = dev->size() - dev->pos();
-        if (left > QHEIFLimits::maxFileBytes) {
-            refuse(QStringLiteral("the file is larger than %1 bytes").arg(QHEIFLimits::maxFileBytes));
-            return false;
-        }
-        m_data = dev->read(left);
-    } else {
-        // Sequential devices give no size: read in pieces up to the limit.
-        while (!dev->atEnd() || dev->bytesAvailable() > 0) {
-            const QByteArray part = dev->read(QHEIFLimits::sequentialReadChunk);
-            if (part.isEmpty())
-                break;
-            if (m_data.size() + part.size() > QHEIFLimits::maxFileBytes) {
-                refuse(QStringLiteral("the stream is longer than %1 bytes").arg(QHEIFLimits::maxFileBytes));
-                return false;
-            }
-            m_data += part;
-        }
-    }
-    return true;
-}
-
 bool QHEIFHandler::parse()
 {
     m_state = State::Failed;
@@ -267,8 +225,10 @@ bool QHEIFHandler::parse()
         refuse(QStringLiteral("no HEIF brand in a leading ftyp box"));
         return false;
     }
-    if (!readData())
+    if (!QIsoMediaFile::readAll(device(), QHEIFLimits::maxFileBytes, QHEIFLimits::sequentialReadChunk, &m_data)) {
+        refuse(QStringLiteral("the file is larger than %1 bytes").arg(QHEIFLimits::maxFileBytes));
         return false;
+    }
 
     initLibheif();
     m_context.reset(heif_context_alloc());

@@ -52,7 +52,6 @@ private:
 
     bool ensureParsed() const;
     bool parse();
-    bool readData();
     int nextIndex() const { return m_pending ? m_current : m_current + 1; }
     heif_image_handle *handle(int index) const;
     QImage::Format outputFormat(int index) const;
