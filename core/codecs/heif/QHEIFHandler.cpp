@@ -35,8 +35,8 @@ struct OptionsDeleter {
     void operator()(heif_decoding_options *options) const { heif_decoding_options_free(options); }
 };
 
-// libheif registers its decoders once per process; the count it keeps is never given back, so the
-// decoders stay for every reader until the process ends.
+// libheif registers its decoders once per process and keeps them for every reader: no deinit
+// follows, as another reader may start at any time.
 void initLibheif()
 {
     static std::once_flag once;
@@ -256,8 +256,13 @@ bool QHEIFHandler::parse()
     heif_item_id primary = 0;
     if (heif_context_get_primary_image_ID(m_context.get(), &primary).code == heif_error_Ok) {
         const auto at = std::find(ids.begin(), ids.end(), primary);
-        if (at != ids.end())
+        if (at != ids.end()) {
             std::rotate(ids.begin(), at, at + 1);
+        } else if (!ids.empty() && heif_context_is_top_level_image_ID(m_context.get(), primary)) {
+            // Listed past the cap: the primary picture still comes first.
+            ids.pop_back();
+            ids.insert(ids.begin(), primary);
+        }
     }
     if (ids.empty()) {
         refuse(QStringLiteral("the file lists no picture"));
