@@ -636,12 +636,9 @@ void tst_heif::batchWritesEveryFormat()
     IQConvertThread thread;
     thread.files = {in.filePath(QStringLiteral("one.heic")), in.filePath(QStringLiteral("two.heic"))};
     thread.setSettings(tqtest::plainSettings());
+    // The default qualities.
     IQOutputOptions options;
     options.format = format;
-    options.jpegQuality = 95;
-    options.gifQuality = 90;
-    options.avifQuality = 90;
-    options.frameDelay = 100;
     options.outputFolder = out.path();
     thread.setOptions(options);
     thread.start();
