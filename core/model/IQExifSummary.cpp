@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <mutex>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -66,6 +67,14 @@ QString rowText(const Exiv2::Exifdatum &datum, RowKind kind)
     return {};
 }
 
+// Exiv2 reads HEIF files (and the other ISO media files) only once its BMFF reader is switched
+// on, a switch of the whole process.
+void enableMediaFileReader()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { Exiv2::enableBMFF(true); });
+}
+
 } // namespace
 
 void IQDocumentInfo::readExifSummary()
@@ -89,6 +98,7 @@ void IQDocumentInfo::readExifSummary()
     }
     // Exiv2 reports every problem by throwing; nothing of it may escape into the panel.
     try {
+        enableMediaFileReader();
         // The handle type is Exiv2 0.27's deprecated auto_ptr; auto keeps its name out of our code.
         auto image = Exiv2::ImageFactory::open(QFile::encodeName(file.handlePath()).toStdString());
         if (!image.get())

@@ -100,6 +100,8 @@ QString importImageFilter(const QList<QByteArray> &formats)
             filter += QStringLiteral("*.tif ");
         else if (format == "jpeg")
             filter += QStringLiteral("*.jpg ");
+        else if (format == "heif")
+            filter += QStringLiteral("*.hif ");
     }
     filter += QLatin1Char(')');
     return filter;

@@ -91,20 +91,7 @@ QImage luma601(const QImage &src)
     return out;
 }
 
-double psnr(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGBA8888);
-    const QImage y = b.convertToFormat(QImage::Format_RGBA8888);
-    double sum = 0;
-    for (int r = 0; r < x.height(); ++r) {
-        const uchar *p = x.constScanLine(r);
-        const uchar *q = y.constScanLine(r);
-        for (int c = 0; c < x.width() * 4; ++c)
-            sum += double(p[c] - q[c]) * (p[c] - q[c]);
-    }
-    const double mse = sum / (double(x.width()) * x.height() * 4);
-    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
+using tqtest::psnr;
 
 QByteArray readFile(const QString &path)
 {
@@ -362,13 +349,7 @@ void tst_avif::initTestCase()
 
 void tst_avif::cleanupTestCase()
 {
-    const QByteArray seedRoot = qgetenv("TQ_FUZZ_SEEDS");
-    if (seedRoot.isEmpty())
-        return;
-    QDir dir(QString::fromLocal8Bit(seedRoot) + "/fuzz_avif");
-    dir.mkpath(".");
-    for (const QString &file : std::as_const(m_seeds))
-        QFile::copy(file, dir.filePath(QFileInfo(file).fileName()));
+    tqtest::copyFuzzSeeds(QStringLiteral("fuzz_avif"), m_seeds);
 }
 
 void tst_avif::readStill_data()

@@ -139,6 +139,7 @@ void TestSupportedFiles::importFilter_data()
                                           << QStringLiteral("All Images (*.png *.gif )");
     QTest::newRow("tiff-and-jpeg-twins") << QList<QByteArray>{"TIFF", "jpeg", "jpg"}
                                          << QStringLiteral("All Images (*.tiff *.tif *.jpeg *.jpg *.jpg )");
+    QTest::newRow("heif-twin") << QList<QByteArray>{"heic", "HEIF"} << QStringLiteral("All Images (*.heic *.heif *.hif )");
 }
 
 void TestSupportedFiles::importFilter()

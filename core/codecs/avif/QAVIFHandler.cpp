@@ -2,6 +2,8 @@
 
 #include "core/CoreLogging.h"
 #include "core/IQThreadHandOver.h"
+#include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/avif/QAVIFLimits.h"
@@ -13,10 +15,10 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTransform>
-#include <QtEndian>
 
 #include <avif/avif.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -35,62 +37,6 @@ struct ImageDeleter {
 bool isBrand(const char *p)
 {
     return qstrncmp(p, "avif", 4) == 0 || qstrncmp(p, "avis", 4) == 0;
-}
-
-// CICP colour primaries that QColorSpace has no name for: white, red, green, blue.
-bool primariesPoints(int code, QPointF points[4])
-{
-    struct Entry { int code; double w[2], r[2], g[2], b[2]; };
-    static const Entry table[] = {
-        {AVIF_COLOR_PRIMARIES_BT470M, {0.310, 0.316}, {0.670, 0.330}, {0.210, 0.710}, {0.140, 0.080}},
-        {AVIF_COLOR_PRIMARIES_BT470BG, {0.3127, 0.3290}, {0.640, 0.330}, {0.290, 0.600}, {0.150, 0.060}},
-        {AVIF_COLOR_PRIMARIES_BT601, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}},
-        {AVIF_COLOR_PRIMARIES_SMPTE240, {0.3127, 0.3290}, {0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}},
-        {AVIF_COLOR_PRIMARIES_BT2020, {0.3127, 0.3290}, {0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}},
-        {AVIF_COLOR_PRIMARIES_SMPTE431, {0.314, 0.351}, {0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}},
-    };
-    for (const Entry &e : table) {
-        if (e.code == code) {
-            points[0] = QPointF(e.w[0], e.w[1]);
-            points[1] = QPointF(e.r[0], e.r[1]);
-            points[2] = QPointF(e.g[0], e.g[1]);
-            points[3] = QPointF(e.b[0], e.b[1]);
-            return true;
-        }
-    }
-    return false;
-}
-
-QColorSpace colorSpaceFromCicp(int primaries, int transfer)
-{
-    QColorSpace::TransferFunction tf = QColorSpace::TransferFunction::SRgb;
-    float gamma = 0.0f;
-    switch (transfer) {
-    case AVIF_TRANSFER_CHARACTERISTICS_LINEAR:
-        tf = QColorSpace::TransferFunction::Linear;
-        break;
-    case AVIF_TRANSFER_CHARACTERISTICS_BT470M:
-        tf = QColorSpace::TransferFunction::Gamma;
-        gamma = 2.2f;
-        break;
-    case AVIF_TRANSFER_CHARACTERISTICS_BT470BG:
-        tf = QColorSpace::TransferFunction::Gamma;
-        gamma = 2.8f;
-        break;
-    default:
-        // sRGB, the camera curves and the HDR curves, which a plain display shows best as sRGB.
-        break;
-    }
-
-    if (primaries == AVIF_COLOR_PRIMARIES_SMPTE432)
-        return QColorSpace(QColorSpace::Primaries::DciP3D65, tf, gamma);
-    QPointF p[4];
-    if (primariesPoints(primaries, p)) {
-        QColorSpace cs(p[0], p[1], p[2], p[3], tf, gamma);
-        if (cs.isValid())
-            return cs;
-    }
-    return QColorSpace(QColorSpace::Primaries::SRgb, tf, gamma);
 }
 
 Q_GLOBAL_STATIC(QThreadPool, bandThreads)
@@ -274,25 +220,8 @@ QAVIFHandler::~QAVIFHandler()
 
 bool QAVIFHandler::canRead(QIODevice *device)
 {
-    if (!device)
-        return false;
-    const QByteArray head = device->peek(8);
-    if (head.size() < 8 || head.mid(4, 4) != "ftyp")
-        return false;
-    const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
-    // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
-    if (boxSize < 16 || boxSize > QAVIFLimits::maxFtypBytes)
-        return false;
-    const QByteArray box = device->peek(boxSize);
-    if (box.size() < int(boxSize))
-        return false;
-    if (isBrand(box.constData() + 8))
-        return true;
-    for (quint32 off = 16; off + 4 <= boxSize; off += 4) {
-        if (isBrand(box.constData() + off))
-            return true;
-    }
-    return false;
+    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QAVIFLimits::maxFtypBytes);
+    return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isBrand(b.constData()); });
 }
 
 bool QAVIFHandler::canRead() const
@@ -365,23 +294,8 @@ bool QAVIFHandler::parse()
     if (!dev || !canRead(dev))
         return false;
 
-    if (!dev->isSequential()) {
-        const qint64 left = dev->size() - dev->pos();
-        if (left <= 0 || left > QAVIFLimits::maxFileBytes)
-            return false;
-        m_data = dev->readAll();
-    } else {
-        // Sequential devices give no size: read in pieces up to the limit.
-        while (!dev->atEnd() || dev->bytesAvailable() > 0) {
-            const QByteArray part = dev->read(QAVIFLimits::sequentialReadChunk);
-            if (part.isEmpty())
-                break;
-            if (m_data.size() + part.size() > QAVIFLimits::maxFileBytes)
-                return false;
-            m_data += part;
-        }
-    }
-    if (m_data.isEmpty())
+    if (!QIsoMediaFile::readAll(dev, QAVIFLimits::maxFileBytes, QAVIFLimits::sequentialReadChunk, &m_data)
+        || m_data.isEmpty())
         return false;
 
     const int tiles = QAVIFBoxes::gridTileCount(m_data);

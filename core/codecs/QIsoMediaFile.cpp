@@ -1,0 +1,49 @@
+#include "core/codecs/QIsoMediaFile.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+namespace QIsoMediaFile {
+
+QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
+{
+    if (!device)
+        return {};
+    const QByteArray head = device->peek(8);
+    if (head.size() < 8 || head.mid(4, 4) != "ftyp")
+        return {};
+    const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
+    // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
+    if (boxSize < 16 || boxSize > maxBoxBytes)
+        return {};
+    const QByteArray box = device->peek(boxSize);
+    if (box.size() < int(boxSize))
+        return {};
+    QList<QByteArray> brands{box.mid(8, 4)};
+    for (quint32 off = 16; off + 4 <= boxSize; off += 4)
+        brands << box.mid(int(off), 4);
+    return brands;
+}
+
+bool readAll(QIODevice *device, qint64 maxBytes, qint64 chunkBytes, QByteArray *out)
+{
+    out->clear();
+    if (!device->isSequential()) {
+        const qint64 left = device->size() - device->pos();
+        if (left > maxBytes)
+            return false;
+        *out = device->read(qMax<qint64>(0, left));
+        return true;
+    }
+    while (!device->atEnd() || device->bytesAvailable() > 0) {
+        const QByteArray part = device->read(chunkBytes);
+        if (part.isEmpty())
+            break;
+        if (out->size() + part.size() > maxBytes)
+            return false;
+        *out += part;
+    }
+    return true;
+}
+
+} // namespace QIsoMediaFile

@@ -1,0 +1,444 @@
+#include "core/codecs/heif/QHEIFHandler.h"
+
+#include "core/CoreLogging.h"
+#include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QIsoMediaFile.h"
+#include "core/codecs/heif/QHEIFLimits.h"
+
+#include <QColorSpace>
+#include <QFileDevice>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <libheif/heif.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+bool isHeifBrand(const char *p)
+{
+    static const char *const brands[] = {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"};
+    return std::any_of(std::begin(brands), std::end(brands), [p](const char *b) { return qstrncmp(p, b, 4) == 0; });
+}
+
+bool isAvifBrand(const char *p)
+{
+    return qstrncmp(p, "avif", 4) == 0 || qstrncmp(p, "avis", 4) == 0;
+}
+
+struct ImageDeleter {
+    void operator()(heif_image *image) const { heif_image_release(image); }
+};
+struct OptionsDeleter {
+    void operator()(heif_decoding_options *options) const { heif_decoding_options_free(options); }
+};
+
+// libheif registers its decoders once per process and keeps them for every reader: no deinit
+// follows, as another reader may start at any time.
+void initLibheif()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { heif_init(nullptr); });
+}
+
+bool isDeep(int lumaBits)
+{
+    return lumaBits > 8;
+}
+
+QImage::Format formatFor(bool deep, bool alpha, bool premultiplied)
+{
+    if (deep) {
+        if (!alpha)
+            return QImage::Format_RGBX64;
+        return premultiplied ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBA64;
+    }
+    if (!alpha)
+        return QImage::Format_RGB32;
+    return premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
+}
+
+// Bytes a decode holds at its peak. libheif decodes into planes (4:4:4 at worst), turns or
+// mirrors them into a second set, and converts them into its interleaved RGB picture; ours is
+// filled from that once its planes are gone.
+qint64 decodeBytes(qint64 pixels, bool deep, bool alpha)
+{
+    const qint64 planes = pixels * (deep ? 2 : 1) * (alpha ? 4 : 3);
+    const qint64 ours = pixels * (deep ? 8 : 4);
+    return planes + qMax(planes, ours);
+}
+
+qint64 decodeBudget()
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    return limit > 0 ? limit : QHEIFLimits::maxDecodeBytes;
+}
+
+QString errorText(const heif_error &error)
+{
+    return QString::fromUtf8(error.message ? error.message : "unknown error");
+}
+
+// Spreads samples of the given depth over 16 bits; a stray sample above the depth is clamped.
+inline quint16 widen(quint16 v, quint32 max)
+{
+    return quint16((qMin<quint32>(v, max) * 65535u + max / 2) / max);
+}
+
+void copyRows(const uint8_t *plane, int stride, int bits, bool deep, bool alpha, QImage *out)
+{
+    const int w = out->width();
+    for (int y = 0; y < out->height(); ++y) {
+        const uint8_t *src = plane + qsizetype(y) * stride;
+        if (!deep) {
+            auto *dst = reinterpret_cast<QRgb *>(out->scanLine(y));
+            if (alpha) {
+                for (int x = 0; x < w; ++x, src += 4)
+                    dst[x] = qRgba(src[0], src[1], src[2], src[3]);
+            } else {
+                for (int x = 0; x < w; ++x, src += 3)
+                    dst[x] = qRgb(src[0], src[1], src[2]);
+            }
+            continue;
+        }
+        const quint32 max = (quint32(1) << bits) - 1;
+        auto *dst = reinterpret_cast<QRgba64 *>(out->scanLine(y));
+        const int channels = alpha ? 4 : 3;
+        for (int x = 0; x < w; ++x, src += 2 * channels) {
+            const quint16 r = widen(qFromLittleEndian<quint16>(src), max);
+            const quint16 g = widen(qFromLittleEndian<quint16>(src + 2), max);
+            const quint16 b = widen(qFromLittleEndian<quint16>(src + 4), max);
+            const quint16 a = alpha ? widen(qFromLittleEndian<quint16>(src + 6), max) : quint16(65535);
+            dst[x] = QRgba64::fromRgba64(r, g, b, a);
+        }
+    }
+}
+
+// The file's ICC profile, else its nclx codes (from the colr box, else from the stream).
+QColorSpace colorSpaceOf(const heif_image_handle *handle, const heif_image *image)
+{
+    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_rICC || type == heif_color_profile_type_prof) {
+        const size_t size = heif_image_handle_get_raw_color_profile_size(handle);
+        if (size > 0 && size <= QHEIFLimits::maxIccBytes) {
+            QByteArray icc(qsizetype(size), Qt::Uninitialized);
+            if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code == heif_error_Ok) {
+                const QColorSpace cs = QColorSpace::fromIccProfile(icc);
+                if (cs.isValid())
+                    return cs;
+            }
+        }
+    }
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx) {
+        nclx = nullptr;
+        if (heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok)
+            nclx = nullptr;
+    }
+    QColorSpace cs;
+    if (nclx) {
+        cs = colorSpaceFromCicp(int(nclx->color_primaries), int(nclx->transfer_characteristics));
+        heif_nclx_color_profile_free(nclx);
+    }
+    return cs.isValid() ? cs : QColorSpace(QColorSpace::SRgb);
+}
+
+QString deviceName(const QIODevice *device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(device);
+    return file ? file->fileName() : QStringLiteral("(a stream)");
+}
+
+} // namespace
+
+void QHEIFHandler::ContextDeleter::operator()(heif_context *context) const
+{
+    heif_context_free(context);
+}
+
+void QHEIFHandler::HandleDeleter::operator()(heif_image_handle *handle) const
+{
+    heif_image_handle_release(handle);
+}
+
+QHEIFHandler::QHEIFHandler() = default;
+
+// The handle goes before the context it came from.
+QHEIFHandler::~QHEIFHandler()
+{
+    m_handle.reset();
+    m_context.reset();
+}
+
+bool QHEIFHandler::canRead(QIODevice *device)
+{
+    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QHEIFLimits::maxFtypBytes);
+    // An AVIF lists mif1 too: it is the AVIF reader's.
+    if (std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isAvifBrand(b.constData()); }))
+        return false;
+    return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isHeifBrand(b.constData()); });
+}
+
+bool QHEIFHandler::canRead() const
+{
+    if (m_state == State::Failed)
+        return false;
+    if (m_state == State::Parsed)
+        return nextIndex() < int(m_ids.size());
+    if (canRead(device()))
+        return true;
+    // Qt drops a handler chosen by the file's name when it cannot read the content, and tries the
+    // other readers: the file may still be read, so this is no warning.
+    qCInfo(lcCore).noquote() << "not a HEIF file, whatever its name:" << deviceName(device());
+    return false;
+}
+
+void QHEIFHandler::refuse(const QString &reason) const
+{
+    qCWarning(lcCore).noquote() << "HEIF picture not read:" << deviceName(device()) << reason;
+}
+
+bool QHEIFHandler::ensureParsed() const
+{
+    if (m_state == State::NotParsed) {
+        auto *self = const_cast<QHEIFHandler *>(this);
+        try {
+            self->parse();
+        } catch (...) {
+            self->m_state = State::Failed;
+            refuse(QStringLiteral("out of memory while parsing"));
+        }
+    }
+    return m_state == State::Parsed;
+}
+
+bool QHEIFHandler::parse()
+{
+    m_state = State::Failed;
+    if (!device()) {
+        refuse(QStringLiteral("no device"));
+        return false;
+    }
+    if (!canRead(device())) {
+        refuse(QStringLiteral("no HEIF brand in a leading ftyp box"));
+        return false;
+    }
+    if (!QIsoMediaFile::readAll(device(), QHEIFLimits::maxFileBytes, QHEIFLimits::sequentialReadChunk, &m_data)) {
+        refuse(QStringLiteral("the file is larger than %1 bytes").arg(QHEIFLimits::maxFileBytes));
+        return false;
+    }
+
+    initLibheif();
+    m_context.reset(heif_context_alloc());
+    if (!m_context) {
+        refuse(QStringLiteral("libheif has no memory for a context"));
+        return false;
+    }
+    heif_context_set_maximum_image_size_limit(m_context.get(), QHEIFLimits::maxSide);
+    heif_context_set_max_decoding_threads(m_context.get(), QHEIFLimits::maxTileThreads);
+    const heif_error error = heif_context_read_from_memory_without_copy(m_context.get(), m_data.constData(),
+                                                                        size_t(m_data.size()), nullptr);
+    if (error.code != heif_error_Ok) {
+        refuse(errorText(error));
+        return false;
+    }
+
+    const int count = heif_context_get_number_of_top_level_images(m_context.get());
+    if (count <= 0) {
+        refuse(QStringLiteral("the file holds no picture"));
+        return false;
+    }
+    std::vector<heif_item_id> ids(size_t(qMin(count, QHEIFLimits::maxImages)));
+    const int listed = heif_context_get_list_of_top_level_image_IDs(m_context.get(), ids.data(), int(ids.size()));
+    ids.resize(size_t(qBound(0, listed, int(ids.size()))));
+    heif_item_id primary = 0;
+    if (heif_context_get_primary_image_ID(m_context.get(), &primary).code == heif_error_Ok) {
+        const auto at = std::find(ids.begin(), ids.end(), primary);
+        if (at != ids.end()) {
+            std::rotate(ids.begin(), at, at + 1);
+        } else if (!ids.empty() && heif_context_is_top_level_image_ID(m_context.get(), primary)) {
+            // Listed past the cap: the primary picture still comes first.
+            ids.pop_back();
+            ids.insert(ids.begin(), primary);
+        }
+    }
+    if (ids.empty()) {
+        refuse(QStringLiteral("the file lists no picture"));
+        return false;
+    }
+    m_ids.assign(ids.begin(), ids.end());
+    m_state = State::Parsed;
+    m_current = 0;
+    m_pending = true;
+    return true;
+}
+
+heif_image_handle *QHEIFHandler::handle(int index) const
+{
+    if (index < 0 || index >= int(m_ids.size()))
+        return nullptr;
+    if (index != m_handleIndex) {
+        m_handle.reset();
+        m_handleIndex = index;
+        heif_image_handle *h = nullptr;
+        const heif_error error = heif_context_get_image_handle(m_context.get(), m_ids[size_t(index)], &h);
+        if (error.code != heif_error_Ok || !h) {
+            refuse(QStringLiteral("picture %1: %2").arg(index).arg(errorText(error)));
+            return nullptr;
+        }
+        m_handle.reset(h);
+    }
+    return m_handle.get();
+}
+
+QImage::Format QHEIFHandler::outputFormat(int index) const
+{
+    const heif_image_handle *h = handle(index);
+    if (!h)
+        return QImage::Format_Invalid;
+    const bool alpha = heif_image_handle_has_alpha_channel(h);
+    const bool premultiplied = alpha && heif_image_handle_is_premultiplied_alpha(h);
+    return formatFor(isDeep(heif_image_handle_get_luma_bits_per_pixel(h)), alpha, premultiplied);
+}
+
+bool QHEIFHandler::decode(int index, QImage *out)
+{
+    heif_image_handle *h = handle(index);
+    if (!h)
+        return false;
+    const qint64 w = heif_image_handle_get_width(h);
+    const qint64 hgt = heif_image_handle_get_height(h);
+    const qint64 storedPixels = qint64(heif_image_handle_get_ispe_width(h)) * heif_image_handle_get_ispe_height(h);
+    if (w <= 0 || hgt <= 0) {
+        refuse(QStringLiteral("picture %1 has no size").arg(index));
+        return false;
+    }
+    if (w * hgt > QHEIFLimits::maxPixels || storedPixels > QHEIFLimits::maxPixels) {
+        refuse(QStringLiteral("picture %1 (%2 x %3) has more than %4 pixels").arg(index).arg(w).arg(hgt).arg(QHEIFLimits::maxPixels));
+        return false;
+    }
+    const int lumaBits = heif_image_handle_get_luma_bits_per_pixel(h);
+    const bool deep = isDeep(lumaBits);
+    const bool alpha = heif_image_handle_has_alpha_channel(h);
+    // Refused before decoding when the decode would pass the memory budget.
+    const qint64 bytes = decodeBytes(qMax(w * hgt, storedPixels), deep, alpha);
+    if (bytes > decodeBudget()) {
+        refuse(QStringLiteral("decoding picture %1 (%2 x %3) would take %4 MB, more than the %5 MB allowed")
+                   .arg(index).arg(w).arg(hgt).arg(bytes >> 20).arg(decodeBudget() >> 20));
+        return false;
+    }
+
+    const heif_chroma chroma = deep ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+                                    : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    std::unique_ptr<heif_decoding_options, OptionsDeleter> options(heif_decoding_options_alloc());
+    if (!options) {
+        refuse(QStringLiteral("libheif has no memory for its options"));
+        return false;
+    }
+    options->ignore_transformations = 0;
+    options->convert_hdr_to_8bit = 0;
+    heif_image *raw = nullptr;
+    const heif_error error = heif_decode_image(h, &raw, heif_colorspace_RGB, chroma, options.get());
+    std::unique_ptr<heif_image, ImageDeleter> image(raw);
+    if (error.code != heif_error_Ok || !image) {
+        refuse(QStringLiteral("picture %1: %2").arg(index).arg(errorText(error)));
+        return false;
+    }
+
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int iw = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int ih = heif_image_get_height(image.get(), heif_channel_interleaved);
+    const int bits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
+    const int pixelBytes = (deep ? 2 : 1) * (alpha ? 4 : 3);
+    if (!plane || iw <= 0 || ih <= 0 || qint64(iw) * ih > QHEIFLimits::maxPixels || stride < qint64(iw) * pixelBytes
+        || (deep && (bits <= 8 || bits > 16))) {
+        refuse(QStringLiteral("picture %1 decoded to no usable pixels").arg(index));
+        return false;
+    }
+    // Alpha as the file stores it: premultiplied only when the file says so.
+    const bool premultiplied = alpha && heif_image_is_premultiplied_alpha(image.get());
+    QImage result;
+    if (!allocateImage(QSize(iw, ih), formatFor(deep, alpha, premultiplied), &result)) {
+        refuse(QStringLiteral("picture %1 (%2 x %3) passes the reader's allocation limit").arg(index).arg(iw).arg(ih));
+        return false;
+    }
+    copyRows(plane, stride, bits, deep, alpha, &result);
+    result.setColorSpace(colorSpaceOf(h, image.get()));
+    *out = std::move(result);
+    return true;
+}
+
+bool QHEIFHandler::read(QImage *image)
+{
+    // Nothing thrown below (a failed allocation in Qt or in our own buffers) leaves the plugin.
+    try {
+        if (!ensureParsed())
+            return false;
+        const int index = nextIndex();
+        if (index >= int(m_ids.size()))
+            return false;
+        m_current = index;
+        m_pending = false;
+        QImage img;
+        if (!decode(index, &img))
+            return false;
+        *image = std::move(img);
+        return true;
+    } catch (...) {
+        refuse(QStringLiteral("out of memory while decoding"));
+        return false;
+    }
+}
+
+QVariant QHEIFHandler::option(ImageOption option) const
+{
+    switch (option) {
+    case Size: {
+        if (!ensureParsed())
+            return QVariant();
+        const heif_image_handle *h = handle(nextIndex());
+        return h ? QVariant(QSize(heif_image_handle_get_width(h), heif_image_handle_get_height(h))) : QVariant();
+    }
+    case ImageFormat:
+        return ensureParsed() ? QVariant(outputFormat(nextIndex())) : QVariant();
+    case ImageTransformation:
+        // libheif has applied the file's own boxes already.
+        return int(TransformationNone);
+    default:
+        return QVariant();
+    }
+}
+
+bool QHEIFHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ImageFormat || option == ImageTransformation;
+}
+
+int QHEIFHandler::imageCount() const
+{
+    return ensureParsed() ? int(m_ids.size()) : 0;
+}
+
+int QHEIFHandler::currentImageNumber() const
+{
+    return ensureParsed() ? m_current : 0;
+}
+
+bool QHEIFHandler::jumpToImage(int imageNumber)
+{
+    if (!ensureParsed() || imageNumber < 0 || imageNumber >= int(m_ids.size()))
+        return false;
+    m_current = imageNumber;
+    m_pending = true;
+    return true;
+}
+
+bool QHEIFHandler::jumpToNextImage()
+{
+    if (!ensureParsed())
+        return false;
+    return jumpToImage(m_current + 1);
+}

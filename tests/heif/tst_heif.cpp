@@ -1,0 +1,666 @@
+// The HEIF reader against libheif's own converter: files made here with heif-enc (or, for what
+// heif-enc cannot ask for, libheif's encoder), each read back and compared with heif-convert's
+// picture of the same file; damaged files refused with a reason; the places a still is opened.
+#include "core/codecs/heif/QHEIFHandler.h"
+#include "core/convert/IQBatchBudget.h"
+#include "core/convert/IQConvertThread.h"
+#include "core/convert/IQOutputFormat.h"
+#include "core/model/IQDocumentInfo.h"
+#include "core/model/IQImageLimits.h"
+#include "core/model/IQRegularFile.h"
+#include "core/model/IQSupportedFiles.h"
+#include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
+#include "tests/common/PlainSettings.h"
+#include "tests/common/TestFiles.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <libheif/heif.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#include <cmath>
+
+namespace {
+
+// Gradients, a disc and quadrants of their own colour, so turns, mirrors and crops show.
+QImage photoLike(int w, int h, QImage::Format format, bool alpha)
+{
+    QImage img(w, h, format);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(250, 180, 40));
+    g.setColorAt(1, QColor(20, 60, 200, alpha ? 60 : 255));
+    p.fillRect(img.rect(), g);
+    p.fillRect(QRect(0, 0, w / 3, h / 3), QColor(220, 30, 30));
+    p.fillRect(QRect(w - w / 4, h - h / 4, w / 4, h / 4), QColor(240, 240, 240, alpha ? 200 : 255));
+    p.setBrush(QColor(30, 160, 60, alpha ? 160 : 255));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(w * 0.3, h * 0.2, w * 0.4, h * 0.5));
+    return img;
+}
+
+using tqtest::psnr;
+using tqtest::runPeerTool;
+
+// heif-convert's pictures of a file, one per top-level picture in file order.
+QList<QImage> peerPictures(const QString &heif, int count)
+{
+    const QString out = heif + QStringLiteral(".peer.png");
+    if (!runPeerTool(QStringLiteral("heif-convert"), {QStringLiteral("--quiet"), heif, out}))
+        return {};
+    if (count == 1)
+        return {QImage(out)};
+    QList<QImage> pictures;
+    for (int i = 1; i <= count; ++i)
+        pictures << QImage(heif + QStringLiteral(".peer-%1.png").arg(i));
+    return pictures;
+}
+
+struct HeifEncoding {
+    heif_orientation orientation = heif_orientation_normal;
+    int primary = 0;
+    // Off: an odd size is cropped by a clean-aperture box rather than by a grid around the tile.
+    bool gridCrop = true;
+};
+
+// Writes 8-bit RGB pictures through libheif's encoder, for what heif-enc cannot ask for: an
+// orientation (irot and imir boxes) and a primary picture other than the first.
+bool encodeWithLibheif(const QList<QImage> &pictures, const QString &path, const HeifEncoding &how)
+{
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    bool ok = heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok;
+    if (ok)
+        heif_encoder_set_lossy_quality(encoder, 90);
+    for (int i = 0; ok && i < pictures.size(); ++i) {
+        const QImage rgb = pictures[i].convertToFormat(QImage::Format_RGB888);
+        heif_image *image = nullptr;
+        ok = heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code
+                 == heif_error_Ok
+             && heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code == heif_error_Ok;
+        if (ok) {
+            int stride = 0;
+            uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+            for (int y = 0; y < rgb.height(); ++y)
+                memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+            heif_encoding_options *options = heif_encoding_options_alloc();
+            options->image_orientation = how.orientation;
+            options->macOS_compatibility_workaround = how.gridCrop;
+            heif_image_handle *handle = nullptr;
+            ok = heif_context_encode_image(context, image, encoder, options, &handle).code == heif_error_Ok;
+            if (ok && i == how.primary)
+                ok = heif_context_set_primary_image(context, handle).code == heif_error_Ok;
+            heif_image_handle_release(handle);
+            heif_encoding_options_free(options);
+        }
+        heif_image_release(image);
+    }
+    ok = ok && heif_context_write_to_file(context, QFile::encodeName(path).constData()).code == heif_error_Ok;
+    if (encoder)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    return ok;
+}
+
+// Rewrites a version 1 iloc box of 4-byte fields without its base offsets, so that every extent
+// carries its absolute offset, as phones write it: the one layout Exiv2 0.27's media-file reader
+// follows. The box and its meta box shrink, and the data after them moves up. libheif reads both.
+bool withoutBaseOffsets(QByteArray *file)
+{
+    const int meta = file->indexOf("meta") - 4;
+    const int box = file->indexOf("iloc") - 4;
+    if (meta < 0 || box < meta || quint8(file->at(box + 8)) != 1 || quint8(file->at(box + 12)) != 0x44
+        || quint8(file->at(box + 13)) != 0x40)
+        return false;
+    const char *d = file->constData();
+    const int items = qFromBigEndian<quint16>(d + box + 14);
+    const int shrink = 4 * items;
+    QByteArray iloc = file->mid(box, 16);
+    iloc[13] = 0;
+    int pos = box + 16;
+    for (int i = 0; i < items; ++i) {
+        const int method = qFromBigEndian<quint16>(d + pos + 2) & 0xf;
+        iloc += file->mid(pos, 6);
+        const quint32 base = qFromBigEndian<quint32>(d + pos + 6);
+        pos += 10;
+        const int extents = qFromBigEndian<quint16>(d + pos);
+        iloc += file->mid(pos, 2);
+        pos += 2;
+        for (int e = 0; e < extents; ++e, pos += 8) {
+            QByteArray extent = file->mid(pos, 8);
+            // Offsets into the file move up with everything after the box; those into idat do not.
+            if (method == 0)
+                qToBigEndian<quint32>(qFromBigEndian<quint32>(extent.constData()) + base - quint32(shrink), extent.data());
+            iloc += extent;
+        }
+    }
+    const quint32 ilocSize = qFromBigEndian<quint32>(d + box);
+    if (pos != box + int(ilocSize) || iloc.size() != int(ilocSize) - shrink)
+        return false;
+    qToBigEndian<quint32>(quint32(iloc.size()), iloc.data());
+    QByteArray out = file->left(box) + iloc + file->mid(pos);
+    qToBigEndian<quint32>(qFromBigEndian<quint32>(out.constData() + meta) - quint32(shrink), out.data() + meta);
+    *file = out;
+    return true;
+}
+
+// Every ispe box and the grid's output size claim the given size; the coded tile stays as it was.
+QByteArray claimingSize(QByteArray file, quint32 w, quint32 h)
+{
+    for (int at = file.indexOf("ispe"); at >= 0; at = file.indexOf("ispe", at + 4)) {
+        qToBigEndian<quint32>(w, file.data() + at + 8);
+        qToBigEndian<quint32>(h, file.data() + at + 12);
+    }
+    const int idat = file.indexOf("idat");
+    if (idat < 0)
+        return QByteArray();
+    // ImageGrid: version, flags (bit 0: 32-bit sizes), rows - 1, columns - 1, width, height.
+    if (quint8(file.at(idat + 5)) & 1) {
+        qToBigEndian<quint32>(w, file.data() + idat + 8);
+        qToBigEndian<quint32>(h, file.data() + idat + 12);
+    } else {
+        qToBigEndian<quint16>(quint16(w), file.data() + idat + 8);
+        qToBigEndian<quint16>(quint16(h), file.data() + idat + 10);
+    }
+    return file;
+}
+
+QByteArray ftyp(const char *major, const QList<QByteArray> &compatible)
+{
+    QByteArray box(8, '\0');
+    box += QByteArray(major, 4);
+    box += QByteArray(4, '\0');
+    for (const QByteArray &brand : compatible)
+        box += brand;
+    qToBigEndian<quint32>(quint32(box.size()), box.data());
+    memcpy(box.data() + 4, "ftyp", 4);
+    return box + QByteArray(64, '\0');
+}
+
+} // namespace
+
+class tst_heif : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { failOnUnexpectedWarnings(); }
+    void initTestCase();
+    void cleanupTestCase();
+
+    void readMatchesPeerDecoder_data();
+    void readMatchesPeerDecoder();
+    void orientationAndCropApplied_data();
+    void orientationAndCropApplied();
+    void picturesPrimaryFirst_data();
+    void picturesPrimaryFirst();
+    void exifReadAndNotAppliedAgain();
+    void canReadByContent_data();
+    void canReadByContent();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
+    void largePhotoClaimedFromHeader_data();
+    void largePhotoClaimedFromHeader();
+    void offeredWhereStillsAreOpened();
+    void batchWritesEveryFormat_data();
+    void batchWritesEveryFormat();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString heifEnc(const QString &source, const QStringList &args, const QString &name);
+    void addSeed(const QString &file);
+
+    QTemporaryDir m_dir;
+    QStringList m_seeds;
+};
+
+QString tst_heif::heifEnc(const QString &source, const QStringList &args, const QString &name)
+{
+    const QString out = path(name);
+    if (!runPeerTool(QStringLiteral("heif-enc"), args + QStringList{QStringLiteral("-o"), out, path(source)}))
+        return QString();
+    addSeed(out);
+    return out;
+}
+
+void tst_heif::addSeed(const QString &file)
+{
+    if (QFileInfo(file).size() < 8192)
+        m_seeds << file;
+}
+
+void tst_heif::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const char *tool : {"heif-enc", "heif-convert"})
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), "libheif-examples is needed");
+    QVERIFY(photoLike(97, 61, QImage::Format_RGB32, false).save(path("photo.png")));
+    QVERIFY(photoLike(96, 64, QImage::Format_RGBX64, false).save(path("photo16.png")));
+    QVERIFY(photoLike(96, 64, QImage::Format_ARGB32, true).save(path("alpha.png")));
+    QVERIFY(photoLike(96, 64, QImage::Format_RGBA64, true).save(path("alpha16.png")));
+    QVERIFY(photoLike(96, 64, QImage::Format_RGB32, false).convertToFormat(QImage::Format_Grayscale8).save(path("grey.png")));
+    QVERIFY(photoLike(64, 48, QImage::Format_RGB32, false).mirrored(true, false).save(path("other.png")));
+    QVERIFY(photoLike(97, 61, QImage::Format_RGB32, false).mirrored(true, true).save(path("second.png")));
+}
+
+void tst_heif::cleanupTestCase()
+{
+    // The small files made here seed the fuzz target.
+    tqtest::copyFuzzSeeds(QStringLiteral("fuzz_heif"), m_seeds);
+}
+
+void tst_heif::readMatchesPeerDecoder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QImage::Format>("format");
+    const QStringList q90{QStringLiteral("-q"), QStringLiteral("90")};
+    QTest::newRow("8bit-rgb-odd-size") << "photo.png" << q90 << QImage::Format_RGB32;
+    QTest::newRow("10bit-from-16bit-png") << "photo16.png" << (q90 + QStringList{"-b", "10"}) << QImage::Format_RGBX64;
+    QTest::newRow("12bit-from-16bit-png") << "photo16.png" << (q90 + QStringList{"-b", "12"}) << QImage::Format_RGBX64;
+    QTest::newRow("rgba") << "alpha.png" << q90 << QImage::Format_ARGB32;
+    QTest::newRow("rgba-10bit") << "alpha16.png" << (q90 + QStringList{"-b", "10"}) << QImage::Format_RGBA64;
+    QTest::newRow("grey") << "grey.png" << q90 << QImage::Format_RGB32;
+    QTest::newRow("lossless-444-rgb") << "photo.png"
+                                      << QStringList{"-L", "-p", "chroma=444", "--matrix_coefficients=0"}
+                                      << QImage::Format_RGB32;
+}
+
+void tst_heif::readMatchesPeerDecoder()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, args);
+    QFETCH(QImage::Format, format);
+    const QString file = heifEnc(source, args, QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    QVERIFY(!file.isEmpty());
+    const QList<QImage> peer = peerPictures(file, 1);
+    QCOMPARE(peer.size(), 1);
+    QVERIFY(!peer[0].isNull());
+
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.format(), QByteArray("heic"));
+    // Told from the container before any decoding.
+    QCOMPARE(reader.size(), peer[0].size());
+    QCOMPARE(reader.imageFormat(), format);
+    QCOMPARE(reader.imageCount(), 1);
+    QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.format(), format);
+    QCOMPARE(image.size(), peer[0].size());
+    QVERIFY(image.colorSpace().isValid());
+    const double db = psnr(image, peer[0]);
+    QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+}
+
+void tst_heif::orientationAndCropApplied_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("gridCrop");
+    for (int o = heif_orientation_normal; o <= heif_orientation_rotate_270_cw; ++o)
+        QTest::newRow(qPrintable(QStringLiteral("orientation-%1-clap").arg(o))) << o << false;
+    QTest::newRow("orientation-6-grid") << int(heif_orientation_rotate_90_cw) << true;
+}
+
+void tst_heif::orientationAndCropApplied()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, gridCrop);
+    // An odd size, so the crop box is there too.
+    const QImage source = photoLike(45, 27, QImage::Format_RGB32, false);
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    HeifEncoding how;
+    how.orientation = heif_orientation(orientation);
+    how.gridCrop = gridCrop;
+    QVERIFY(encodeWithLibheif({source}, file, how));
+    addSeed(file);
+    const QList<QImage> peer = peerPictures(file, 1);
+    QCOMPARE(peer.size(), 1);
+    const QSize expected = orientation >= heif_orientation_rotate_90_cw_then_flip_horizontally ? source.size().transposed()
+                                                                                              : source.size();
+    QCOMPARE(peer[0].size(), expected);
+
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.size(), expected);
+    QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), expected);
+    const double db = psnr(image, peer[0]);
+    QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+}
+
+void tst_heif::picturesPrimaryFirst_data()
+{
+    QTest::addColumn<bool>("viaHeifEnc");
+    QTest::addColumn<int>("primary");
+    // heif-convert's numbers (file order) of the pictures our reads return, in turn.
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("heif-enc-two-images") << true << 0 << QList<int>{1, 2};
+    QTest::newRow("primary-is-second-of-three") << false << 1 << QList<int>{2, 1, 3};
+}
+
+void tst_heif::picturesPrimaryFirst()
+{
+    QFETCH(bool, viaHeifEnc);
+    QFETCH(int, primary);
+    QFETCH(QList<int>, order);
+    QString file;
+    if (viaHeifEnc) {
+        file = heifEnc(QStringLiteral("photo.png"), {QStringLiteral("-q"), QStringLiteral("90"), path("other.png")},
+                       QStringLiteral("two.heic"));
+    } else {
+        file = path(QStringLiteral("three.heic"));
+        HeifEncoding how;
+        how.primary = primary;
+        QImage third = photoLike(40, 40, QImage::Format_RGB32, false);
+        third.invertPixels();
+        QVERIFY(encodeWithLibheif({QImage(path("photo.png")), QImage(path("other.png")), third}, file, how));
+        addSeed(file);
+    }
+    QVERIFY(!file.isEmpty());
+    const QList<QImage> peer = peerPictures(file, int(order.size()));
+    QCOMPARE(peer.size(), order.size());
+
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.imageCount(), int(order.size()));
+    QCOMPARE(reader.size(), peer[order[0] - 1].size());
+    for (int k = 0; k < order.size(); ++k) {
+        const QImage image = reader.read();
+        const QImage &expected = peer[order[k] - 1];
+        QCOMPARE(image.size(), expected.size());
+        QVERIFY2(psnr(image, expected) >= 40.0, qPrintable(QStringLiteral("read %1").arg(k)));
+    }
+    QVERIFY(!reader.canRead());
+    QVERIFY(reader.read().isNull());
+
+    // A jump goes straight to the picture, and back.
+    const int last = int(order.size()) - 1;
+    QVERIFY(reader.jumpToImage(last));
+    QVERIFY(psnr(reader.read(), peer[order[last] - 1]) >= 40.0);
+    QVERIFY(reader.jumpToImage(0));
+    QVERIFY(psnr(reader.read(), peer[order[0] - 1]) >= 40.0);
+    QVERIFY(!reader.jumpToImage(int(order.size())));
+}
+
+void tst_heif::exifReadAndNotAppliedAgain()
+{
+    // heif-enc keeps a JPEG's Exif, its orientation included, and writes no rotation box: the
+    // picture stays as stored, as libheif's converter shows it.
+    const QString jpeg = path("camera.jpg");
+    QVERIFY(photoLike(64, 48, QImage::Format_RGB32, false).save(jpeg, "JPEG", 95));
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(jpeg).toStdString());
+        Exiv2::ExifData exif;
+        exif["Exif.Image.Make"] = "Tarvelo Camera Works";
+        exif["Exif.Image.Model"] = "Field 7";
+        exif["Exif.Image.Orientation"] = uint16_t(6);
+        exif["Exif.Photo.FNumber"] = Exiv2::Rational(28, 10);
+        image->setExifData(exif);
+        image->writeMetadata();
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    const QString encoded = heifEnc(QStringLiteral("camera.jpg"), {QStringLiteral("-q"), QStringLiteral("90")},
+                                    QStringLiteral("camera-libheif.heic"));
+    QVERIFY(!encoded.isEmpty());
+    QByteArray bytes = tqtest::readAll(encoded);
+    QVERIFY(withoutBaseOffsets(&bytes));
+    const QString file = path(QStringLiteral("camera.heic"));
+    QVERIFY(tqtest::writeBytes(file, bytes));
+    const QList<QImage> peer = peerPictures(file, 1);
+    QCOMPARE(peer.size(), 1);
+    QCOMPARE(peer[0].size(), QSize(64, 48));
+
+    IQDocumentInfo info(file);
+    QCOMPARE(info.type(), IQDocumentInfo::Still);
+    QCOMPARE(info.format(), QStringLiteral("heic"));
+    QCOMPARE(info.transformation(), 0);
+    QCOMPARE(info.imageSize(), QSize(64, 48));
+    const QMap<QString, QString> exif = info.exifInfo();
+    QCOMPARE(exif.value(QStringLiteral("Make")), QStringLiteral("Tarvelo Camera Works"));
+    QCOMPARE(exif.value(QStringLiteral("Model")), QStringLiteral("Field 7"));
+    QCOMPARE(exif.value(QStringLiteral("F Number")), QStringLiteral("F/2.8"));
+
+    IQImageFileReader reader(file);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), QSize(64, 48));
+    QVERIFY(psnr(image, peer[0]) >= 40.0);
+}
+
+void tst_heif::canReadByContent_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("major-heic") << ftyp("heic", {"mif1", "heic"}) << true;
+    QTest::newRow("major-mif1-compatible-heix") << ftyp("mif1", {"heix"}) << true;
+    for (const char *brand : {"heim", "heis", "hevc", "hevx", "msf1"})
+        QTest::newRow(qPrintable(QStringLiteral("major-%1").arg(QLatin1String(brand)))) << ftyp(brand, {}) << true;
+    QTest::newRow("avif-with-mif1") << ftyp("avif", {"mif1", "miaf"}) << false;
+    QTest::newRow("mif1-listing-avif") << ftyp("mif1", {"avif", "miaf"}) << false;
+    QTest::newRow("iso-media-only") << ftyp("isom", {"iso2", "mp41"}) << false;
+    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0') << false;
+    QTest::newRow("short") << QByteArray("\0\0\0\x18" "ftyphe", 10) << false;
+    QByteArray huge = ftyp("heic", {"mif1"});
+    qToBigEndian<quint32>(1u << 20, huge.data());
+    QTest::newRow("ftyp-size-past-end") << huge << false;
+}
+
+void tst_heif::canReadByContent()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, expected);
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(QHEIFHandler::canRead(&buffer), expected);
+    QCOMPARE(buffer.pos(), qint64(0));
+    // A name that says nothing: the content alone picks the reader.
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".bin");
+    QVERIFY(tqtest::writeBytes(file, data));
+    if (expected)
+        QVERIFY(QImageReader(file).canRead());
+}
+
+void tst_heif::refusesDamagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("heifBrand");
+    const QString good = heifEnc(QStringLiteral("photo.png"), {QStringLiteral("-q"), QStringLiteral("60")},
+                                 QStringLiteral("damage-source.heic"));
+    QVERIFY(!good.isEmpty());
+    const QByteArray file = tqtest::readAll(good);
+    QRandomGenerator rng(11);
+    QByteArray noise(4096, '\0');
+    for (char &c : noise)
+        c = char(rng.bounded(256));
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("random-bytes") << noise << false;
+    QTest::newRow("ftyp-then-random-bytes") << file.left(file.indexOf("meta") - 4) + noise << true;
+    QTest::newRow("ftyp-only") << file.left(file.indexOf("meta") - 4) << true;
+    for (int percent : {10, 50, 90, 99})
+        QTest::newRow(qPrintable(QStringLiteral("truncated-%1%").arg(percent))) << file.left(file.size() * percent / 100)
+                                                                                << true;
+    QByteArray stream = file;
+    for (int i = stream.indexOf("mdat") + 8; i < stream.size(); i += 7)
+        stream[i] = char(~stream[i]);
+    QTest::newRow("coded-stream-flipped") << stream << true;
+    QTest::newRow("claims-32768-square") << claimingSize(file, 32768, 32768) << true;
+    QTest::newRow("claims-above-pixel-limit") << claimingSize(file, 20000, 20000) << true;
+    QTest::newRow("claims-zero-size") << claimingSize(file, 0, 0) << true;
+}
+
+void tst_heif::refusesDamagedFiles()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, heifBrand);
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    QVERIFY(tqtest::writeBytes(file, data));
+    if (data.size() < 8192)
+        addSeed(file);
+    // The reason is in the log: not a HEIF file at all, or what was wrong with this one.
+    if (heifBrand)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^HEIF picture not read: .*\\.heic .+")));
+    else
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^not a HEIF file, whatever its name: ")));
+    IQImageFileReader reader(file);
+    const QImage image = reader.read();
+    QVERIFY(image.isNull());
+}
+
+void tst_heif::largePhotoClaimedFromHeader_data()
+{
+    QTest::addColumn<int>("allocationLimitMb");
+    QTest::addColumn<bool>("converts");
+    QTest::newRow("within-the-reader-guard") << IQImageLimits::readerAllocationLimitMb << true;
+    QTest::newRow("past-a-smaller-guard") << 512 << false;
+}
+
+void tst_heif::largePhotoClaimedFromHeader()
+{
+    QFETCH(int, allocationLimitMb);
+    QFETCH(bool, converts);
+    // A phone's 12240 x 16320 photo, as its header tells it; the one coded tile keeps the file
+    // small, and libheif fills the rest of the grid.
+    const QString small = heifEnc(QStringLiteral("photo.png"), {QStringLiteral("-q"), QStringLiteral("60")},
+                                  QStringLiteral("large-source.heic"));
+    QVERIFY(!small.isEmpty());
+    const QString file = path(QStringLiteral("large.heic"));
+    QVERIFY(tqtest::writeBytes(file, claimingSize(tqtest::readAll(small), 12240, 16320)));
+    const QSize claimed(12240, 16320);
+    {
+        IQImageFileReader reader(file);
+        QCOMPARE(reader.size(), claimed);
+        QCOMPARE(reader.imageFormat(), QImage::Format_RGB32);
+        QVERIFY(stillBytesInFlight(reader.size(), reader.imageFormat(), IQOutputFormat::Jpg)
+                >= qint64(claimed.width()) * claimed.height() * 4);
+    }
+
+    const int oldLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(allocationLimitMb);
+    auto restore = qScopeGuard([oldLimit] { QImageReader::setAllocationLimit(oldLimit); });
+    if (!converts)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^HEIF picture not read: .* would take \\d+ MB, "
+                                                                             "more than the 512 MB allowed")));
+    QTemporaryDir out;
+    IQConvertThread thread;
+    thread.files = {file};
+    thread.setSettings(tqtest::plainSettings());
+    IQOutputOptions options;
+    options.format = IQOutputFormat::Jpg;
+    options.jpegQuality = 50;
+    options.outputFolder = out.path();
+    thread.setOptions(options);
+    // Less than the photo's claim: it converts alone all the same.
+    thread.memoryBudget = qint64(256) << 20;
+    thread.start();
+    QVERIFY(thread.wait(240000));
+    QCOMPARE(thread.failedFiles().isEmpty(), converts);
+    const QStringList written = tqtest::entries(out.path());
+    QCOMPARE(written.size(), converts ? 1 : 0);
+    if (converts)
+        QCOMPARE(QImageReader(QDir(out.path()).filePath(written[0])).size(), claimed);
+}
+
+void tst_heif::offeredWhereStillsAreOpened()
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QVERIFY(formats.contains("heic"));
+    QVERIFY(formats.contains("heif"));
+    QVERIFY(QImageReader::supportedMimeTypes().contains("image/heif"));
+    const QString filter = importImageFilter(readableImageFormats());
+    for (const char *pattern : {"*.heic ", "*.heif ", "*.hif "})
+        QVERIFY2(filter.contains(QLatin1String(pattern)), pattern);
+
+    const QString encoded = heifEnc(QStringLiteral("photo.png"), {QStringLiteral("-q"), QStringLiteral("60")},
+                                    QStringLiteral("offered.heic"));
+    QVERIFY(!encoded.isEmpty());
+    for (const char *suffix : {"heic", "heif", "hif", "HEIC"}) {
+        const QString file = path(QStringLiteral("named.%1").arg(QLatin1String(suffix)));
+        QVERIFY(QFile::copy(encoded, file));
+        QVERIFY2(isSupportedImageFile(file), suffix);
+        IQDocumentInfo info(file);
+        QCOMPARE(info.type(), IQDocumentInfo::Still);
+        QCOMPARE(info.imageSize(), QSize(97, 61));
+        IQImageFileReader reader(file, IQDocumentInfo::readerHint(info.format()));
+        QVERIFY2(!reader.read().isNull(), suffix);
+    }
+}
+
+void tst_heif::batchWritesEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("jpg") << int(IQOutputFormat::Jpg) << QStringList{"one.jpg", "two_1.jpg", "two_2.jpg"};
+    QTest::newRow("png") << int(IQOutputFormat::Png) << QStringList{"one.png", "two_1.png", "two_2.png"};
+    QTest::newRow("bmp") << int(IQOutputFormat::Bmp) << QStringList{"one.bmp", "two_1.bmp", "two_2.bmp"};
+    QTest::newRow("tif") << int(IQOutputFormat::Tif) << QStringList{"one.tif", "two_1.tif", "two_2.tif"};
+    QTest::newRow("gif") << int(IQOutputFormat::Gif) << QStringList{"one.gif", "two.gif"};
+    QTest::newRow("avif") << int(IQOutputFormat::Avif) << QStringList{"one.avif", "two.avifs"};
+}
+
+void tst_heif::batchWritesEveryFormat()
+{
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
+    QTemporaryDir in;
+    QTemporaryDir out;
+    const QString one = heifEnc(QStringLiteral("photo.png"), {QStringLiteral("-q"), QStringLiteral("80")},
+                                QStringLiteral("batch-one.heic"));
+    const QString two = heifEnc(QStringLiteral("photo.png"), {QStringLiteral("-q"), QStringLiteral("80"), path("second.png")},
+                                QStringLiteral("batch-two.heic"));
+    QVERIFY(!one.isEmpty() && !two.isEmpty());
+    QVERIFY(QFile::copy(one, in.filePath(QStringLiteral("one.heic"))));
+    QVERIFY(QFile::copy(two, in.filePath(QStringLiteral("two.heic"))));
+    const QList<QImage> peer = peerPictures(two, 2);
+    QCOMPARE(peer.size(), 2);
+
+    IQConvertThread thread;
+    thread.files = {in.filePath(QStringLiteral("one.heic")), in.filePath(QStringLiteral("two.heic"))};
+    thread.setSettings(tqtest::plainSettings());
+    // The default qualities.
+    IQOutputOptions options;
+    options.format = format;
+    options.outputFolder = out.path();
+    thread.setOptions(options);
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    QCOMPARE(thread.failedFiles(), QStringList());
+    QCOMPARE(tqtest::entries(out.path()), expected);
+
+    // The two-picture file's pictures, in order, whatever the output holds them in.
+    QList<QImage> pictures;
+    if (expected.size() == 3) {
+        pictures << QImage(out.filePath(expected[1])) << QImage(out.filePath(expected[2]));
+    } else {
+        QImageReader reader(out.filePath(expected[1]));
+        for (QImage frame = reader.read(); !frame.isNull() && pictures.size() < 3; frame = reader.read())
+            pictures << frame;
+    }
+    QCOMPARE(pictures.size(), 2);
+    // GIF's palette costs the most.
+    const double floor = format == IQOutputFormat::Gif ? 20.0 : 30.0;
+    for (int k = 0; k < 2; ++k)
+        QVERIFY2(psnr(pictures[k], peer[k]) >= floor, qPrintable(QString::number(psnr(pictures[k], peer[k]))));
+}
+
+QTEST_GUILESS_MAIN(tst_heif)
+#include "tst_heif.moc"
