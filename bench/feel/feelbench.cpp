@@ -15,7 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/IQWizardFrame.h"
 #include "bench/common/BenchTiles.h"
-#include "bench/preview/BenchPhoto.h"
+#include "bench/common/BenchPhoto.h"
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbsViewer.h"

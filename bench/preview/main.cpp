@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/preview/BenchPhoto.h"
+#include "bench/common/BenchPhoto.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQRTConvertEngine.h"
 

@@ -5,7 +5,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/preview/tarvelo-repaint-bench [W H runs [kind]]
 // kind: jpg (default), or alpha for a PNG with a half-transparent part.
 #include "browse/IQBatchOptionFrame.h"
-#include "bench/preview/BenchPhoto.h"
+#include "bench/common/BenchPhoto.h"
 #include "core/model/IQConvertSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "viewer/GraphicsImageViewer.h"

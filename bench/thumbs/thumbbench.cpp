@@ -1,6 +1,6 @@
 // Fills the browser page with generated 12 MP JPEGs and times the thumbnail list; see README.md.
 #include "bench/common/BenchTiles.h"
-#include "bench/preview/BenchPhoto.h"
+#include "bench/common/BenchPhoto.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbnailItem.h"
 #include "browse/IQThumbsViewer.h"
