@@ -182,12 +182,6 @@ QSize IQIcoCodec::imageSize(int index)
     return w > 0 && h > 0 ? QSize(w, h) : QSize();
 }
 
-bool IQIcoCodec::isIconFile(const QString &path)
-{
-    IQRegularFile file(path);
-    return file.open() && canRead(&file);
-}
-
 QSize IQIcoCodec::imageSize(const QString &path, int index)
 {
     IQRegularFile file(path);
