@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPainter>
 
 #include <functional>
 
@@ -39,17 +38,6 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
 }
 
 } // namespace
-
-QImage IQSavingHelper::letterbox(int w, int h, const QImage &source)
-{
-    QImage canvas(w, h, QImage::Format_RGBA8888);
-    if (canvas.isNull())
-        return canvas;
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    painter.drawImage(QPoint((w - source.width()) / 2, (h - source.height()) / 2), source);
-    return canvas;
-}
 
 bool IQImageSavingHelper::save(const QImage &image, const QString &path)
 {

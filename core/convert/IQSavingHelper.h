@@ -9,9 +9,6 @@ class IQSavingHelper
 {
 public:
     virtual ~IQSavingHelper() = default;
-
-    // A w x h black canvas with the source centred on it at its own size (cut when larger).
-    virtual QImage letterbox(int w, int h, const QImage &source);
 };
 
 // One still image through QImageWriter, in the format named by the path's suffix.

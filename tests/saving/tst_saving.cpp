@@ -1,5 +1,6 @@
 // The still, TIFF and GIF writers: files read back, letterboxing, and failures that keep the old file.
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQFitRules.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQSavingHelper.h"
@@ -147,7 +148,7 @@ private slots:
         QFETCH(QRect, covered);
         QImage src(source, QImage::Format_RGB32);
         src.fill(Qt::white);
-        const QImage out = IQSavingHelper().letterbox(canvas.width(), canvas.height(), src);
+        const QImage out = ::letterbox(canvas.width(), canvas.height(), src);
         QCOMPARE(out.size(), canvas);
         QCOMPARE(out.format(), QImage::Format_RGBA8888);
         for (int y = 0; y < canvas.height(); ++y)
