@@ -94,9 +94,11 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
         }
     }
     // Helpers dropped unfinished write nothing: every failure below leaves the path as it was.
+    // The GIF writer fits its frames itself, after it has brought them to sRGB: the canvas names
+    // no colour space.
     auto add = [&](const QImage &frame) {
-        const QImage fitted = fitToCanvas(frame, canvas);
-        return format == Gif ? gif.addFrame(fitted, delay) : avifs.addFrame(toForm(fitted, form), delay, quality);
+        return format == Gif ? gif.addFrame(frame, delay)
+                             : avifs.addFrame(toForm(fitToCanvas(frame, canvas), form), delay, quality);
     };
     if (!add(first)) {
         qCWarning(lcCore) << "the encoder refused the first frame:" << path;

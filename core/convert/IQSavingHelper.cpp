@@ -3,6 +3,7 @@
 #include "core/model/IQSaveFile.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -37,7 +38,28 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
     return file.commitChecked();
 }
 
+// Qt's writers of these store the picture's profile; the AVIF writer names the space itself.
+bool writerKeepsProfile(const QByteArray &format)
+{
+    for (const char *name : {"png", "jpg", "jpeg", "tif", "tiff", "webp", "avif", "avifs"}) {
+        if (format == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QImage toSRgbPixels(const QImage &image)
+{
+    const QColorSpace srgb(QColorSpace::SRgb);
+    const QColorSpace own = image.colorSpace();
+    if (image.isNull() || !own.isValid() || own == srgb)
+        return image;
+    QImage converted = image;
+    converted.convertToColorSpace(srgb);
+    return converted;
+}
 
 bool IQImageSavingHelper::save(const QImage &image, const QString &path)
 {
@@ -52,7 +74,8 @@ bool IQImageSavingHelper::encode(const QImage &image, const QByteArray &format, 
 bool IQImageSavingHelper::write(const QImage &image, const QString &path, const QByteArray &format,
                                 QByteArray *bytes)
 {
-    return writeAtomically(image, path, format, [this](QImageWriter &writer) {
+    const QImage picture = writerKeepsProfile(format) ? image : toSRgbPixels(image);
+    return writeAtomically(picture, path, format, [this](QImageWriter &writer) {
         if (quality >= 0 && writer.supportsOption(QImageIOHandler::Quality))
             writer.setQuality(quality);
         if (writer.supportsOption(QImageIOHandler::Description))
