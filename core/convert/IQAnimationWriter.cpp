@@ -7,9 +7,9 @@
 #include "core/CoreLogging.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQFitRules.h"
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
-#include "core/convert/IQSavingHelper.h"
 
 namespace {
 
@@ -71,31 +71,6 @@ bool occupied(const QString &path)
 
 } // namespace
 
-QImage IQAnimationWriter::fitToCanvas(const QImage &image, const QSize &canvas)
-{
-    if (image.size() == canvas || image.isNull())
-        return image;
-    const int width = canvas.width();
-    const int height = canvas.height();
-    // Scaled to the canvas width, a very tall frame would need a huge buffer of which only the
-    // middle rows show; cut the source to those rows first.
-    QImage source = image;
-    const qint64 scaledHeight = qint64(image.height()) * width / qMax(1, image.width());
-    if (scaledHeight > height) {
-        const int visible = int(qMin<qint64>(image.height(), (qint64(height) * image.width() + width - 1) / width + 2));
-        source = image.copy(0, (image.height() - visible) / 2, image.width(), visible);
-    }
-    const QImage scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
-    QImage framed = IQSavingHelper().letterbox(width, height, scaled);
-    // Drawn over the black, a transparent frame would lose its alpha: it is put in place as it is.
-    if (scaled.hasAlphaChannel() && !framed.isNull()) {
-        QPainter painter(&framed);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint((width - scaled.width()) / 2, (height - scaled.height()) / 2), scaled);
-    }
-    return framed;
-}
-
 IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const QImage &first, int count,
                                                     const QString &path)
 {
@@ -119,9 +94,11 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
         }
     }
     // Helpers dropped unfinished write nothing: every failure below leaves the path as it was.
+    // The GIF writer fits its frames itself, after it has brought them to sRGB: the canvas names
+    // no colour space.
     auto add = [&](const QImage &frame) {
-        const QImage fitted = fitToCanvas(frame, canvas);
-        return format == Gif ? gif.addFrame(fitted, delay) : avifs.addFrame(toForm(fitted, form), delay, quality);
+        return format == Gif ? gif.addFrame(frame, delay)
+                             : avifs.addFrame(toForm(fitToCanvas(frame, canvas), form), delay, quality);
     };
     if (!add(first)) {
         qCWarning(lcCore) << "the encoder refused the first frame:" << path;
@@ -142,11 +119,14 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
             return Failed;
         const QImage frame = read.isNull() || !convert ? read : convert(read);
         if (frame.isNull()) {
+            partial = true;
+            if (missing == EndBefore) {
+                qCWarning(lcCore) << "frame" << k + 1 << "of" << count
+                                  << "does not decode, the animation ends before it:" << reader.fileName();
+                break;
+            }
             qCWarning(lcCore) << "frame" << k + 1 << "of" << count << "does not decode, left out:"
                               << reader.fileName();
-            partial = true;
-            if (missing == EndBefore)
-                break;
             continue;
         }
         if (!add(frame)) {
@@ -159,6 +139,8 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
     if (partial && occupied(path)) {
         if (m_stopped)
             qCInfo(lcCore) << "stopped: the frames so far do not replace the file there:" << path;
+        else if (missing == EndBefore)
+            qCWarning(lcCore) << "an animation cut short does not replace the file there:" << path;
         else
             qCWarning(lcCore) << "an animation with frames left out does not replace the file there:" << path;
         return Kept;

@@ -42,11 +42,6 @@ public:
     // After write: whether the stop flag cut it short.
     bool wasStopped() const { return m_stopped; }
 
-    // The frame on a canvas of that size: scaled to its width and centred on black, keeping its
-    // alpha; a very tall frame is cut to the rows that show first. The frame itself when it has
-    // the size.
-    static QImage fitToCanvas(const QImage &image, const QSize &canvas);
-
 private:
     bool m_stopped = false;
 };

@@ -12,13 +12,13 @@ IQBGRData::~IQBGRData()
         std::free(data);
 }
 
-void IQBGRData::allocate(int w, int h, int stride)
+void IQBGRData::allocate(int w, int h, int64_t stride)
 {
     width = w;
     height = h;
-    bytesPerLine = stride;
+    bytesPerLine = stride > 0 && stride <= INT32_MAX ? int(stride) : 0;
     data = nullptr;
-    if (w <= 0 || h <= 0 || stride <= 0)
+    if (w <= 0 || h <= 0 || bytesPerLine <= 0)
         return;
     const uint64_t bytes = uint64_t(stride) * uint64_t(h);
     if (bytes > uint64_t(SIZE_MAX))
@@ -40,13 +40,8 @@ void IQBGRData::copyFrom(const IQBGRData &other)
 IQBGRData *IQBGRData::create(int width, int height)
 {
     auto *buffer = new IQBGRData;
-    // 24 bits per pixel rounded up to 32-bit words, in 64 bits so wide rows cannot overflow.
-    const int64_t stride = ((int64_t(width) * 24 + 31) / 32) * 4;
-    buffer->allocate(width, height, stride > INT32_MAX ? 0 : int(stride));
-    if (stride > INT32_MAX) {
-        buffer->width = width;
-        buffer->height = height;
-    }
+    // 24 bits per pixel rounded up to 32-bit words.
+    buffer->allocate(width, height, ((int64_t(width) * 24 + 31) / 32) * 4);
     return buffer;
 }
 
@@ -60,12 +55,7 @@ IQBGRData *IQBGRData::clone()
 IQBGRAData *IQBGRAData::create(int width, int height)
 {
     auto *buffer = new IQBGRAData;
-    const int64_t stride = int64_t(width) * 4;
-    buffer->allocate(width, height, stride > INT32_MAX ? 0 : int(stride));
-    if (stride > INT32_MAX) {
-        buffer->width = width;
-        buffer->height = height;
-    }
+    buffer->allocate(width, height, int64_t(width) * 4);
     return buffer;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // Owned blocks of raw pixels outside QImage, for code that exchanges BGR or BGRA rows.
 // The BGR row stride is padded to whole 32-bit words, as device-independent bitmaps want.
@@ -20,8 +21,10 @@ public:
     int bytesPerLine = 0;
 
 protected:
-    // Fills the fields and allocates height x bytesPerLine bytes; data stays null on failure.
-    void allocate(int w, int h, int stride);
+    // Fills the fields and allocates height x stride bytes; data stays null on failure, and
+    // bytesPerLine 0 for a stride past what an int holds. Strides are counted in 64 bits, so a
+    // wide row cannot overflow before it gets here.
+    void allocate(int w, int h, int64_t stride);
     void copyFrom(const IQBGRData &other);
 };
 

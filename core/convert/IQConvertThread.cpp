@@ -226,9 +226,7 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     const QString base = batchBaseName(file, settings, &keepName);
     const int counter = m_counter;
 
-    int frames = reader.imageCount();
-    if (frames <= 0)
-        frames = 1;
+    const int frames = reader.imageCount();
     const QImage first = reader.read(0);
     if (first.isNull())
         return false;

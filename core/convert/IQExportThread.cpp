@@ -65,11 +65,9 @@ bool IQExportThread::exportAllFrames(QString *path)
     IQFrameReader reader;
     if (!openReader(reader))
         return false;
-    int count = reader.imageCount();
-    if (count < 0)
-        return false;
+    const int count = reader.imageCount();
     if (count == 0)
-        count = 1;
+        return false;
 
     const QString ext = outputFormatSuffix(options.format);
     bool all = true;

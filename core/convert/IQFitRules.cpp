@@ -1,5 +1,7 @@
 #include "core/convert/IQFitRules.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 void fitScale(int &width, int &height, int boxWidth, int boxHeight)
@@ -38,4 +40,45 @@ double fitRatio(QSize size, const QRect &area, double *outWidth, double *outHeig
     if (outHeight)
         *outHeight = size.height();
     return 1.0;
+}
+
+QImage letterbox(int w, int h, const QImage &source)
+{
+    QImage canvas(w, h, QImage::Format_RGBA8888);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.drawImage(QPoint((w - source.width()) / 2, (h - source.height()) / 2), source);
+    return canvas;
+}
+
+QImage fitToCanvas(const QImage &image, const QSize &canvas)
+{
+    if (image.size() == canvas || image.isNull())
+        return image;
+    const int width = canvas.width();
+    const int height = canvas.height();
+    // Scaled to the canvas width, a very tall frame would need a huge buffer of which only the
+    // middle rows show; cut the source to those rows first.
+    QImage source = image;
+    const qint64 scaledHeight = qint64(image.height()) * width / qMax(1, image.width());
+    if (scaledHeight > height) {
+        const int visible = int(qMin<qint64>(image.height(), (qint64(height) * image.width() + width - 1) / width + 2));
+        source = image.copy(0, (image.height() - visible) / 2, image.width(), visible);
+    }
+    // Qt premultiplies a 16-bit frame of straight alpha into another deep form with its alpha
+    // multiplied too (64 becomes 16), as smooth scaling down and putting it in place both do: it
+    // goes to the canvas's 8-bit form first, which Qt converts right.
+    if (source.format() == QImage::Format_RGBA64)
+        source = source.convertToFormat(QImage::Format_RGBA8888);
+    const QImage scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
+    QImage framed = letterbox(width, height, scaled);
+    // Drawn over the black, a transparent frame would lose its alpha: it is put in place as it is.
+    if (scaled.hasAlphaChannel() && !framed.isNull()) {
+        QPainter painter(&framed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint((width - scaled.width()) / 2, (height - scaled.height()) / 2), scaled);
+    }
+    return framed;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
@@ -12,3 +13,11 @@ double fillScale(int &width, int &height, int boxWidth, int boxHeight, bool allo
 // ratio and rounded never lands a pixel past the area through floating-point error. 1.0 when the
 // size already fits. The thumbnail tiles fit with it too (fitSizeInRect).
 double fitRatio(QSize size, const QRect &area, double *outWidth, double *outHeight);
+
+// A w x h black canvas in RGBA8888 with the source centred on it at its own size (cut when
+// larger), drawn over the black.
+QImage letterbox(int w, int h, const QImage &source);
+// The frame on a canvas of that size, as every frame of an animation is brought to its first
+// frame's: scaled to its width and letterboxed, keeping its alpha; a very tall frame is cut to
+// the rows that show first. The frame itself when it has the size.
+QImage fitToCanvas(const QImage &image, const QSize &canvas);

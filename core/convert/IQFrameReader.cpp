@@ -21,23 +21,39 @@ IQFrameReader::~IQFrameReader() = default;
 
 bool IQFrameReader::open(const QString &path, const QByteArray &format)
 {
-    auto file = std::make_unique<IQRegularFile>(path);
+    auto file = std::make_shared<IQRegularFile>(path);
     if (!file->open())
         return false;
+    // One handle for the probes, the reader and the TIFF pages; each probe puts it back.
+    m_icon = IQIcoCodec::canRead(file.get());
+    const QByteArray hint = format.isEmpty() ? readerFormatFor(file.get()) : format;
     m_reader.setDevice(file.get());
+    m_firstPage.reset();
+    m_pages.reset();
     m_file = std::move(file);
-    m_reader.setFormat(format.isEmpty() ? readerFormatFor(path) : format);
+    m_reader.setFormat(hint);
     // Turned here instead, keeping the colour space Qt's own turn drops.
     m_reader.setAutoTransform(false);
-    m_icon = IQIcoCodec::isIconFile(path);
     m_page = 0;
-    m_pages.reset();
     if (isTiff(m_reader.format())) {
         auto pages = std::make_unique<IQTiffPages>();
-        if (pages->open(path, IQImageLimits::maxAnimationFrames, m_stop))
+        if (pages->open(m_file, IQImageLimits::maxAnimationFrames, m_stop)) {
             m_pages = std::move(pages);
+            // The pages' views move the shared handle, and the TIFF library takes the header
+            // from wherever the handle stands: the first page too is read through a view, which
+            // seeks before every read.
+            m_firstPage = m_pages->page(0);
+            m_reader.setDevice(m_firstPage.get());
+            m_reader.setFormat(QByteArrayLiteral("tiff"));
+        } else {
+            // Back to where the reader takes the header from.
+            m_file->seek(0);
+        }
     }
-    m_count = m_pages ? m_pages->count() : m_reader.imageCount();
+    // The one frame count of every caller: a file no reader takes has none, and one whose reader
+    // cannot tell has the one frame it reads.
+    const int told = m_pages ? m_pages->count() : m_reader.imageCount();
+    m_count = told < 0 ? 0 : qMax(1, told);
     m_pixels = 0;
     m_overBudget = false;
     m_forms = FrameForms();
@@ -46,7 +62,7 @@ bool IQFrameReader::open(const QString &path, const QByteArray &format)
 
 QSize IQFrameReader::claimedSize(const QImageReader &reader, int k) const
 {
-    return m_icon ? IQIcoCodec::imageSize(reader.fileName(), k) : reader.size();
+    return m_icon ? IQIcoCodec::imageSize(fileName(), k) : reader.size();
 }
 
 QSize IQFrameReader::size() const
@@ -64,7 +80,7 @@ qint64 pixelsOf(const QSize &size)
 void IQFrameReader::refuse(int k)
 {
     if (!m_overBudget)
-        qCWarning(lcCore) << "frames past the animation budget:" << m_reader.fileName() << "at frame" << k;
+        qCWarning(lcCore) << "frames past the animation budget:" << fileName() << "at frame" << k;
     m_overBudget = true;
 }
 
@@ -124,14 +140,14 @@ bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count)
     m_forms = FrameForms();
     if (count > IQImageLimits::maxAnimationFrames) {
         qCWarning(lcCore) << "more frames than the" << IQImageLimits::maxAnimationFrames
-                          << "a file may hold for the batch or the export:" << m_reader.fileName() << count;
+                          << "a file may hold for the batch or the export:" << fileName() << count;
         return false;
     }
     if (count <= 1)
         return true;
     const qint64 pixels = pixelsOf(canvas);
     if (pixels > IQImageLimits::maxAnimationPixels / count) {
-        qCWarning(lcCore) << "too many frames of this size:" << m_reader.fileName() << canvas << count;
+        qCWarning(lcCore) << "too many frames of this size:" << fileName() << canvas << count;
         return false;
     }
     m_forms.told = true;
@@ -157,12 +173,12 @@ bool IQFrameReader::withinAnimationBudget(const QSize &canvas, int count)
         }
     } else {
         // A second reader, so the frames still come in order from the first.
-        IQImageFileReader header(m_reader.fileName(), m_reader.format());
+        IQImageFileReader header(fileName(), m_reader.format());
         for (; k < count && within && !stopped() && (k == 0 || header.jumpToImage(k)); ++k)
             within = claim(k, header);
     }
     if (!within) {
-        qCWarning(lcCore) << "frames claim more than the animation budget:" << m_reader.fileName() << count;
+        qCWarning(lcCore) << "frames claim more than the animation budget:" << fileName() << count;
         return false;
     }
     if (k < count)

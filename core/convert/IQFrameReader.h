@@ -28,16 +28,17 @@ public:
     // A flag every walk over the pages checks; a stop cuts it short. Null for none.
     void setStopFlag(const std::atomic<bool> *flag) { m_stop = flag; }
 
-    // The reader's own count, taken before anything else is asked: the TIFF reader counts a
-    // single page once it has read one, or even told its size. 0 or less when it cannot tell.
-    // A TIFF is counted by its directories, up to one more than the frame cap.
+    // The frames to read, counted on open: the TIFF reader counts a single page once it has read
+    // one, or even told its size. A TIFF is counted by its directories, up to one more than the
+    // frame cap. At least 1 once open, even where the reader cannot tell; 0 for a file that no
+    // reader takes.
     int imageCount() const { return m_count; }
     // The size the header claims (for an ICO entry, its own header's, not the directory's);
     // invalid when it tells none.
     QSize size() const;
     // The form the header promises the picture decodes to; Format_Invalid when it tells none.
     QImage::Format imageFormat() const { return m_reader.imageFormat(); }
-    QString fileName() const { return m_reader.fileName(); }
+    QString fileName() const { return m_file ? m_file->fileName() : QString(); }
     // Frame k, read after frame k - 1: readers that cannot jump (GIF) give the next frame.
     // A null image for a frame beyond the decode limit or one that does not decode, and for
     // every frame once the frames read together pass the animation budget.
@@ -70,7 +71,8 @@ private:
     void refuse(int k);
     void noteForm(QImage::Format format);
 
-    std::unique_ptr<IQRegularFile> m_file; // outlives the reader that reads it
+    std::shared_ptr<IQRegularFile> m_file; // outlives the reader that reads it
+    std::unique_ptr<QIODevice> m_firstPage; // what m_reader reads of a TIFF, on m_file
     QImageReader m_reader;
     bool m_icon = false;
     int m_page = 0; // the page read last, or to be read next

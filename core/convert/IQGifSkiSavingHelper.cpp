@@ -1,8 +1,8 @@
 #include "core/convert/IQGifSkiSavingHelper.h"
 
 #include "core/codecs/gif/gifski.h"
-#include "core/convert/IQAnimationWriter.h"
 #include "core/convert/IQConvertLimits.h"
+#include "core/convert/IQFitRules.h"
 
 #include <QtGlobal>
 
@@ -50,7 +50,9 @@ bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
 {
     if (!m_handle || image.isNull())
         return false;
-    QImage frame = IQAnimationWriter::fitToCanvas(image, QSize(width, height));
+    // A GIF carries no colour profile; converted before it is fitted, since the canvas names no
+    // colour space.
+    QImage frame = fitToCanvas(toSRgbPixels(image), QSize(width, height));
     if (frame.format() != QImage::Format_RGBA8888)
         frame = frame.convertToFormat(QImage::Format_RGBA8888);
     const double timestamp = double(qint64(delay) * frameCount) / 1000.0;

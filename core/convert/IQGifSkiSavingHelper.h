@@ -17,8 +17,8 @@ public:
 
     // Opening again drops the file in hand unwritten, as does destroying the helper unfinished.
     bool open(int width, int height, const QString &path, int quality);
-    // Frames of another size are scaled to the canvas width and letterboxed; frame k is shown
-    // at k x delay milliseconds.
+    // Frames of another size are scaled to the canvas width and letterboxed, and frames in
+    // another colour space than sRGB converted to it; frame k is shown at k x delay milliseconds.
     bool addFrame(const QImage &image, int delay);
     bool finish();
 

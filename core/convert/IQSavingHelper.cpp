@@ -3,9 +3,9 @@
 #include "core/model/IQSaveFile.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPainter>
 
 #include <functional>
 
@@ -38,17 +38,27 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
     return file.commitChecked();
 }
 
+// Qt's writers of these store the picture's profile; the AVIF writer names the space itself.
+bool writerKeepsProfile(const QByteArray &format)
+{
+    for (const char *name : {"png", "jpg", "jpeg", "tif", "tiff", "webp", "avif", "avifs"}) {
+        if (format == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-QImage IQSavingHelper::letterbox(int w, int h, const QImage &source)
+QImage toSRgbPixels(const QImage &image)
 {
-    QImage canvas(w, h, QImage::Format_RGBA8888);
-    if (canvas.isNull())
-        return canvas;
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    painter.drawImage(QPoint((w - source.width()) / 2, (h - source.height()) / 2), source);
-    return canvas;
+    const QColorSpace srgb(QColorSpace::SRgb);
+    const QColorSpace own = image.colorSpace();
+    if (image.isNull() || !own.isValid() || own == srgb)
+        return image;
+    QImage converted = image;
+    converted.convertToColorSpace(srgb);
+    return converted;
 }
 
 bool IQImageSavingHelper::save(const QImage &image, const QString &path)
@@ -64,7 +74,8 @@ bool IQImageSavingHelper::encode(const QImage &image, const QByteArray &format, 
 bool IQImageSavingHelper::write(const QImage &image, const QString &path, const QByteArray &format,
                                 QByteArray *bytes)
 {
-    return writeAtomically(image, path, format, [this](QImageWriter &writer) {
+    const QImage picture = writerKeepsProfile(format) ? image : toSRgbPixels(image);
+    return writeAtomically(picture, path, format, [this](QImageWriter &writer) {
         if (quality >= 0 && writer.supportsOption(QImageIOHandler::Quality))
             writer.setQuality(quality);
         if (writer.supportsOption(QImageIOHandler::Description))

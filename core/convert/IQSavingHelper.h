@@ -9,12 +9,15 @@ class IQSavingHelper
 {
 public:
     virtual ~IQSavingHelper() = default;
-
-    // A w x h black canvas with the source centred on it at its own size (cut when larger).
-    virtual QImage letterbox(int w, int h, const QImage &source);
 };
 
-// One still image through QImageWriter, in the format named by the path's suffix.
+// The picture as a file that keeps no colour profile must hold it: its pixels converted to sRGB,
+// the space a viewer takes an untagged picture to be in, as the AVIF writer converts a space its
+// codes cannot name. A picture in sRGB or in no named space comes back as it is.
+QImage toSRgbPixels(const QImage &image);
+
+// One still image through QImageWriter, in the format named by the path's suffix; for a format
+// whose writer drops the colour profile (BMP), in sRGB.
 class IQImageSavingHelper : public IQSavingHelper
 {
 public:

@@ -1,9 +1,6 @@
 #include "core/convert/IQTiffPages.h"
 
-#include "core/model/IQRegularFile.h"
-
-#include <QSet>
-
+#include <QFile>
 
 #include <cstring>
 
@@ -54,75 +51,24 @@ private:
 IQTiffPages::IQTiffPages() = default;
 IQTiffPages::~IQTiffPages() = default;
 
-bool IQTiffPages::open(const QString &path, int limit, const std::atomic<bool> *stop)
+bool IQTiffPages::open(std::shared_ptr<QFile> file, int limit, const std::atomic<bool> *stop)
 {
     m_file.reset();
     m_offsets.clear();
-    auto file = std::make_shared<IQRegularFile>(path);
-    if (!file->open())
+    if (!file || !file->isOpen())
         return false;
-    const QByteArray header = file->read(16);
-    if (header.size() < 8 || (header.left(2) != "II" && header.left(2) != "MM"))
+    m_tiff = IQTiffDirectoryReader(file.get());
+    // A directory cut short is counted too: its page is left to the reader to refuse.
+    m_offsets = m_tiff.chain(limit + 1, stop);
+    if (m_offsets.isEmpty())
         return false;
-    m_littleEndian = header.at(0) == 'I';
-    auto number = [this](const char *bytes, int size) {
-        quint64 v = 0;
-        for (int i = 0; i < size; ++i) {
-            const quint64 b = quint8(bytes[m_littleEndian ? i : size - 1 - i]);
-            v |= b << (8 * i);
-        }
-        return v;
-    };
-    const quint64 magic = number(header.constData() + 2, 2);
-    if (magic == 42) {
-        m_bigTiff = false;
-        m_offsetAt = 4;
-        m_header = header.left(8);
-    } else if (magic == 43 && header.size() == 16 && number(header.constData() + 4, 2) == 8) {
-        m_bigTiff = true;
-        m_offsetAt = 8;
-        m_header = header;
-    } else {
-        return false;
-    }
-    const int offsetSize = m_bigTiff ? 8 : 4;
-    const int countSize = m_bigTiff ? 8 : 2;
-    const quint64 entrySize = m_bigTiff ? 20 : 12;
-    const quint64 fileSize = quint64(file->size());
-    QSet<quint64> seen;
-    quint64 next = number(header.constData() + m_offsetAt, offsetSize);
-    while (next != 0 && m_offsets.size() <= limit) {
-        if (stop && stop->load(std::memory_order_relaxed))
-            return false;
-        // A link out of the file or back to a page already seen ends the chain, as it ends
-        // Qt's count.
-        if (next >= fileSize || seen.contains(next))
-            break;
-        seen.insert(next);
-        m_offsets.append(next);
-        char bytes[8];
-        if (!file->seek(qint64(next)) || file->read(bytes, countSize) != countSize)
-            break;
-        const quint64 entries = number(bytes, countSize);
-        if (entries > fileSize / entrySize)
-            break;
-        const quint64 link = next + quint64(countSize) + entries * entrySize;
-        if (link > fileSize || !file->seek(qint64(link)) || file->read(bytes, offsetSize) != offsetSize)
-            break;
-        next = number(bytes, offsetSize);
-    }
     m_file = std::move(file);
-    return !m_offsets.isEmpty();
+    return true;
 }
 
 std::unique_ptr<QIODevice> IQTiffPages::page(int k) const
 {
     if (!m_file || k < 0 || k >= m_offsets.size())
         return nullptr;
-    QByteArray header = m_header;
-    const int size = m_bigTiff ? 8 : 4;
-    const quint64 offset = m_offsets.at(k);
-    for (int i = 0; i < size; ++i)
-        header[m_offsetAt + (m_littleEndian ? i : size - 1 - i)] = char((offset >> (8 * i)) & 0xff);
-    return std::make_unique<PageView>(m_file, header);
+    return std::make_unique<PageView>(m_file, m_tiff.headerPointingAt(m_offsets.at(k)));
 }

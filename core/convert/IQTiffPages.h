@@ -1,7 +1,7 @@
 #pragma once
-#include <QByteArray>
+#include "core/model/IQTiffDirectoryReader.h"
+
 #include <QIODevice>
-#include <QString>
 #include <QVector>
 
 #include <atomic>
@@ -21,18 +21,16 @@ public:
     IQTiffPages(const IQTiffPages &) = delete;
     IQTiffPages &operator=(const IQTiffPages &) = delete;
 
-    // Walks the chain of a regular file, taking at most limit + 1 pages, so a caller can tell
-    // a file of too many. False for a file that is no TIFF, and when the stop flag was set.
-    bool open(const QString &path, int limit, const std::atomic<bool> *stop = nullptr);
+    // Walks the chain of the open file, taking at most limit + 1 pages, so a caller can tell a
+    // file of too many. False for a file that is no TIFF, and when the stop flag was set. The
+    // pages' views read through the file given, which they share.
+    bool open(std::shared_ptr<QFile> file, int limit, const std::atomic<bool> *stop = nullptr);
     int count() const { return int(m_offsets.size()); }
     // The file as a device whose first page is page k; null for a k out of range.
     std::unique_ptr<QIODevice> page(int k) const;
 
 private:
     std::shared_ptr<QFile> m_file;
-    QByteArray m_header;     // the file's own header
-    int m_offsetAt = 4;      // where the header keeps the first directory's offset
-    bool m_bigTiff = false;  // offsets of 8 bytes
-    bool m_littleEndian = true;
+    IQTiffDirectoryReader m_tiff; // on m_file
     QVector<quint64> m_offsets;
 };

@@ -3,6 +3,7 @@
 #include "core/model/IQPngChunks.h"
 #include "core/model/IQRawSuffixes.h"
 #include "core/model/IQRegularFile.h"
+#include "core/model/IQTiffDirectoryReader.h"
 
 #include <QDataStream>
 #include <QImage>
@@ -21,10 +22,8 @@ const char *const kRawMimeNames[] = {
     "image/x-sigma-x3f",   "image/x-panasonic-raw",
 };
 
-// A DNG's first directory holds its version tag; a directory of more entries than this is no
-// camera file's, and is not read through.
+// A DNG's first directory holds its version tag.
 constexpr quint16 kDngVersionTag = 50706;
-constexpr int kMaxDngDirectoryEntries = 4096;
 
 // The suffix names the format of an AVIF file when it is one of ours; otherwise (a sequence
 // copied to x.png) the name the content gives, which the reader needs as its hint.
@@ -185,42 +184,30 @@ bool isDngTiff(const IQDocumentInfo &file)
     return isDngTiff(file.absoluteFilePath());
 }
 
-QByteArray readerFormatFor(const QString &path)
-{
-    return isDngTiff(path) ? QByteArrayLiteral("raw") : QByteArray();
-}
-
 bool isDngTiff(const QString &path)
 {
     IQRegularFile f(path);
-    if (!f.open())
-        return false;
-    const QByteArray order = f.read(4);
-    QDataStream stream(&f);
-    if (order == QByteArray("II*\0", 4))
-        stream.setByteOrder(QDataStream::LittleEndian);
-    else if (order != QByteArray("MM\0*", 4))
-        return false;
-    quint32 offset = 0;
-    stream >> offset;
-    quint16 entries = 0;
-    if (stream.status() != QDataStream::Ok || !f.seek(offset))
-        return false;
-    stream >> entries;
-    if (stream.status() != QDataStream::Ok || entries > kMaxDngDirectoryEntries)
-        return false;
-    for (int i = 0; i < entries; ++i) {
-        quint16 tag = 0;
-        stream >> tag;
-        if (stream.status() != QDataStream::Ok)
-            return false;
-        if (tag == kDngVersionTag)
-            return true;
-        // Type, count and value or offset.
-        if (stream.skipRawData(10) != 10)
-            return false;
-    }
-    return false;
+    return f.open() && isDngTiff(&f);
+}
+
+bool isDngTiff(QIODevice *device)
+{
+    const qint64 at = device->pos();
+    const IQTiffDirectoryReader tiff(device);
+    const bool dng = tiff.isValid() && tiff.hasTag(tiff.directory(tiff.firstOffset()), kDngVersionTag);
+    device->seek(at);
+    return dng;
+}
+
+QByteArray readerFormatFor(const QString &path)
+{
+    IQRegularFile f(path);
+    return f.open() ? readerFormatFor(&f) : QByteArray();
+}
+
+QByteArray readerFormatFor(QIODevice *device)
+{
+    return isDngTiff(device) ? QByteArrayLiteral("raw") : QByteArray();
 }
 
 QByteArray IQDocumentInfo::readerHint(const QString &format)

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+
 // One image file on disk and what its content says it is. Detection runs once, in the constructor.
 class IQDocumentInfo : public QFileInfo
 {
@@ -60,9 +62,12 @@ private:
 bool isAnimatedPng(const IQDocumentInfo &file);
 bool isAnimatedWebp(const IQDocumentInfo &file);
 bool isRawImage(const QString &suffix, const QString &mimeName);
-// Whether the file is a TIFF whose first directory carries a DNG version tag.
+// Whether the file is a TIFF whose first directory carries a DNG version tag. The device is
+// left where it was.
 bool isDngTiff(const IQDocumentInfo &file);
 bool isDngTiff(const QString &path);
+bool isDngTiff(QIODevice *device);
 // The format to open a path's reader with: "raw" for a DNG whatever its name (Qt's TIFF reader
 // would claim it by content and fail), else empty, so the reader tells by suffix and content.
 QByteArray readerFormatFor(const QString &path);
+QByteArray readerFormatFor(QIODevice *device);

@@ -79,17 +79,21 @@ inline QByteArray pagedTiff(const QList<QSize> &claimed, int w, int h)
 }
 
 // A TIFF whose pages are the given pictures, each in its own form: Grayscale8 and Grayscale16 as
-// grey pages of 8 and 16 bits, pictures with alpha as RGBA (unassociated alpha), the rest as RGB.
+// grey pages of 8 and 16 bits, RGBA64 as RGBA of 16 bits, other pictures with alpha as RGBA of 8
+// (all unassociated alpha), the rest as RGB.
 inline QByteArray mixedTiff(const QList<QImage> &pages)
 {
     TiffBuilder tiff;
     for (const QImage &page : pages) {
         const bool grey16 = page.format() == QImage::Format_Grayscale16;
         const bool grey = grey16 || page.format() == QImage::Format_Grayscale8;
+        const bool rgba16 = page.format() == QImage::Format_RGBA64;
         const bool alpha = !grey && page.hasAlphaChannel();
         const int samples = grey ? 1 : alpha ? 4 : 3;
-        const int bits = grey16 ? 16 : 8;
-        const QImage rows = grey ? page : page.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        const int bits = grey16 || rgba16 ? 16 : 8;
+        // The builder writes little-endian files, as 16-bit rows lie in memory here.
+        const QImage rows = grey || rgba16 ? page
+                                           : page.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
         const quint32 strip = tiff.offset();
         for (int y = 0; y < rows.height(); ++y)
             tiff.append(reinterpret_cast<const char *>(rows.constScanLine(y)), rows.width() * samples * bits / 8);

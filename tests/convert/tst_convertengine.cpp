@@ -158,6 +158,8 @@ private slots:
     void fitScale_data();
     void fitScale();
     void fillScaleAndFitRatio();
+    void fitToCanvasKeepsAlpha_data();
+    void fitToCanvasKeepsAlpha();
     void bgrBuffers();
     void fillBGRData_data();
     void fillBGRData();
@@ -819,6 +821,51 @@ void TstConvertEngine::fillScaleAndFitRatio()
     QCOMPARE(oh, 50.0);
     QCOMPARE(fitRatio(QSize(40, 20), QRect(0, 0, 100, 100), &ow, nullptr), 1.0);
     QCOMPARE(ow, 40.0);
+}
+
+void TstConvertEngine::fitToCanvasKeepsAlpha_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("canvas");
+    const QSize half(320, 240), canvas(640, 480);
+    for (int alpha : {64, 128, 192})
+        QTest::newRow(qPrintable(QStringLiteral("rgba64-alpha-%1").arg(alpha))) << QImage::Format_RGBA64 << alpha << half
+                                                                              << canvas;
+    QTest::newRow("rgba64-shrunk") << QImage::Format_RGBA64 << 128 << QSize(1280, 960) << canvas;
+    QTest::newRow("rgba64-letterboxed") << QImage::Format_RGBA64 << 128 << QSize(320, 120) << canvas;
+    QTest::newRow("rgba64-tall-cut") << QImage::Format_RGBA64 << 128 << QSize(64, 4000) << canvas;
+    QTest::newRow("rgba64-premultiplied") << QImage::Format_RGBA64_Premultiplied << 128 << half << canvas;
+    QTest::newRow("rgba16f") << QImage::Format_RGBA16FPx4 << 128 << half << canvas;
+    QTest::newRow("rgba16f-shrunk") << QImage::Format_RGBA16FPx4 << 128 << QSize(1280, 960) << canvas;
+    QTest::newRow("rgba32f-shrunk") << QImage::Format_RGBA32FPx4 << 128 << QSize(1280, 960) << canvas;
+    QTest::newRow("rgba8888") << QImage::Format_RGBA8888 << 128 << half << canvas;
+    QTest::newRow("argb32") << QImage::Format_ARGB32 << 128 << half << canvas;
+    QTest::newRow("argb32-premultiplied") << QImage::Format_ARGB32_Premultiplied << 128 << half << canvas;
+}
+
+void TstConvertEngine::fitToCanvasKeepsAlpha()
+{
+    // A frame of another size than the animation's first keeps its alpha and its colour, in
+    // every form: the canvas holds what the frame says, scaled, centred on opaque black.
+    QFETCH(QImage::Format, format);
+    QFETCH(int, alpha);
+    QFETCH(QSize, source);
+    QFETCH(QSize, canvas);
+    const QColor colour(200, 100, 50, alpha);
+    const QImage frame = filled(source.width(), source.height(), colour, format);
+    const QImage fitted = fitToCanvas(frame, canvas);
+    QCOMPARE(fitted.size(), canvas);
+    const QColor centre = fitted.pixelColor(canvas.width() / 2, canvas.height() / 2);
+    QVERIFY2(qAbs(centre.alpha() - alpha) <= 1, qPrintable(QString::number(centre.alpha())));
+    // Straight colour from premultiplied 8-bit values is off by up to 255 / alpha / 2.
+    const int slack = 1 + 255 / alpha / 2 + 1;
+    QVERIFY2(qAbs(centre.red() - 200) <= slack && qAbs(centre.green() - 100) <= slack && qAbs(centre.blue() - 50) <= slack,
+             qPrintable(centre.name(QColor::HexArgb)));
+    const int scaledHeight = int(qMin<qint64>(canvas.height(), qint64(source.height()) * canvas.width() / source.width()));
+    if (scaledHeight < canvas.height() - 2)
+        QCOMPARE(fitted.pixelColor(canvas.width() / 2, 0), QColor(Qt::black));
 }
 
 void TstConvertEngine::bgrBuffers()

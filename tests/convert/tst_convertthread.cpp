@@ -1428,6 +1428,9 @@ void TstConvertThread::mixedPages_data()
     // A smaller page is letterboxed onto the first page's canvas, as a GIF frame is.
     QTest::newRow("smaller-page-avifs") << QList<QImage>{rgb, filled(20, 15, QImage::Format_RGB32, Qt::green), rgb2}
                                         << int(IQOutputFormat::Avif) << false;
+    QTest::newRow("smaller-16-bit-half-transparent-avifs")
+        << QList<QImage>{rgb, filled(20, 15, QImage::Format_RGBA64, QColor(0, 200, 0, 128)), rgb2}
+        << int(IQOutputFormat::Avif) << true;
 }
 
 void TstConvertThread::mixedPages()

@@ -630,8 +630,11 @@ void TstExportThread::cutShort()
     IQImageFile file(in(source));
     IQConvertSettings s = plainSettings();
     if (mode == 2) {
-        const char *lost = source == "pages.tif" ? "^frame 2 of 3 does not decode, left out: " : "^frame 3 of 3 does not decode, left out: ";
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(lost)));
+        // A GIF goes on past the frame, an AVIF sequence ends before it.
+        const QString lost = QStringLiteral("^frame %1 of 3 does not decode, %2: ")
+                                 .arg(source == "pages.tif" ? 2 : 3)
+                                 .arg(format == 4 ? "left out" : "the animation ends before it");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(lost));
     }
     const ExportRun r = runExport(&file, &s, QImage(), optionsFor(mode, format, out.path()));
     QCOMPARE(r.finished, 1);
@@ -689,9 +692,13 @@ void TstExportThread::replacesOnlyOnSuccess()
         old.write("the user's old file");
         old.close();
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^frame 3 of 3 does not decode, left out: ")));
+        const bool gif = format == 4;
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^an animation with frames left out does not replace the file there: ")));
+                             QRegularExpression(gif ? QStringLiteral("^frame 3 of 3 does not decode, left out: ")
+                                                    : QStringLiteral("^frame 3 of 3 does not decode, the animation ends before it: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(gif ? QStringLiteral("^an animation with frames left out does not replace the file there: ")
+                                                    : QStringLiteral("^an animation cut short does not replace the file there: ")));
         ExportRun r = runExport(&broken, &s, QImage(), optionsFor(2, format, out.path()));
         QVERIFY(!r.ok);
         QCOMPARE(fileBytes(target), QByteArray("the user's old file"));

@@ -1,14 +1,19 @@
 // The still, TIFF and GIF writers: files read back, letterboxing, and failures that keep the old file.
+#include "core/convert/IQAnimationWriter.h"
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "core/convert/IQFitRules.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQSavingHelper.h"
+#include "core/convert/IQFrameReader.h"
 #include "core/convert/IQStillWriter.h"
+#include "tests/common/PagedTiff.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -147,7 +152,7 @@ private slots:
         QFETCH(QRect, covered);
         QImage src(source, QImage::Format_RGB32);
         src.fill(Qt::white);
-        const QImage out = IQSavingHelper().letterbox(canvas.width(), canvas.height(), src);
+        const QImage out = ::letterbox(canvas.width(), canvas.height(), src);
         QCOMPARE(out.size(), canvas);
         QCOMPARE(out.format(), QImage::Format_RGBA8888);
         for (int y = 0; y < canvas.height(); ++y)
@@ -607,6 +612,99 @@ private slots:
         QCOMPARE(reader.size(), QSize(40, 30));
         QVERIFY(!IQGifSkiSavingHelper::saveGif(QImage(), path("null.gif"), 90));
         QVERIFY(!QFile::exists(path("null.gif")));
+    }
+
+    void colourProfile_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("space"); // a QColorSpace::NamedColorSpace, or 0 for none
+        QTest::addColumn<bool>("kept"); // whether the file carries the profile
+        const int p3 = QColorSpace::DisplayP3, adobe = QColorSpace::AdobeRgb, srgb = QColorSpace::SRgb;
+        for (const char *writer : {"bmp", "bmp-encoded", "gif", "gif-animation", "gif-animation-writer"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1-display-p3").arg(writer))) << writer << p3 << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1-adobe-rgb").arg(writer))) << writer << adobe << false;
+        }
+        QTest::newRow("bmp-srgb") << "bmp" << srgb << false;
+        QTest::newRow("bmp-no-space") << "bmp" << 0 << false;
+        QTest::newRow("gif-no-space") << "gif" << 0 << false;
+        QTest::newRow("png-display-p3") << "png" << p3 << true;
+        QTest::newRow("jpg-adobe-rgb") << "jpg" << adobe << true;
+        QTest::newRow("tif-display-p3") << "tif" << p3 << true;
+    }
+
+    void colourProfile()
+    {
+        // A format that keeps no profile gets the colours the source shows in a colour-managed
+        // viewer: its pixels in sRGB. One that keeps it gets the pixels as they are, and it.
+        QFETCH(QString, writer);
+        QFETCH(int, space);
+        QFETCH(bool, kept);
+        QImage source = picture(40, 30);
+        if (space)
+            source.setColorSpace(QColorSpace(QColorSpace::NamedColorSpace(space)));
+        QImage shown = source;
+        if (space)
+            shown.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+        // The spaces differ from sRGB by more than any writer's rounding.
+        QVERIFY(space == 0 || space == QColorSpace::SRgb || maxChannelDiff(source, shown) > 10);
+
+        IQStillWriter still;
+        const QString suffix = writer.section('-', 0, 0);
+        still.format = outputFormatFromSuffix(suffix);
+        still.jpegQuality = 100;
+        const QString target = path("profile." + suffix);
+        QFile::remove(target);
+        QList<QImage> back;
+        if (writer == "bmp-encoded") {
+            QByteArray bytes;
+            QVERIFY(still.encode(source, "bmp", &bytes));
+            back << QImage::fromData(bytes, "bmp");
+        } else if (writer == "gif-animation") {
+            IQGifSkiSavingHelper gif;
+            QVERIFY(gif.open(40, 30, target, 100));
+            QVERIFY(gif.addFrame(source, 100));
+            // Of another size, so it is fitted to the canvas too.
+            QVERIFY(gif.addFrame(source.scaled(80, 60), 100));
+            QVERIFY(gif.finish());
+            QImageReader reader(target);
+            for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+                back << frame;
+            QCOMPARE(back.size(), 2);
+        } else if (writer == "gif-animation-writer") {
+            // The batch's and the export's way, pages of two sizes in the profile's space.
+            const QString pages = path("profile-pages.tif");
+            QVERIFY(writeBytes(pages, tqtest::mixedTiff({picture(40, 30), picture(80, 60)})));
+            const auto tagged = [&source](const QImage &frame) {
+                QImage copy = frame;
+                copy.setColorSpace(source.colorSpace());
+                return copy;
+            };
+            IQFrameReader reader;
+            QVERIFY(reader.open(pages));
+            IQAnimationWriter animation;
+            animation.quality = 100;
+            animation.convert = tagged;
+            QCOMPARE(animation.write(reader, tagged(reader.read(0)), reader.imageCount(), target),
+                     IQAnimationWriter::Written);
+            QImageReader gif(target);
+            for (QImage frame = gif.read(); !frame.isNull(); frame = gif.read())
+                back << frame;
+            QCOMPARE(back.size(), 2);
+        } else {
+            QVERIFY(still.write(source, target));
+            back << QImage(target);
+        }
+        for (const QImage &image : back) {
+            QVERIFY(!image.isNull());
+            if (kept)
+                QCOMPARE(image.colorSpace(), source.colorSpace());
+            else
+                QVERIFY(!image.colorSpace().isValid() || image.colorSpace() == QColorSpace(QColorSpace::SRgb));
+            const QImage &expected = kept ? source : shown;
+            // JPEG's halved chroma blurs the edges between the quadrants: its mean is taken.
+            const double diff = suffix == "jpg" ? meanChannelDiff(image, expected) : maxChannelDiff(image, expected);
+            QVERIFY2(diff <= (suffix == "jpg" ? 6 : 3), qPrintable(QString::number(diff)));
+        }
     }
 };
 

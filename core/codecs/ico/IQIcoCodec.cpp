@@ -190,12 +190,6 @@ QSize IQIcoCodec::imageSize(int index)
     return bitmapSize(entry.width, entry.height, header.width, header.height);
 }
 
-bool IQIcoCodec::isIconFile(const QString &path)
-{
-    IQRegularFile file(path);
-    return file.open() && canRead(&file);
-}
-
 QSize IQIcoCodec::imageSize(const QString &path, int index)
 {
     IQRegularFile file(path);
