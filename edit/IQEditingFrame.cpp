@@ -115,11 +115,13 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
     bufferPool.setMaxThreadCount(6);
-    previewEngine = new IQRTConvertEngine(&settings);
+    previewEngine = std::make_unique<IQRTConvertEngine>(&settings);
     throttleTimer.setParent(this);
     throttleTimer.setObjectName(QStringLiteral("throttleTimer"));
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
+    bufferRelease.setParent(this);
+    bufferRelease.setObjectName(QStringLiteral("bufferRelease"));
     bufferRelease.setSingleShot(true);
     bufferRelease.setInterval(bufferKeepMs);
     connect(&bufferRelease, &QTimer::timeout, this, &IQEditingFrame::releasePreviewBuffers);
@@ -192,7 +194,6 @@ IQEditingFrame::~IQEditingFrame()
     bufferPool.clear();
     IQThreadHandOver::waitForDone(bufferPool);
     qDeleteAll(files);
-    delete previewEngine;
     delete ui;
 }
 
@@ -350,10 +351,23 @@ void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
 {
     bufferRelease.stop();
     const qsizetype bytes = IQRTConvertEngine::bufferBytes(picture);
+    const int ahead = previewEngine->partsWithinBudget(picture, screenForm);
+    // A kept buffer larger than this picture needs stays only while the budget has room for it.
+    qint64 planned = 0;
+    for (int part = 0; part < ahead; ++part)
+        planned += std::max<qint64>(previewEngine->keptBufferBytes(part), bytes);
+    for (int part = 0; part < IQRTConvertEngine::bufferParts; ++part) {
+        const qsizetype kept = previewEngine->keptBufferBytes(part);
+        if (part >= ahead || (planned > previewEngine->bufferBudget() && kept > bytes)) {
+            previewEngine->releaseBuffer(part);
+            bufferMaking[part] = 0;
+        }
+    }
     // Fresh pages cost far more to touch than the first render's work; the buffers missing for
-    // this picture are made and touched side by side while the user looks at it.
+    // this picture are made and touched side by side while the user looks at it. Those beyond
+    // the budget are made by the edits that need them.
     const int request = bufferRequest;
-    for (int part = 0; part < IQRTConvertEngine::bufferPartsFor(screenForm); ++part) {
+    for (int part = 0; part < ahead; ++part) {
         if (previewEngine->keptBufferBytes(part) >= bytes || bufferMaking[part] >= bytes)
             continue;
         bufferMaking[part] = bytes;
@@ -362,7 +376,7 @@ void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
             buffer.reserve(bytes);
             {
                 const std::lock_guard<std::mutex> lock(madeBuffersMutex);
-                madeBuffers.push_back({request, part, std::move(buffer)});
+                madeBuffers.push_back({request, part, bytes, std::move(buffer)});
             }
             emit buffersMade();
         });
@@ -377,7 +391,7 @@ void IQEditingFrame::onBuffersMade()
         made.swap(madeBuffers);
     }
     for (MadeBuffers &m : made) {
-        if (m.request != bufferRequest)
+        if (m.request != bufferRequest || bufferMaking[m.part] != m.bytes)
             continue;
         bufferMaking[m.part] = 0;
         previewEngine->adoptBuffer(m.part, std::move(m.buffer));
@@ -515,10 +529,12 @@ void IQEditingFrame::finish()
     qDeleteAll(files);
     files.clear();
     playing = false;
-    // Nothing is shown any more: the pictures go with the page, the preview's buffers a while later.
+    // Nothing is shown any more: the pictures go with the page, the preview's buffers beyond its
+    // budget with them, the rest a while later.
     sourceImage = QImage();
     rawFrame = QImage();
     previewEngine->setImage(QImage());
+    previewEngine->trimBuffers();
     bufferRelease.start();
 }
 
@@ -556,12 +572,22 @@ void IQEditingFrame::displayPreview(const QImage &image, const QImage &screenFor
     setSizeLabel(image);
 }
 
+void IQEditingFrame::showRender(const QImage &rendered)
+{
+    if (rendered.isNull() && !previewEngine->sourceImage().isNull()) {
+        QToast::showText(tr("There is not enough memory to preview this change. The last preview stays on screen."),
+                         3000, 0.5, 0.5, this);
+        return;
+    }
+    displayPreview(rendered, previewEngine->screenForm());
+}
+
 void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
 {
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
     const QImage rendered = previewEngine->preview(stage);
-    if (!currentIsAnimated()) {
-        displayPreview(rendered, previewEngine->screenForm());
+    if (!currentIsAnimated() || rendered.isNull()) {
+        showRender(rendered);
         return;
     }
     const QSize before = viewer->currentImage().size();
@@ -605,8 +631,7 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings preset)
 {
     settings = preset;
     optionsPanel->setSettings(&settings);
-    const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
-    displayPreview(rendered, previewEngine->screenForm());
+    showRender(previewEngine->preview(IQRTConvertEngine::Everything));
 }
 
 bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
@@ -617,7 +642,10 @@ bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
     page->rawFrame = frame->toImage();
     if (page->previewEnabled) {
         page->previewEngine->setImage(page->rawFrame);
-        *frame = QPixmap::fromImage(page->previewEngine->preview(IQRTConvertEngine::Everything));
+        const QImage rendered = page->previewEngine->preview(IQRTConvertEngine::Everything);
+        // A frame the preview got no memory for plays as it is.
+        if (!rendered.isNull())
+            *frame = QPixmap::fromImage(rendered);
     }
     return true;
 }
@@ -647,10 +675,8 @@ void IQEditingFrame::on_baButn_released()
 {
     previewEnabled = true;
     const IQImageFile *file = currentFile();
-    if (file && file->type() == IQDocumentInfo::Still) {
-        const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
-        displayPreview(rendered, previewEngine->screenForm());
-    }
+    if (file && file->type() == IQDocumentInfo::Still)
+        showRender(previewEngine->preview(IQRTConvertEngine::Everything));
 }
 
 // Commands

@@ -8,6 +8,7 @@
 #include "core/convert/IQBatchBudget.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQRTConvertEngine.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
@@ -15,6 +16,7 @@
 #include "viewer/widgets/QToast.h"
 #include "core/workers/IQImageReadThread.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/FailingAllocation.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 #include <QCheckBox>
@@ -49,6 +51,8 @@ using tqtest::halves;
 namespace {
 
 const QString kUnreadable = QStringLiteral("The current file cannot be opened. It is either damaged or unsupported.");
+const QString kNoPreviewMemory =
+    QStringLiteral("There is not enough memory to preview this change. The last preview stays on screen.");
 
 template <typename T>
 T *child(QObject *parent, const char *name)
@@ -134,10 +138,17 @@ private slots:
     void batchToAvif();
     void batchCancelStopsAfterFirstFile();
     void cancelledBatchIsWaitedForWithThePage();
+    void previewBuffersFitTheBudget_data();
+    void previewBuffersFitTheBudget();
+    void renderWithoutMemoryKeepsTheLastPreview_data();
+    void renderWithoutMemoryKeepsTheLastPreview();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeStill(const QString &name, int w, int h);
+    // Halves with straight alpha, which the view takes premultiplied: its preview keeps a screen
+    // form, six buffers in all.
+    QString writeAlphaStill(const QString &name, int w, int h);
     QStringList batchInputs(int stills, int side);
     void runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst);
     QString m_gif;
@@ -148,6 +159,19 @@ QString tst_EditingPage::writeStill(const QString &name, int w, int h)
 {
     const QString p = path(name);
     halves(w, h).save(p);
+    return p;
+}
+
+QString tst_EditingPage::writeAlphaStill(const QString &name, int w, int h)
+{
+    const QString p = path(name);
+    QImage image = halves(w, h).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = (line[x] & 0x00ffffffu) | (quint32(60 + y % 190) << 24);
+    }
+    image.save(p);
     return p;
 }
 
@@ -735,6 +759,112 @@ void tst_EditingPage::cancelledBatchIsWaitedForWithThePage()
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), after);
     for (const QString &name : after)
         QVERIFY2(!name.endsWith(QLatin1String(".part")) && !name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+void tst_EditingPage::previewBuffersFitTheBudget_data()
+{
+    QTest::addColumn<int>("budgetParts");
+    QTest::newRow("within-budget") << 6;
+    QTest::newRow("beyond-budget") << 2;
+}
+
+// The page's own way through: open, edit, leave, come back while the buffers are kept and after.
+// What is made ahead and what outlasts the page fit the budget; an edit takes what it needs.
+void tst_EditingPage::previewBuffersFitTheBudget()
+{
+    QFETCH(int, budgetParts);
+    const QSize size(200, 150);
+    const QString file = writeAlphaStill(QStringLiteral("budget.png"), size.width(), size.height());
+    const qint64 bytes = IQRTConvertEngine::bufferBytes(size, QImage::Format_ARGB32);
+    // Half a buffer over, for the pages a buffer rounds up to.
+    const qint64 budget = budgetParts * bytes + bytes / 2;
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    page.setPreviewBufferBudget(budget);
+    QSignalSpy made(&page, &IQEditingFrame::buffersMade);
+    page.loadFiles({file}, 0);
+    QTRY_COMPARE(made.count(), budgetParts);
+    QTRY_VERIFY(page.previewBufferBytes() >= budgetParts * bytes);
+    QVERIFY(page.previewBufferBytes() <= budget);
+
+    s->rotation = Rotation::Right;
+    changed(&page, ConvertModule::Rotate);
+    QTRY_COMPARE(page.image().size(), size.transposed());
+    QCOMPARE(page.image().pixel(size.height() / 2, 2) & 0x00ffffffu, 0xff0000u);
+    QCOMPARE(page.image().pixel(size.height() / 2, size.width() - 3) & 0x00ffffffu, 0x0000ffu);
+
+    auto *release = child<QTimer>(&page, "bufferRelease");
+    QVERIFY(release);
+    child<QToolButton>(&page, "backButton")->click();
+    QVERIFY(page.previewBufferBytes() <= budget);
+    QVERIFY(page.previewBufferBytes() >= budgetParts * bytes);
+    QVERIFY(release->isActive());
+
+    // Back before the keep ends: the kept buffers serve, none is made again.
+    const qint64 kept = page.previewBufferBytes();
+    made.clear();
+    page.loadFiles({file}, 0);
+    QVERIFY(!release->isActive());
+    QCOMPARE(page.image().size(), size.transposed());
+    QTest::qWait(100); // time for a buffer that should not be made to come
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(page.previewBufferBytes(), kept);
+
+    // After it they are gone, and the next visit makes them ahead again.
+    child<QToolButton>(&page, "backButton")->click();
+    release->start(0);
+    QTRY_COMPARE(page.previewBufferBytes(), 0);
+    page.loadFiles({file}, 0);
+    QTRY_COMPARE(made.count(), budgetParts);
+    QTRY_VERIFY(page.previewBufferBytes() >= budgetParts * bytes);
+    QVERIFY(page.previewBufferBytes() <= budget);
+}
+
+void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("alpha-with-screen-form") << true;
+}
+
+// A render that cannot get its memory leaves the last preview, its size and the commands as they
+// were, and says why; the next edit that gets it shows its picture.
+void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview()
+{
+    QFETCH(bool, alpha);
+    const QString file = alpha ? writeAlphaStill(QStringLiteral("nomemory.png"), 40, 20)
+                               : path(QStringLiteral("still.png"));
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    page.loadFiles({file}, 0);
+    const QImage before = page.image();
+    QCOMPARE(before.size(), QSize(40, 20));
+    auto *label = child<QLabel>(&page, "sizeLabel");
+    QCOMPARE(label->text(), pix("40 x 20"));
+
+    // Past the throttle window of the picture's arrival, so that the change renders at once.
+    QTest::qWait(IQEditingFrame::throttleMs + 20);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^preview render failed")));
+    s->rotation = Rotation::Right;
+    tqtest::failAllocation(1);
+    changed(&page, ConvertModule::Rotate);
+    const bool failed = !tqtest::allocationFailurePending();
+    tqtest::failAllocation(0);
+    QVERIFY(failed);
+    QCOMPARE(page.image(), before);
+    QCOMPARE(page.findChild<ImageViewerWidget *>()->currentImage().size(), QSize(40, 20));
+    QCOMPARE(label->text(), pix("40 x 20"));
+    QVERIFY(commandsEnabled(&page));
+    QVERIFY(toastTexts(&page).contains(kNoPreviewMemory));
+
+    s->flipHorizontal = true;
+    changed(&page, ConvertModule::Rotate);
+    QTRY_COMPARE(page.image().size(), QSize(20, 40));
+    QCOMPARE(label->text(), pix("20 x 40"));
 }
 
 QTEST_MAIN(tst_EditingPage)
