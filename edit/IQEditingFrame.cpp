@@ -18,6 +18,7 @@
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
 #include "edit/IQExportDialog.h"
+#include "edit/EditLogging.h"
 #include "edit/IQPrintIconCommands.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/ProgressDialogSetup.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -38,6 +40,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -99,6 +102,73 @@ protected:
 
 private:
     bool released = false;
+};
+
+// Holds the user's input to the page (and what it owns) while a worker reads its records, as a
+// modal dialog would, but leaves the rest of the window live: a modal dialog would swallow a click
+// on the window's own close button too. The window's closing ends the wait through `closed`.
+class PageInputHold : public QObject
+{
+public:
+    PageInputHold(QWidget *page, std::function<void()> closed)
+        : page(page)
+        , window(page->window())
+        , closed(std::move(closed))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PageInputHold() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A hide the program asks for (a close) rather than the window system's (a minimize).
+        if (watched == window && event->type() == QEvent::Hide && !event->spontaneous()) {
+            closed();
+            return false;
+        }
+        return isInput(event->type()) && withinPage(watched);
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool withinPage(QObject *object) const
+    {
+        for (; object; object = object->parent()) {
+            if (object == page)
+                return true;
+        }
+        return false;
+    }
+
+    QWidget *const page;
+    QWidget *const window;
+    const std::function<void()> closed;
 };
 
 QString pixText(int width, int height)
@@ -289,11 +359,35 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
         Qt::DirectConnection);
     connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
     connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater, Qt::QueuedConnection);
-    connect(reader, &QThread::finished, waiting, [waiting] { waiting->release(); }, Qt::QueuedConnection);
+    QEventLoop wait;
+    bool read = false;
+    connect(reader, &QThread::finished, &wait, [&] {
+        read = true;
+        wait.quit();
+    }, Qt::QueuedConnection);
     reader->start(QThread::InheritPriority);
     waiting->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    waiting->runUntilReleased();
+    waiting->setWindowModality(Qt::NonModal);
+    {
+        // A close of the window meanwhile is a cancel: the program is on its way out.
+        const PageInputHold hold(this, [&wait] { wait.quit(); });
+        waiting->show();
+        wait.exec();
+    }
+    if (!read) {
+        // Closed, or the program quits. The read cannot be stopped halfway: its results go nowhere.
+        disconnect(reader, nullptr, this, nullptr);
+        qCDebug(lcEdit) << "opening cancelled:" << file->absoluteFilePath();
+    }
+    // Its first receiver runs on its thread and writes this page: it is waited for either way.
+    reader->wait();
+    if (!read) {
+        const std::lock_guard<std::mutex> lock(readyLock);
+        readyPicture = QImage();
+        readySource = QImage();
+    }
+    reader->deleteLater();
+    waiting->release();
     delete waiting;
 }
 

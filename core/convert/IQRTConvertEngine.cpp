@@ -273,6 +273,7 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
     // helper meanwhile, so that a picture with alpha takes about as long as one without.
     bool screenCopied = false;
     bool screenOk = true;
+    QImage result;
     const auto screenWork = [this, &screenCopied, screenInput, steps, copyOut] {
         screenCache = applyGeometry(screenInput, source.size(), steps & RotateChanged, false, &kept.screenTurned);
         screenCopied = copyOut && copyInto(screenCache, &kept.screenShown[nextScreen]);
@@ -302,20 +303,19 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
         }
         // The same geometry as the batch conversion, so that the preview shows what the output will be.
         cache = applyGeometry(picture, source.size(), steps & RotateChanged, steps & ResizeChanged, &kept.turned);
+        if (!cache.isNull()) {
+            // The cache holds the geometry only; the decorations go on a copy of it.
+            IQImageBuffer &canvas = kept.shown[nextShown];
+            result = paintDecorations(cache, &canvas);
+            // What is returned stays on screen while the next turn rewrites the turn buffer.
+            if (copyOut && sharesMemory(result, kept.turned.image) && copyInto(result, &canvas))
+                result = canvas.image;
+            if (sharesMemory(result, canvas.image))
+                nextShown = 1 - nextShown;
+        }
     }
     if (!screenOk)
         throw std::bad_alloc();
-    QImage result;
-    if (cache.isNull())
-        return result;
-    // The cache holds the geometry only; the decorations go on a copy of it.
-    IQImageBuffer &canvas = kept.shown[nextShown];
-    result = paintDecorations(cache, &canvas);
-    // What is returned stays on screen while the next turn rewrites the turn buffer.
-    if (copyOut && sharesMemory(result, kept.turned.image) && copyInto(result, &canvas))
-        result = canvas.image;
-    if (sharesMemory(result, canvas.image))
-        nextShown = 1 - nextShown;
     if (result.isNull() || screenInput.isNull())
         return result;
     if (screenCache.isNull())

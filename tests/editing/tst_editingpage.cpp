@@ -14,6 +14,7 @@
 #include "edit/IQExportDialog.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
+#include "viewer/widgets/QWaitingDialog.h"
 #include "core/workers/IQImageReadThread.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FailingAllocation.h"
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
 
@@ -73,6 +75,38 @@ QStringList toastTexts(QWidget *page)
 QString pix(const char *size)
 {
     return QLatin1String(size) + QLatin1Char(' ') + IQEditingFrame::tr("IDS_PIX");
+}
+
+// Runs the handler once on the page's wait panel (a window, not modal) when it shows.
+QPointer<QTimer> whenWaiting(const std::function<void(QWaitingDialog *)> &handler)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *waiting = qobject_cast<QWaitingDialog *>(widget);
+            if (waiting && waiting->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                handler(waiting);
+                return;
+            }
+        }
+    });
+    poll->start(1);
+    return poll;
+}
+
+// Noise compresses badly, so its read takes long enough to act during it.
+QString writeNoise(const QString &path)
+{
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = rng.generate() | 0xff000000u;
+    }
+    return noise.save(path) ? path : QString();
 }
 
 bool commandsEnabled(QWidget *page)
@@ -130,6 +164,7 @@ private slots:
     void exportOfAnimationFrameConvertsOnce();
     void exportProgressClosesOnlyWithTheWorker();
     void readWaitClosesOnlyWithTheWorker();
+    void closeWhileOpeningCancels();
     void remove_data();
     void remove();
     void removeNoAfterTickAsksNoMore();
@@ -571,27 +606,19 @@ void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
 
 void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
 {
-    // Noise compresses badly, so the read takes long enough to poke at its dialog.
-    QImage noise(3000, 3000, QImage::Format_RGB32);
-    QRandomGenerator rng(7);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x)
-            line[x] = rng.generate() | 0xff000000u;
-    }
-    const QString big = path(QStringLiteral("noise.png"));
-    QVERIFY(noise.save(big));
+    const QString big = writeNoise(path(QStringLiteral("noise.png")));
+    QVERIFY(!big.isEmpty());
     IQEditingFrame page;
     bool poked = false;
     bool stayed = false;
-    QPointer<QTimer> poll = whenModal<QDialog>([&](QDialog *waiting) {
+    QPointer<QTimer> poll = whenWaiting([&](QDialog *waiting) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(waiting, &escape);
         waiting->close();
         waiting->reject();
         poked = true;
         stayed = waiting->isVisible();
-    }, 1);
+    });
     page.loadFiles({big}, 0);
     // loadFiles returned with the picture in place: the dialog ended with the read.
     QCOMPARE(page.image().size(), QSize(3000, 3000));
@@ -601,6 +628,38 @@ void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
     QVERIFY(stayed);
 }
 
+// While a picture opens, the page's own controls wait; a close of the window is taken at once, as
+// a cancel, and the picture is never shown.
+void tst_EditingPage::closeWhileOpeningCancels()
+{
+    const QString big = writeNoise(path(QStringLiteral("noise.png")));
+    QVERIFY(!big.isEmpty());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *close = new QPushButton(QStringLiteral("close"));
+    layout->addWidget(close);
+    auto *page = new IQEditingFrame;
+    layout->addWidget(page);
+    connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy left(page, &IQEditingFrame::editFinished);
+    bool clicked = false;
+    QPointer<QTimer> poll = whenWaiting([&](QWaitingDialog *) {
+        QTest::mouseClick(child<QToolButton>(page, "backButton"), Qt::LeftButton);
+        QTest::mouseClick(close, Qt::LeftButton);
+        clicked = true;
+    });
+    page->loadFiles({big}, 0);
+    delete poll.data();
+    if (!clicked)
+        QSKIP("the read ended before its dialog showed");
+    QVERIFY(!window.isVisible());
+    QCOMPARE(left.count(), 0);
+    QVERIFY(page->image().isNull());
+    QVERIFY(child<QLabel>(page, "sizeLabel")->text().isEmpty());
+}
 void tst_EditingPage::remove_data()
 {
     QTest::addColumn<int>("count");
