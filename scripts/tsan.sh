@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=${TQ_TSAN_BUILD_DIR:-build-tsan}
 suites=(tst_avif tst_avifsequence tst_convertthread tst_exportthread tst_renamethread tst_readthread
-        tst_thumbnails tst_thumbnailitem tst_thumbsviewer tst_decodeahead
+        tst_thumbnails tst_thumbnailitem tst_thumbsviewer tst_decodeahead tst_rtengine
         tst_fileinfo tst_browserpage tst_editingpage tst_mainroad tst_mainwindow)
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja -DTQ_TSAN=ON -DTQ_BUILD_BENCH=OFF ${TQ_CMAKE_ARGS:-}
