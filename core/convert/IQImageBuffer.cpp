@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -74,9 +75,12 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
         }
         // Taken while the memory has one holder; bits() on a shared picture would copy it.
         uchar *const bits = buffer->memory.bits();
-        image = QImage(bits, size.width(), size.height(), line, like.format(), releaseHeld, new QImage(buffer->memory));
+        // The holder goes with the picture, or here when none could be made (a throw included).
+        auto holder = std::make_unique<QImage>(buffer->memory);
+        image = QImage(bits, size.width(), size.height(), line, like.format(), releaseHeld, holder.get());
         if (image.isNull())
             return false;
+        holder.release();
     }
     // What QImage::copy() and Qt's turns and mirrors all carry over; the offset and the colour
     // space are the caller's.
