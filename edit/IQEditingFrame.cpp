@@ -18,6 +18,7 @@
 #include "core/store/IQAppSettings.h"
 #include "edit/IQCropDialog.h"
 #include "edit/IQExportDialog.h"
+#include "edit/EditLogging.h"
 #include "edit/IQPrintIconCommands.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/ProgressDialogSetup.h"
@@ -31,6 +32,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -38,6 +40,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -101,6 +104,73 @@ private:
     bool released = false;
 };
 
+// Holds the user's input to the page (and what it owns) while a worker reads its records, as a
+// modal dialog would, but leaves the rest of the window live: a modal dialog would swallow a click
+// on the window's own close button too. The window's closing ends the wait through `closed`.
+class PageInputHold : public QObject
+{
+public:
+    PageInputHold(QWidget *page, std::function<void()> closed)
+        : page(page)
+        , window(page->window())
+        , closed(std::move(closed))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PageInputHold() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A hide the program asks for (a close) rather than the window system's (a minimize).
+        if (watched == window && event->type() == QEvent::Hide && !event->spontaneous()) {
+            closed();
+            return false;
+        }
+        return isInput(event->type()) && withinPage(watched);
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool withinPage(QObject *object) const
+    {
+        for (; object; object = object->parent()) {
+            if (object == page)
+                return true;
+        }
+        return false;
+    }
+
+    QWidget *const page;
+    QWidget *const window;
+    const std::function<void()> closed;
+};
+
 QString pixText(int width, int height)
 {
     return QStringLiteral("%1 x %2 %3").arg(width).arg(height).arg(IQEditingFrame::tr("IDS_PIX"));
@@ -115,11 +185,13 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->setupUi(this);
     thumbnailPool.setMaxThreadCount(kMaxThumbnailThreads);
     bufferPool.setMaxThreadCount(6);
-    previewEngine = new IQRTConvertEngine(&settings);
+    previewEngine = std::make_unique<IQRTConvertEngine>(&settings);
     throttleTimer.setParent(this);
     throttleTimer.setObjectName(QStringLiteral("throttleTimer"));
     throttleTimer.setSingleShot(true);
     connect(&throttleTimer, &QTimer::timeout, this, &IQEditingFrame::onThrottleWindowEnded);
+    bufferRelease.setParent(this);
+    bufferRelease.setObjectName(QStringLiteral("bufferRelease"));
     bufferRelease.setSingleShot(true);
     bufferRelease.setInterval(bufferKeepMs);
     connect(&bufferRelease, &QTimer::timeout, this, &IQEditingFrame::releasePreviewBuffers);
@@ -192,7 +264,6 @@ IQEditingFrame::~IQEditingFrame()
     bufferPool.clear();
     IQThreadHandOver::waitForDone(bufferPool);
     qDeleteAll(files);
-    delete previewEngine;
     delete ui;
 }
 
@@ -288,11 +359,35 @@ void IQEditingFrame::showImage(IQImageFile *file, bool update)
         Qt::DirectConnection);
     connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStaticImageRead);
     connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater, Qt::QueuedConnection);
-    connect(reader, &QThread::finished, waiting, [waiting] { waiting->release(); }, Qt::QueuedConnection);
+    QEventLoop wait;
+    bool read = false;
+    connect(reader, &QThread::finished, &wait, [&] {
+        read = true;
+        wait.quit();
+    }, Qt::QueuedConnection);
     reader->start(QThread::InheritPriority);
     waiting->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    waiting->runUntilReleased();
+    waiting->setWindowModality(Qt::NonModal);
+    {
+        // A close of the window meanwhile is a cancel: the program is on its way out.
+        const PageInputHold hold(this, [&wait] { wait.quit(); });
+        waiting->show();
+        wait.exec();
+    }
+    if (!read) {
+        // Closed, or the program quits. The read cannot be stopped halfway: its results go nowhere.
+        disconnect(reader, nullptr, this, nullptr);
+        qCDebug(lcEdit) << "opening cancelled:" << file->absoluteFilePath();
+    }
+    // Its first receiver runs on its thread and writes this page: it is waited for either way.
+    reader->wait();
+    if (!read) {
+        const std::lock_guard<std::mutex> lock(readyLock);
+        readyPicture = QImage();
+        readySource = QImage();
+    }
+    reader->deleteLater();
+    waiting->release();
     delete waiting;
 }
 
@@ -350,10 +445,23 @@ void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
 {
     bufferRelease.stop();
     const qsizetype bytes = IQRTConvertEngine::bufferBytes(picture);
+    const int ahead = previewEngine->partsWithinBudget(picture, screenForm);
+    // A kept buffer larger than this picture needs stays only while the budget has room for it.
+    qint64 planned = 0;
+    for (int part = 0; part < ahead; ++part)
+        planned += std::max<qint64>(previewEngine->keptBufferBytes(part), bytes);
+    for (int part = 0; part < IQRTConvertEngine::bufferParts; ++part) {
+        const qsizetype kept = previewEngine->keptBufferBytes(part);
+        if (part >= ahead || (planned > previewEngine->bufferBudget() && kept > bytes)) {
+            previewEngine->releaseBuffer(part);
+            bufferMaking[part] = 0;
+        }
+    }
     // Fresh pages cost far more to touch than the first render's work; the buffers missing for
-    // this picture are made and touched side by side while the user looks at it.
+    // this picture are made and touched side by side while the user looks at it. Those beyond
+    // the budget are made by the edits that need them.
     const int request = bufferRequest;
-    for (int part = 0; part < IQRTConvertEngine::bufferPartsFor(screenForm); ++part) {
+    for (int part = 0; part < ahead; ++part) {
         if (previewEngine->keptBufferBytes(part) >= bytes || bufferMaking[part] >= bytes)
             continue;
         bufferMaking[part] = bytes;
@@ -362,7 +470,7 @@ void IQEditingFrame::reserveBuffersAhead(const QImage &picture, bool screenForm)
             buffer.reserve(bytes);
             {
                 const std::lock_guard<std::mutex> lock(madeBuffersMutex);
-                madeBuffers.push_back({request, part, std::move(buffer)});
+                madeBuffers.push_back({request, part, bytes, std::move(buffer)});
             }
             emit buffersMade();
         });
@@ -377,7 +485,7 @@ void IQEditingFrame::onBuffersMade()
         made.swap(madeBuffers);
     }
     for (MadeBuffers &m : made) {
-        if (m.request != bufferRequest)
+        if (m.request != bufferRequest || bufferMaking[m.part] != m.bytes)
             continue;
         bufferMaking[m.part] = 0;
         previewEngine->adoptBuffer(m.part, std::move(m.buffer));
@@ -515,10 +623,12 @@ void IQEditingFrame::finish()
     qDeleteAll(files);
     files.clear();
     playing = false;
-    // Nothing is shown any more: the pictures go with the page, the preview's buffers a while later.
+    // Nothing is shown any more: the pictures go with the page, the preview's buffers beyond its
+    // budget with them, the rest a while later.
     sourceImage = QImage();
     rawFrame = QImage();
     previewEngine->setImage(QImage());
+    previewEngine->trimBuffers();
     bufferRelease.start();
 }
 
@@ -556,12 +666,22 @@ void IQEditingFrame::displayPreview(const QImage &image, const QImage &screenFor
     setSizeLabel(image);
 }
 
+void IQEditingFrame::showRender(const QImage &rendered)
+{
+    if (rendered.isNull() && !previewEngine->sourceImage().isNull()) {
+        QToast::showText(tr("There is not enough memory to preview this change. The last preview stays on screen."),
+                         3000, 0.5, 0.5, this);
+        return;
+    }
+    displayPreview(rendered, previewEngine->screenForm());
+}
+
 void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
 {
     lastRenderTime = QDateTime::currentMSecsSinceEpoch();
     const QImage rendered = previewEngine->preview(stage);
-    if (!currentIsAnimated()) {
-        displayPreview(rendered, previewEngine->screenForm());
+    if (!currentIsAnimated() || rendered.isNull()) {
+        showRender(rendered);
         return;
     }
     const QSize before = viewer->currentImage().size();
@@ -605,8 +725,7 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings preset)
 {
     settings = preset;
     optionsPanel->setSettings(&settings);
-    const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
-    displayPreview(rendered, previewEngine->screenForm());
+    showRender(previewEngine->preview(IQRTConvertEngine::Everything));
 }
 
 bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
@@ -617,7 +736,10 @@ bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
     page->rawFrame = frame->toImage();
     if (page->previewEnabled) {
         page->previewEngine->setImage(page->rawFrame);
-        *frame = QPixmap::fromImage(page->previewEngine->preview(IQRTConvertEngine::Everything));
+        const QImage rendered = page->previewEngine->preview(IQRTConvertEngine::Everything);
+        // A frame the preview got no memory for plays as it is.
+        if (!rendered.isNull())
+            *frame = QPixmap::fromImage(rendered);
     }
     return true;
 }
@@ -647,10 +769,8 @@ void IQEditingFrame::on_baButn_released()
 {
     previewEnabled = true;
     const IQImageFile *file = currentFile();
-    if (file && file->type() == IQDocumentInfo::Still) {
-        const QImage rendered = previewEngine->preview(IQRTConvertEngine::Everything);
-        displayPreview(rendered, previewEngine->screenForm());
-    }
+    if (file && file->type() == IQDocumentInfo::Still)
+        showRender(previewEngine->preview(IQRTConvertEngine::Everything));
 }
 
 // Commands

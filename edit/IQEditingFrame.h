@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     // Changes of these modules within this many milliseconds of the last render wait for the
     // window's end.
     static constexpr int throttleMs = 300;
+
+    // The bytes the preview's buffers may hold, made ahead or kept after the page is left (see
+    // previewBufferBudget()), and the bytes they hold now.
+    void setPreviewBufferBudget(qint64 bytes) { previewEngine->setBufferBudget(bytes); }
+    qint64 previewBufferBytes() const { return previewEngine->keptBytes(); }
 
 signals:
     void editFinished();
@@ -95,6 +101,9 @@ private:
     void setImageCommandsEnabled(bool enabled);
     // With the picture's screen form when there is one (see IQRTConvertEngine::screenForm).
     void displayPreview(const QImage &image, const QImage &screenForm = QImage());
+    // The engine's render on screen; a render that got no memory leaves the last one there and
+    // says so.
+    void showRender(const QImage &rendered);
     void renderPreview(IQRTConvertEngine::Change stage);
     void onThrottleWindowEnded();
     static bool previewFrameFilter(QPixmap *frame, void *context);
@@ -106,7 +115,8 @@ private:
                    void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool));
     void setSizeLabel(const QImage &image);
     void stopBatches();
-    // Has the preview's buffers for the picture made on workers, unless those kept are enough.
+    // Has the preview's buffers for the picture made on workers, those that fit the budget and
+    // are not kept already; kept ones the budget has no room for go.
     void reserveBuffersAhead(const QImage &picture, bool screenForm);
 
     Ui::IQEditingFrame *ui;
@@ -116,28 +126,31 @@ private:
     bool previewEnabled = true;
     QList<IQImageFile *> files;
     QThreadPool thumbnailPool;
-    // Makes the preview's buffers ahead; results of an older request are dropped.
-    QThreadPool bufferPool;
     int bufferRequest = 0;
-    // The size of each buffer being made, so that a picture opened again asks for none twice.
+    // The size of each buffer being made, so that a picture opened again asks for none twice;
+    // one made for a size no longer wanted here is dropped when it comes.
     qsizetype bufferMaking[IQRTConvertEngine::bufferParts] = {};
     // Handed over under the mutex, so the pages touched on the pool are the GUI thread's once
     // taken; a queued signal says when.
     struct MadeBuffers {
         int request;
         int part;
+        qsizetype bytes;
         IQImageBuffer buffer;
     };
     std::mutex madeBuffersMutex;
     std::vector<MadeBuffers> madeBuffers;
+    // Makes the preview's buffers ahead; results of an older request are dropped. Declared after
+    // what its tasks touch, so that it is gone (its tasks waited for) before that is.
+    QThreadPool bufferPool;
     void onBuffersMade();
     void releasePreviewBuffers();
-    // The preview's buffers outlast a visit of the page by this long, so that coming back to it
-    // finds them made.
+    // The preview's buffers within the budget outlast a visit of the page by this long, so that
+    // coming back to it finds them made.
     QTimer bufferRelease;
     static constexpr int bufferKeepMs = 60000;
-    // Renders the live preview from `settings`; owned.
-    IQRTConvertEngine *previewEngine = nullptr;
+    // Renders the live preview from `settings`.
+    std::unique_ptr<IQRTConvertEngine> previewEngine;
     qint64 lastRenderTime = 0;
     IQConvertSettings settings;
     IQBatchOptionFrame *optionsPanel = nullptr;

@@ -23,11 +23,30 @@ qint64 batchMemoryBudget(qint64 physicalBytes)
     return physicalBytes / 100 * IQConvertLimits::inFlightMemoryPercent;
 }
 
-qint64 batchMemoryBudget()
+namespace {
+qint64 physicalMemory()
 {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
-    return batchMemoryBudget(pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+}
+} // namespace
+
+qint64 batchMemoryBudget()
+{
+    return batchMemoryBudget(physicalMemory());
+}
+
+qint64 previewBufferBudget(qint64 physicalBytes)
+{
+    if (physicalBytes <= 0)
+        return IQConvertLimits::maxPreviewBufferBytes;
+    return qMin(IQConvertLimits::maxPreviewBufferBytes, physicalBytes / IQConvertLimits::previewBufferMemoryShare);
+}
+
+qint64 previewBufferBudget()
+{
+    return previewBufferBudget(physicalMemory());
 }
 
 qint64 stillBytesInFlight(QSize size, QImage::Format sourceFormat, int outputFormat)

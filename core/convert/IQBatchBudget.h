@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QSize>
 
-// How much of the machine a batch may take at once.
+// How much of the machine a batch, or the live preview, may take at once.
 
 // Files converted at once: one per core, within IQConvertLimits::maxFilesInFlight.
 int batchFilesInFlight();
@@ -11,6 +11,11 @@ int batchFilesInFlight(int cores);
 // Bytes the files in flight may hold together: a share of the physical memory.
 qint64 batchMemoryBudget();
 qint64 batchMemoryBudget(qint64 physicalBytes);
+
+// Bytes the editing page's live preview may keep in its render buffers, made ahead or kept
+// after the page is left.
+qint64 previewBufferBudget();
+qint64 previewBufferBudget(qint64 physicalBytes);
 
 // Bytes one still picture of this size holds while it converts to the output format, from the
 // form its header promises (Format_Invalid counts as 8 bits a channel).

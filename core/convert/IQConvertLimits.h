@@ -19,6 +19,11 @@ constexpr int maxFilesInFlight = 8;
 constexpr int inFlightMemoryPercent = 25;
 constexpr qint64 fallbackMemoryBudget = qint64(1) << 30;
 
+// The editing page's preview keeps its render buffers within the smaller of these: a 24 MP
+// picture's six (96 MB each) fit, a 12000 x 12000 one's (576 MB each) do not.
+constexpr qint64 maxPreviewBufferBytes = qint64(1) << 30;
+constexpr int previewBufferMemoryShare = 16; // 1/16 of the physical memory
+
 // Bytes one still picture holds per pixel at its peak while it converts (the decoded picture, its
 // converted copy, the encoder's own buffers and the encoded file), by output format and by whether
 // the source decodes to more than 8 bits a channel. Measured with tarvelo-batch --measure-bpp on

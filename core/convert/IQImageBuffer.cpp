@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 
 #ifdef __SSE2__
@@ -94,9 +95,12 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
         }
         // Taken while the memory has one holder; bits() on a shared picture would copy it.
         uchar *const bits = buffer->memory.bits();
-        image = QImage(bits, size.width(), size.height(), line, like.format(), releaseHeld, new QImage(buffer->memory));
+        // The holder goes with the picture, or here when none could be made (a throw included).
+        auto holder = std::make_unique<QImage>(buffer->memory);
+        image = QImage(bits, size.width(), size.height(), line, like.format(), releaseHeld, holder.get());
         if (image.isNull())
             return false;
+        holder.release();
     }
     copyMetadata(&image, like);
     return true;

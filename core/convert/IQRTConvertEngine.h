@@ -4,6 +4,8 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQImageBuffer.h"
 
+#include <memory>
+
 // The editing page's live preview. Keeps the shown image and its turned, flipped and resized
 // form, so that a change to the border or the stamps only repaints those on the cached form.
 // The photo-sized pictures of a render are written into buffers kept from the last render: a
@@ -28,6 +30,7 @@ public:
     // when there is no screen source or the render resized the picture.
     QImage screenForm() const { return screenShown; }
     QImage screenSource() const { return screenSourceImage; }
+    // Null when the render could not get its memory; the next one then renders everything.
     QImage preview(Change change);
     // Steps: bit 4 turns and flips, bit 2 resizes; the geometry always follows the source's size.
     QImage render(const QImage &input, int steps);
@@ -35,6 +38,34 @@ public:
     // makes new ones.
     void releaseBuffers();
 
+    // The bytes the kept buffers may hold together. A picture whose buffers do not all fit keeps
+    // no second output: its renders hand out the turned picture itself, and the next turn takes
+    // fresh memory while the view still holds the last one, so that the preview holds little more
+    // than the picture and what is on screen.
+    void setBufferBudget(qint64 bytes) { budget = bytes; }
+    qint64 bufferBudget() const { return budget; }
+    // The bytes each buffer would need for a picture, and how many of its parts fit the budget.
+    static qsizetype bufferBytes(const QImage &picture);
+    static qsizetype bufferBytes(QSize size, QImage::Format format);
+    int partsWithinBudget(const QImage &picture, bool screenForm) const;
+    int partsWithinBudget(QSize size, QImage::Format format, bool screenForm) const;
+    // The buffers by part, in the order turned, shown[0], shown[1], screenTurned, screenShown[0],
+    // screenShown[1]: the first three serve every picture, the rest only one with a screen form.
+    static constexpr int bufferParts = 6;
+    static constexpr int bufferPartsFor(bool screenForm) { return screenForm ? bufferParts : 3; }
+    qsizetype keptBufferBytes(int part) const;
+    qsizetype keptBytes() const;
+    // Takes a buffer made ahead when it is larger than the one kept (or where none is kept).
+    void adoptBuffer(int part, IQImageBuffer &&buffer);
+    void releaseBuffer(int part);
+    // Lets go of the kept buffers beyond the budget, the last parts first.
+    void trimBuffers();
+
+    QImage sourceImage() const { return source; }
+    QImage geometryCache() const { return cache; }
+    int currentStage() const { return stage; }
+
+private:
     // The memory the renders of a picture write into: one turn buffer and two outputs.
     struct Buffers
     {
@@ -44,42 +75,29 @@ public:
         IQImageBuffer screenTurned;
         IQImageBuffer screenShown[2];
     };
-    // Buffers for the renders of `picture` at its size (with those of a screen form, when asked),
-    // every page written: made on a worker while the picture goes on screen, so that the first
-    // edit finds its memory ready.
-    static Buffers reserveBuffers(const QImage &picture, bool screenForm = false);
-    // The bytes each buffer would need for `picture`, and the least each kept one holds now.
-    static qsizetype bufferBytes(const QImage &picture);
-    qsizetype leastKeptBufferBytes(bool screenForm = false) const;
-    // The buffers by part, in the order turned, shown[0], shown[1], screenTurned, screenShown[0],
-    // screenShown[1]: the first three serve every picture, the rest only one with a screen form.
-    static constexpr int bufferParts = 6;
-    static constexpr int bufferPartsFor(bool screenForm) { return screenForm ? bufferParts : 3; }
-    qsizetype keptBufferBytes(int part) const;
-    // Takes each given buffer that is larger than the one kept (or where none is kept).
-    void adoptBuffers(Buffers &&buffers);
-    void adoptBuffer(int part, IQImageBuffer &&buffer);
+    class Helper;
 
-    QImage sourceImage() const { return source; }
-    QImage geometryCache() const { return cache; }
-    int currentStage() const { return stage; }
-
-private:
     QImage source;
     QImage cache;
     int stage = 0;
     // The memory the renders write into. turned holds the turned or flipped source, which the
-    // cache may share and the view never does; shown holds the decorated results, used in turn,
-    // since the view may still hold the last one while the next is painted. The screen's form
-    // has the same.
+    // cache may share and the view never does (within the budget); shown holds the decorated
+    // results, used in turn, since the view may still hold the last one while the next is painted.
+    // The screen's form has the same.
     Buffers kept;
     int nextShown = 0;
+    qint64 budget;
+    bool withinBudget() const;
 
     // The screen's form of the source, of the cache and of the last render.
     QImage screenSourceImage;
     QImage screenCache;
     QImage screenShown;
     int nextScreen = 0;
+    // Turns the screen's form while the render turns the picture; started by the first render
+    // that has a screen form, and kept, so that a slider step starts no thread.
+    std::unique_ptr<Helper> helper;
+    QImage renderGeometry(const QImage &picture, const QImage &screenInput, int steps);
     void renderScreenForm(const QImage &result);
     static IQImageBuffer *bufferPart(Buffers *buffers, int part);
     static const IQImageBuffer *bufferPart(const Buffers *buffers, int part);

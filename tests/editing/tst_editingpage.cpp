@@ -8,14 +8,17 @@
 #include "core/convert/IQBatchBudget.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQRTConvertEngine.h"
 #include "core/store/IQAppSettings.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
+#include "viewer/widgets/QWaitingDialog.h"
 #include "core/workers/IQImageReadThread.h"
 #include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/FailingAllocation.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 #include <QCheckBox>
@@ -43,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 Q_IMPORT_PLUGIN(FrameStepPlugin)
 
@@ -51,6 +55,8 @@ using tqtest::halves;
 namespace {
 
 const QString kUnreadable = QStringLiteral("The current file cannot be opened. It is either damaged or unsupported.");
+const QString kNoPreviewMemory =
+    QStringLiteral("There is not enough memory to preview this change. The last preview stays on screen.");
 
 template <typename T>
 T *child(QObject *parent, const char *name)
@@ -71,6 +77,38 @@ QStringList toastTexts(QWidget *page)
 QString pix(const char *size)
 {
     return QLatin1String(size) + QLatin1Char(' ') + IQEditingFrame::tr("IDS_PIX");
+}
+
+// Runs the handler once on the page's wait panel (a window, not modal) when it shows.
+QPointer<QTimer> whenWaiting(const std::function<void(QWaitingDialog *)> &handler)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *waiting = qobject_cast<QWaitingDialog *>(widget);
+            if (waiting && waiting->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                handler(waiting);
+                return;
+            }
+        }
+    });
+    poll->start(1);
+    return poll;
+}
+
+// Noise compresses badly, so its read takes long enough to act during it.
+QString writeNoise(const QString &path)
+{
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = rng.generate() | 0xff000000u;
+    }
+    return noise.save(path) ? path : QString();
 }
 
 bool commandsEnabled(QWidget *page)
@@ -130,6 +168,7 @@ private slots:
     void exportOfAnimationFrameConvertsOnce();
     void exportProgressClosesOnlyWithTheWorker();
     void readWaitClosesOnlyWithTheWorker();
+    void closeWhileOpeningCancels();
     void remove_data();
     void remove();
     void removeNoAfterTickAsksNoMore();
@@ -138,10 +177,17 @@ private slots:
     void batchToAvif();
     void batchCancelStopsAfterFirstFile();
     void cancelledBatchIsWaitedForWithThePage();
+    void previewBuffersFitTheBudget_data();
+    void previewBuffersFitTheBudget();
+    void renderWithoutMemoryKeepsTheLastPreview_data();
+    void renderWithoutMemoryKeepsTheLastPreview();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeStill(const QString &name, int w, int h);
+    // Halves with straight alpha, which the view takes premultiplied: its preview keeps a screen
+    // form, six buffers in all.
+    QString writeAlphaStill(const QString &name, int w, int h);
     QStringList batchInputs(int stills, int side);
     void runBatch(IQEditingFrame *page, const QString &folder, bool cancelAfterFirst);
     QString m_gif;
@@ -153,6 +199,19 @@ QString tst_EditingPage::writeStill(const QString &name, int w, int h)
 {
     const QString p = path(name);
     halves(w, h).save(p);
+    return p;
+}
+
+QString tst_EditingPage::writeAlphaStill(const QString &name, int w, int h)
+{
+    const QString p = path(name);
+    QImage image = halves(w, h).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = (line[x] & 0x00ffffffu) | (quint32(60 + y % 190) << 24);
+    }
+    image.save(p);
     return p;
 }
 
@@ -619,27 +678,19 @@ void tst_EditingPage::exportProgressClosesOnlyWithTheWorker()
 
 void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
 {
-    // Noise compresses badly, so the read takes long enough to poke at its dialog.
-    QImage noise(3000, 3000, QImage::Format_RGB32);
-    QRandomGenerator rng(7);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x)
-            line[x] = rng.generate() | 0xff000000u;
-    }
-    const QString big = path(QStringLiteral("noise.png"));
-    QVERIFY(noise.save(big));
+    const QString big = writeNoise(path(QStringLiteral("noise.png")));
+    QVERIFY(!big.isEmpty());
     IQEditingFrame page;
     bool poked = false;
     bool stayed = false;
-    QPointer<QTimer> poll = whenModal<QDialog>([&](QDialog *waiting) {
+    QPointer<QTimer> poll = whenWaiting([&](QDialog *waiting) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(waiting, &escape);
         waiting->close();
         waiting->reject();
         poked = true;
         stayed = waiting->isVisible();
-    }, 1);
+    });
     page.loadFiles({big}, 0);
     // loadFiles returned with the picture in place: the dialog ended with the read.
     QCOMPARE(page.image().size(), QSize(3000, 3000));
@@ -649,6 +700,38 @@ void tst_EditingPage::readWaitClosesOnlyWithTheWorker()
     QVERIFY(stayed);
 }
 
+// While a picture opens, the page's own controls wait; a close of the window is taken at once, as
+// a cancel, and the picture is never shown.
+void tst_EditingPage::closeWhileOpeningCancels()
+{
+    const QString big = writeNoise(path(QStringLiteral("noise.png")));
+    QVERIFY(!big.isEmpty());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *close = new QPushButton(QStringLiteral("close"));
+    layout->addWidget(close);
+    auto *page = new IQEditingFrame;
+    layout->addWidget(page);
+    connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy left(page, &IQEditingFrame::editFinished);
+    bool clicked = false;
+    QPointer<QTimer> poll = whenWaiting([&](QWaitingDialog *) {
+        QTest::mouseClick(child<QToolButton>(page, "backButton"), Qt::LeftButton);
+        QTest::mouseClick(close, Qt::LeftButton);
+        clicked = true;
+    });
+    page->loadFiles({big}, 0);
+    delete poll.data();
+    if (!clicked)
+        QSKIP("the read ended before its dialog showed");
+    QVERIFY(!window.isVisible());
+    QCOMPARE(left.count(), 0);
+    QVERIFY(page->image().isNull());
+    QVERIFY(child<QLabel>(page, "sizeLabel")->text().isEmpty());
+}
 void tst_EditingPage::remove_data()
 {
     QTest::addColumn<int>("count");
@@ -807,6 +890,112 @@ void tst_EditingPage::cancelledBatchIsWaitedForWithThePage()
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), after);
     for (const QString &name : after)
         QVERIFY2(!name.endsWith(QLatin1String(".part")) && !name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+void tst_EditingPage::previewBuffersFitTheBudget_data()
+{
+    QTest::addColumn<int>("budgetParts");
+    QTest::newRow("within-budget") << 6;
+    QTest::newRow("beyond-budget") << 2;
+}
+
+// The page's own way through: open, edit, leave, come back while the buffers are kept and after.
+// What is made ahead and what outlasts the page fit the budget; an edit takes what it needs.
+void tst_EditingPage::previewBuffersFitTheBudget()
+{
+    QFETCH(int, budgetParts);
+    const QSize size(200, 150);
+    const QString file = writeAlphaStill(QStringLiteral("budget.png"), size.width(), size.height());
+    const qint64 bytes = IQRTConvertEngine::bufferBytes(size, QImage::Format_ARGB32);
+    // Half a buffer over, for the pages a buffer rounds up to.
+    const qint64 budget = budgetParts * bytes + bytes / 2;
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    page.setPreviewBufferBudget(budget);
+    QSignalSpy made(&page, &IQEditingFrame::buffersMade);
+    page.loadFiles({file}, 0);
+    QTRY_COMPARE(made.count(), budgetParts);
+    QTRY_VERIFY(page.previewBufferBytes() >= budgetParts * bytes);
+    QVERIFY(page.previewBufferBytes() <= budget);
+
+    s->rotation = Rotation::Right;
+    changed(&page, ConvertModule::Rotate);
+    QTRY_COMPARE(page.image().size(), size.transposed());
+    QCOMPARE(page.image().pixel(size.height() / 2, 2) & 0x00ffffffu, 0xff0000u);
+    QCOMPARE(page.image().pixel(size.height() / 2, size.width() - 3) & 0x00ffffffu, 0x0000ffu);
+
+    auto *release = child<QTimer>(&page, "bufferRelease");
+    QVERIFY(release);
+    child<QToolButton>(&page, "backButton")->click();
+    QVERIFY(page.previewBufferBytes() <= budget);
+    QVERIFY(page.previewBufferBytes() >= budgetParts * bytes);
+    QVERIFY(release->isActive());
+
+    // Back before the keep ends: the kept buffers serve, none is made again.
+    const qint64 kept = page.previewBufferBytes();
+    made.clear();
+    page.loadFiles({file}, 0);
+    QVERIFY(!release->isActive());
+    QCOMPARE(page.image().size(), size.transposed());
+    QTest::qWait(100); // time for a buffer that should not be made to come
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(page.previewBufferBytes(), kept);
+
+    // After it they are gone, and the next visit makes them ahead again.
+    child<QToolButton>(&page, "backButton")->click();
+    release->start(0);
+    QTRY_COMPARE(page.previewBufferBytes(), 0);
+    page.loadFiles({file}, 0);
+    QTRY_COMPARE(made.count(), budgetParts);
+    QTRY_VERIFY(page.previewBufferBytes() >= budgetParts * bytes);
+    QVERIFY(page.previewBufferBytes() <= budget);
+}
+
+void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("alpha-with-screen-form") << true;
+}
+
+// A render that cannot get its memory leaves the last preview, its size and the commands as they
+// were, and says why; the next edit that gets it shows its picture.
+void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview()
+{
+    QFETCH(bool, alpha);
+    const QString file = alpha ? writeAlphaStill(QStringLiteral("nomemory.png"), 40, 20)
+                               : path(QStringLiteral("still.png"));
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotateEnabled = true;
+    page.loadFiles({file}, 0);
+    const QImage before = page.image();
+    QCOMPARE(before.size(), QSize(40, 20));
+    auto *label = child<QLabel>(&page, "sizeLabel");
+    QCOMPARE(label->text(), pix("40 x 20"));
+
+    // Past the throttle window of the picture's arrival, so that the change renders at once.
+    QTest::qWait(IQEditingFrame::throttleMs + 20);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^preview render failed")));
+    s->rotation = Rotation::Right;
+    tqtest::failAllocation(1);
+    changed(&page, ConvertModule::Rotate);
+    const bool failed = !tqtest::allocationFailurePending();
+    tqtest::failAllocation(0);
+    QVERIFY(failed);
+    QCOMPARE(page.image(), before);
+    QCOMPARE(page.findChild<ImageViewerWidget *>()->currentImage().size(), QSize(40, 20));
+    QCOMPARE(label->text(), pix("40 x 20"));
+    QVERIFY(commandsEnabled(&page));
+    QVERIFY(toastTexts(&page).contains(kNoPreviewMemory));
+
+    s->flipHorizontal = true;
+    changed(&page, ConvertModule::Rotate);
+    QTRY_COMPARE(page.image().size(), QSize(20, 40));
+    QCOMPARE(label->text(), pix("20 x 40"));
 }
 
 QTEST_MAIN(tst_EditingPage)

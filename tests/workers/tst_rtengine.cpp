@@ -1,13 +1,17 @@
 // The live preview: equal to the batch conversion for the same settings, geometry recomputed only
 // for geometry changes, decorations repainted on the cached geometry without piling up.
+#include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/convert/IQRTConvertEngine.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/FailingAllocation.h"
 
 #include <QColorSpace>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTransform>
@@ -107,10 +111,16 @@ private slots:
     void orientedImageMatchesTheReader();
     void bufferMemoryServesEveryShape();
     void reservedBuffersTakeTheFirstRenders();
+    void screenFormIsTheRenderConverted_data();
     void screenFormIsTheRenderConverted();
     void keptBuffersGiveTodaysPictures_data();
     void keptBuffersGiveTodaysPictures();
     void releasedBuffersStartAfresh();
+    void budgetFitsPhotosNotPosters_data();
+    void budgetFitsPhotosNotPosters();
+    void beyondBudgetKeepsOnlyWhatIsShown();
+    void trimKeepsTheFirstPartsWithinBudget();
+    void renderSurvivesAnAllocationFailure();
 };
 
 void TestRTEngine::matchesBatchConversion_data()
@@ -472,17 +482,20 @@ void TestRTEngine::reservedBuffersTakeTheFirstRenders()
     IQRTConvertEngine engine(&s);
     const QImage source = patterned(90, 60, QImage::Format_RGB32);
     engine.setImage(source);
-    IQRTConvertEngine::Buffers buffers = IQRTConvertEngine::reserveBuffers(source);
-    QCOMPARE(IQRTConvertEngine::bufferBytes(source), imageBytes(source.size(), QImage::Format_ARGB32));
+    const qsizetype bytes = IQRTConvertEngine::bufferBytes(source);
+    QCOMPARE(bytes, imageBytes(source.size(), QImage::Format_ARGB32));
     QSet<const uchar *> reserved;
-    for (const IQImageBuffer *buffer : {&buffers.turned, &buffers.shown[0], &buffers.shown[1]}) {
-        QVERIFY(buffer->capacity() >= IQRTConvertEngine::bufferBytes(source));
-        reserved.insert(buffer->memory.constBits());
+    for (int part = 0; part < IQRTConvertEngine::bufferPartsFor(false); ++part) {
+        IQImageBuffer buffer;
+        buffer.reserve(bytes);
+        QVERIFY(buffer.capacity() >= bytes);
+        reserved.insert(buffer.memory.constBits());
+        engine.adoptBuffer(part, std::move(buffer));
+        QVERIFY(engine.keptBufferBytes(part) >= bytes);
     }
     QCOMPARE(reserved.size(), 3);
-    engine.adoptBuffers(std::move(buffers));
-    const qsizetype kept = engine.leastKeptBufferBytes();
-    QVERIFY(kept >= IQRTConvertEngine::bufferBytes(source));
+    const qsizetype kept = engine.keptBytes();
+    QVERIFY(kept >= 3 * bytes);
 
     QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
     QVERIFY(reserved.contains(onScreen.constBits()));
@@ -498,14 +511,26 @@ void TestRTEngine::reservedBuffersTakeTheFirstRenders()
     QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
 
     // Kept ones that are large enough and free stay; smaller reserved ones are not taken.
-    engine.adoptBuffers(IQRTConvertEngine::reserveBuffers(patterned(10, 10, QImage::Format_RGB32)));
-    QCOMPARE(engine.leastKeptBufferBytes(), kept);
+    for (int part = 0; part < IQRTConvertEngine::bufferPartsFor(false); ++part) {
+        IQImageBuffer small;
+        small.reserve(IQRTConvertEngine::bufferBytes(patterned(10, 10, QImage::Format_RGB32)));
+        engine.adoptBuffer(part, std::move(small));
+    }
+    QCOMPARE(engine.keptBytes(), kept);
 }
 
 // A picture with alpha keeps its premultiplied twin through every edit: the same pixels a
 // conversion of the render gives, while the render itself stays what the batch writes.
+void TestRTEngine::screenFormIsTheRenderConverted_data()
+{
+    QTest::addColumn<bool>("withinBudget");
+    QTest::newRow("within-budget") << true;
+    QTest::newRow("beyond-budget") << false;
+}
+
 void TestRTEngine::screenFormIsTheRenderConverted()
 {
+    QFETCH(bool, withinBudget);
     IQConvertSettings s = decorated();
     s.textEnabled = true;
     s.borderEnabled = false;
@@ -516,6 +541,8 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     IQRTConvertEngine engine(&s);
     // Large enough to be converted in bands.
     const QImage source = patterned(700, 420, QImage::Format_ARGB32);
+    if (!withinBudget)
+        engine.setBufferBudget(IQRTConvertEngine::bufferBytes(source));
     engine.setImage(source);
     engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(!engine.screenSource().isNull());
@@ -563,9 +590,12 @@ void TestRTEngine::keptBuffersGiveTodaysPictures_data()
 {
     QTest::addColumn<bool>("resized");
     QTest::addColumn<bool>("decorate");
-    QTest::newRow("full-size+decorations") << false << true;
-    QTest::newRow("width-50+decorations") << true << true;
-    QTest::newRow("full-size-plain") << false << false;
+    QTest::addColumn<bool>("withinBudget");
+    QTest::newRow("full-size+decorations") << false << true << true;
+    QTest::newRow("width-50+decorations") << true << true << true;
+    QTest::newRow("full-size-plain") << false << false << true;
+    QTest::newRow("beyond-budget+decorations") << false << true << false;
+    QTest::newRow("beyond-budget-plain") << false << false << false;
 }
 
 // The page's way of using the engine: the view holds the last picture while the next renders.
@@ -575,9 +605,12 @@ void TestRTEngine::keptBuffersGiveTodaysPictures()
 {
     QFETCH(bool, resized);
     QFETCH(bool, decorate);
+    QFETCH(bool, withinBudget);
     IQConvertSettings s = decorate ? decorated() : IQConvertSettings();
     s.resizeWidth = resized ? 50 : 0;
     IQRTConvertEngine engine(&s);
+    if (!withinBudget)
+        engine.setBufferBudget(1);
     QList<QPair<QImage, QImage>> handedOut; // (picture, what it was when handed out)
     QImage onScreen;
     QImage source;
@@ -651,6 +684,123 @@ void TestRTEngine::releasedBuffersStartAfresh()
     // The first render after a release is a full one, whatever the code.
     s.text = QStringLiteral("after");
     QCOMPARE(engine.preview(IQRTConvertEngine::DecorationChanged), IQConvertEngine(&s).convert(source));
+}
+
+void TestRTEngine::budgetFitsPhotosNotPosters_data()
+{
+    QTest::addColumn<qint64>("physical");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<int>("parts");
+    constexpr qint64 gb = qint64(1) << 30;
+    QTest::newRow("24MP-alpha-16GB") << 16 * gb << QSize(6000, 4000) << true << gb << 6;
+    QTest::newRow("12000x12000-alpha-16GB") << 16 * gb << QSize(12000, 12000) << true << gb << 1;
+    QTest::newRow("12000x12000-opaque-64GB") << 64 * gb << QSize(12000, 12000) << false << gb << 1;
+    QTest::newRow("16000x16000-alpha-16GB") << 16 * gb << QSize(16000, 16000) << true << gb << 1;
+    QTest::newRow("24MP-alpha-4GB") << 4 * gb << QSize(6000, 4000) << true << gb / 4 << 2;
+    QTest::newRow("24MP-opaque-memory-unknown") << qint64(0) << QSize(6000, 4000) << false << gb << 3;
+}
+
+// The preview's budget: a camera's photo keeps all its buffers, a poster-sized picture the one
+// that fits; a machine with little memory gives a smaller share.
+void TestRTEngine::budgetFitsPhotosNotPosters()
+{
+    QFETCH(qint64, physical);
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+    QFETCH(qint64, budget);
+    QFETCH(int, parts);
+    constexpr qint64 gb = qint64(1) << 30;
+    QCOMPARE(previewBufferBudget(physical), budget);
+    IQConvertSettings s;
+    IQRTConvertEngine engine(&s);
+    engine.setBufferBudget(budget);
+    QCOMPARE(engine.partsWithinBudget(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, alpha), parts);
+    QVERIFY(previewBufferBudget() <= gb);
+}
+
+// Beyond the budget, the view's picture is the turned one itself and the next turn takes fresh
+// memory: no second output is kept for the picture or its screen form.
+void TestRTEngine::beyondBudgetKeepsOnlyWhatIsShown()
+{
+    IQConvertSettings s;
+    s.rotateEnabled = true;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    const qsizetype bytes = IQRTConvertEngine::bufferBytes(source);
+    engine.setBufferBudget(3 * bytes);
+    engine.setImage(source);
+    engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QImage onScreen = engine.preview(IQRTConvertEngine::Everything);
+    QImage screen;
+    for (int rotation : {Rotation::Right, Rotation::Half, Rotation::Left, Rotation::None, Rotation::Right}) {
+        s.rotation = rotation;
+        onScreen = engine.preview(IQRTConvertEngine::RotateChanged);
+        screen = engine.screenForm();
+        QCOMPARE(onScreen, IQConvertEngine(&s).convert(source));
+        QCOMPARE(screen, onScreen.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(engine.keptBytes() <= 2 * bytes);
+    }
+    QCOMPARE(onScreen.constBits(), engine.geometryCache().constBits());
+    // Within the budget the render is a copy, so the next turn rewrites the turn buffer in place.
+    engine.setBufferBudget(6 * bytes);
+    onScreen = engine.preview(IQRTConvertEngine::RotateChanged);
+    QVERIFY(onScreen.constBits() != engine.geometryCache().constBits());
+}
+
+void TestRTEngine::trimKeepsTheFirstPartsWithinBudget()
+{
+    IQConvertSettings s;
+    IQRTConvertEngine engine(&s);
+    const qsizetype bytes = IQRTConvertEngine::bufferBytes(QSize(40, 30), QImage::Format_ARGB32);
+    for (int part = 0; part < IQRTConvertEngine::bufferParts; ++part) {
+        IQImageBuffer buffer;
+        buffer.reserve(bytes);
+        engine.adoptBuffer(part, std::move(buffer));
+    }
+    const qsizetype each = engine.keptBufferBytes(0);
+    QCOMPARE(engine.keptBytes(), 6 * each);
+    engine.setBufferBudget(2 * each + each / 2);
+    engine.trimBuffers();
+    QCOMPARE(engine.keptBytes(), 2 * each);
+    QCOMPARE(engine.keptBufferBytes(1), each);
+    QCOMPARE(engine.keptBufferBytes(2), 0);
+}
+
+// An allocation that fails anywhere in a turn (the helper's, a picture's, a buffer's) gives a null
+// picture, never a throw or an ended program, and the next render is whole again. Qt's painter
+// is no part of it: it does not promise to survive a throw.
+void TestRTEngine::renderSurvivesAnAllocationFailure()
+{
+    IQConvertSettings s;
+    s.rotateEnabled = true;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    engine.setImage(source);
+    engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(!engine.preview(IQRTConvertEngine::Everything).isNull());
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvelo.core.warning=false"));
+    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    int failed = 0;
+    for (int n = 1;; ++n) {
+        s.rotation = n % 2 ? Rotation::Right : Rotation::Half;
+        s.flipVertical = n % 3 == 0;
+        tqtest::failAllocation(n);
+        const QImage render = engine.preview(IQRTConvertEngine::RotateChanged);
+        const bool reached = !tqtest::allocationFailurePending();
+        tqtest::failAllocation(0);
+        if (!reached) {
+            QCOMPARE(render, IQConvertEngine(&s).convert(source));
+            break;
+        }
+        failed += render.isNull();
+        QVERIFY2(render.isNull() || render == IQConvertEngine(&s).convert(source), qPrintable(QString::number(n)));
+        const QImage again = engine.preview(IQRTConvertEngine::DecorationChanged);
+        QVERIFY2(again == IQConvertEngine(&s).convert(source), qPrintable(QString::number(n)));
+        QCOMPARE(engine.screenForm(), again.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QVERIFY2(failed > 2, qPrintable(QString::number(failed)));
 }
 
 QTEST_MAIN(TestRTEngine)

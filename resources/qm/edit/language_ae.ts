@@ -52,6 +52,10 @@
         <translation>لا يمكن فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>لا توجد ذاكرة كافية لمعاينة هذا التغيير. تبقى المعاينة الأخيرة معروضة على الشاشة.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>تحويل</translation>
     </message>

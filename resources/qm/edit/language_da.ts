@@ -52,6 +52,10 @@
         <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller ikke understøttet.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Der er ikke nok hukommelse til at vise denne ændring. Den seneste forhåndsvisning bliver på skærmen.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Konvertér</translation>
     </message>

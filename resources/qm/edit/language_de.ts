@@ -52,6 +52,10 @@
         <translation>Die aktuelle Datei kann nicht geöffnet werden. Sie ist beschädigt oder wird nicht unterstützt.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Für die Vorschau dieser Änderung reicht der Speicher nicht. Die letzte Vorschau bleibt angezeigt.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Konvertieren</translation>
     </message>

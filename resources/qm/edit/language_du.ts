@@ -52,6 +52,10 @@
         <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Er is niet genoeg geheugen om een voorbeeld van deze wijziging te tonen. Het laatste voorbeeld blijft in beeld.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Converteren</translation>
     </message>

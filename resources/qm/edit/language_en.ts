@@ -52,6 +52,10 @@
         <translation>The current file cannot be opened. It is either damaged or unsupported.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>There is not enough memory to preview this change. The last preview stays on screen.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Convert</translation>
     </message>

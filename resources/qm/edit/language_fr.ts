@@ -52,6 +52,10 @@
         <translation>Impossible d'ouvrir le fichier actuel. Il est endommagé ou non pris en charge.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>La mémoire est insuffisante pour prévisualiser cette modification. Le dernier aperçu reste affiché.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Convertir</translation>
     </message>

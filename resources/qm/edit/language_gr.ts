@@ -52,6 +52,10 @@
         <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είναι κατεστραμμένο ή δεν υποστηρίζεται.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την προεπισκόπηση αυτής της αλλαγής. Η τελευταία προεπισκόπηση παραμένει στην οθόνη.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Μετατροπή</translation>
     </message>

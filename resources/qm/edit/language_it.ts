@@ -52,6 +52,10 @@
         <translation>Impossibile aprire il file corrente. È danneggiato o non supportato.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Memoria insufficiente per l'anteprima di questa modifica. Resta visualizzata l'ultima anteprima.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Converti</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>現在のファイルを開けません。破損しているか、サポートされていない形式です。</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>メモリが不足しているため、この変更をプレビューできません。前回のプレビューがそのまま表示されます。</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>変換</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Den gjeldende filen kan ikke åpnes. Den er enten skadet eller ikke støttet.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Det er ikke nok minne til å forhåndsvise denne endringen. Den siste forhåndsvisningen blir værende på skjermen.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Konverter</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Não é possível abrir o arquivo atual. Ele está danificado ou não é suportado.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Não há memória suficiente para visualizar esta alteração. A última visualização permanece na tela.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Converter</translation>
     </message>

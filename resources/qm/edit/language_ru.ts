@@ -52,6 +52,10 @@
         <translation>Не удаётся открыть текущий файл. Он повреждён или не поддерживается.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Недостаточно памяти для предварительного просмотра этого изменения. На экране остаётся последний вариант.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Преобразовать</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>No hay memoria suficiente para previsualizar este cambio. La última vista previa permanece en pantalla.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Convertir</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Den aktuella filen kan inte öppnas. Den är antingen skadad eller stöds inte.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Det finns inte tillräckligt med minne för att förhandsgranska ändringen. Den senaste förhandsgranskningen visas fortfarande.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Konvertera</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Geçerli dosya açılamıyor. Dosya bozuk ya da desteklenmiyor.</translation>
     </message>
     <message>
+        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
+        <translation>Bu değişikliğin önizlemesi için yeterli bellek yok. Son önizleme ekranda kalıyor.</translation>
+    </message>
+    <message>
         <source>Convert</source>
         <translation>Dönüştür</translation>
     </message>
