@@ -914,9 +914,13 @@ void tst_EditingPage::previewBuffersFitTheBudget()
     *s = tqtest::plainSettings();
     s->rotateEnabled = true;
     page.setPreviewBufferBudget(budget);
-    QSignalSpy made(&page, &IQEditingFrame::buffersMade);
+    // Counted on this thread: the pool's threads emit side by side, and a spy's list is not
+    // guarded against that.
+    int made = 0;
+    QObject counter;
+    connect(&page, &IQEditingFrame::buffersMade, &counter, [&made] { ++made; }, Qt::QueuedConnection);
     page.loadFiles({file}, 0);
-    QTRY_COMPARE(made.count(), budgetParts);
+    QTRY_COMPARE(made, budgetParts);
     QTRY_VERIFY(page.previewBufferBytes() >= budgetParts * bytes);
     QVERIFY(page.previewBufferBytes() <= budget);
 
@@ -935,12 +939,12 @@ void tst_EditingPage::previewBuffersFitTheBudget()
 
     // Back before the keep ends: the kept buffers serve, none is made again.
     const qint64 kept = page.previewBufferBytes();
-    made.clear();
+    made = 0;
     page.loadFiles({file}, 0);
     QVERIFY(!release->isActive());
     QCOMPARE(page.image().size(), size.transposed());
     QTest::qWait(100); // time for a buffer that should not be made to come
-    QCOMPARE(made.count(), 0);
+    QCOMPARE(made, 0);
     QCOMPARE(page.previewBufferBytes(), kept);
 
     // After it they are gone, and the next visit makes them ahead again.
@@ -948,7 +952,7 @@ void tst_EditingPage::previewBuffersFitTheBudget()
     release->start(0);
     QTRY_COMPARE(page.previewBufferBytes(), 0);
     page.loadFiles({file}, 0);
-    QTRY_COMPARE(made.count(), budgetParts);
+    QTRY_COMPARE(made, budgetParts);
     QTRY_VERIFY(page.previewBufferBytes() >= budgetParts * bytes);
     QVERIFY(page.previewBufferBytes() <= budget);
 }
