@@ -431,6 +431,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     previewEngine->setScreenSource(screenSource);
     reserveBuffersAhead(image, !previewEngine->screenSource().isNull());
     IQImageFrame::showImage(shown, ready);
+    openedPictures = {shown, ready};
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
         setImageCommandsEnabled(true);
@@ -660,10 +661,14 @@ void IQEditingFrame::displayPreview(const QImage &image, const QImage &screenFor
 {
     if (image.size() == this->image().size() && !image.isNull()) {
         replaceImage(image, screenForm);
-        return;
+    } else {
+        IQImageFrame::showImage(image, screenForm);
+        setSizeLabel(image);
     }
-    IQImageFrame::showImage(image, screenForm);
-    setSizeLabel(image);
+    // The pictures shown on opening go with the first preview; giving their pages back to the
+    // system takes longer than the render, so it is done on the pool.
+    if (!openedPictures.isEmpty())
+        IQThreadHandOver::start(bufferPool, [held = std::exchange(openedPictures, {})]() mutable { held.clear(); });
 }
 
 void IQEditingFrame::showRender(const QImage &rendered)

@@ -163,6 +163,8 @@ private:
     QImage readyPicture;
     // The same for the picture as read, when the shown one carries the settings already.
     QImage readySource;
+    // What the view was given on opening, let go of on the pool once a preview replaces it.
+    QList<QImage> openedPictures;
     // A throttled change is rendered at the end of its window rather than dropped.
     QTimer throttleTimer;
     IQRTConvertEngine::Change pendingStage{};

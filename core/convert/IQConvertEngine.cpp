@@ -162,12 +162,33 @@ QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, boo
     return result;
 }
 
+namespace {
+struct Decorations
+{
+    bool border;
+    bool text;
+    bool stamp;
+};
+
+Decorations decorationsOf(const IQConvertSettings *s)
+{
+    return {s->borderEnabled && s->borderWidth > 0, s->textEnabled && !s->text.trimmed().isEmpty(),
+            s->stampEnabled && !s->stampImage.isNull()};
+}
+} // namespace
+
+bool IQConvertEngine::hasDecorations() const
+{
+    const Decorations d = decorationsOf(m_settings);
+    return d.border || d.text || d.stamp;
+}
+
 QImage IQConvertEngine::paintDecorations(const QImage &image, IQImageBuffer *canvas)
 {
-    const IQConvertSettings *s = m_settings;
-    const bool border = s->borderEnabled && s->borderWidth > 0;
-    const bool text = s->textEnabled && !s->text.trimmed().isEmpty();
-    const bool stamp = s->stampEnabled && !s->stampImage.isNull();
+    const Decorations d = decorationsOf(m_settings);
+    const bool border = d.border;
+    const bool text = d.text;
+    const bool stamp = d.stamp;
     if (!border && !text && !stamp)
         return image;
     QImage result = image;

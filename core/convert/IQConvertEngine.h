@@ -52,6 +52,8 @@ protected:
     // Border, text stamp and image stamp, on a 32-bit copy when the image cannot be painted on.
     // With a canvas, the copy to paint on is made in the canvas's memory.
     QImage paintDecorations(const QImage &image, IQImageBuffer *canvas = nullptr);
+    // Whether paintDecorations() draws anything, or returns the image as it is.
+    bool hasDecorations() const;
     // Shared with the live preview so both turn and paint alike.
     static bool isQuarterTurn(double angle);
     // QPainter cannot open on mono or indexed images; anything we draw on needs a 32-bit form first.

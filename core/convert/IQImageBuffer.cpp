@@ -78,14 +78,14 @@ void copyMetadata(QImage *image, const QImage &like)
 // Writable memory of this size and format: the picture's own when nobody shares it and nothing in
 // it differs that cannot be overwritten (text keys can be added, not removed), else a picture of
 // the new shape in the buffer's memory when that is free and large enough, else new memory.
-bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
+bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like, QImage::Format format)
 {
     QImage &image = buffer->image;
     const bool reusable = !image.isNull() && image.isDetached() && image.size() == size
-        && image.format() == like.format() && image.textKeys() == like.textKeys();
+        && image.format() == format && image.textKeys() == like.textKeys();
     if (!reusable) {
         image = QImage(); // lets go of the memory, unless someone else still holds the picture
-        const qsizetype line = lineBytes(size.width(), like.depth());
+        const qsizetype line = lineBytes(size.width(), QImage::toPixelFormat(format).bitsPerPixel());
         const qsizetype bytes = line * size.height();
         if (buffer->memory.isNull() || !buffer->memory.isDetached() || buffer->capacity() < bytes) {
             buffer->memory = QImage(); // the old memory goes before the new is taken
@@ -97,7 +97,7 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like)
         uchar *const bits = buffer->memory.bits();
         // The holder goes with the picture, or here when none could be made (a throw included).
         auto holder = std::make_unique<QImage>(buffer->memory);
-        image = QImage(bits, size.width(), size.height(), line, like.format(), releaseHeld, holder.get());
+        image = QImage(bits, size.width(), size.height(), line, format, releaseHeld, holder.get());
         if (image.isNull())
             return false;
         holder.release();
@@ -308,7 +308,12 @@ void IQImageBuffer::release()
 
 bool shapeInto(const QImage &image, IQImageBuffer *buffer)
 {
-    if (image.isNull() || !buffer || !prepare(buffer, image.size(), image))
+    return shapeInto(image, image.format(), buffer);
+}
+
+bool shapeInto(const QImage &image, QImage::Format format, IQImageBuffer *buffer)
+{
+    if (image.isNull() || !buffer || !prepare(buffer, image.size(), image, format))
         return false;
     buffer->image.setOffset(image.offset());
     buffer->image.setColorSpace(image.colorSpace());
@@ -339,7 +344,7 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     QImage fresh;
     QImage *out = &fresh;
     if (buffer) {
-        if (!prepare(buffer, size, image))
+        if (!prepare(buffer, size, image, image.format()))
             return QImage();
         out = &buffer->image;
     } else {

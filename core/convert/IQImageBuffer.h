@@ -46,3 +46,5 @@ bool copyInto(const QImage &image, IQImageBuffer *buffer);
 // Makes the buffer a picture of the image's size, format and metadata, its pixels left as the
 // memory holds them, for a caller that writes every row itself; false when no memory was had.
 bool shapeInto(const QImage &image, IQImageBuffer *buffer);
+// The same in another format (for a conversion row by row).
+bool shapeInto(const QImage &image, QImage::Format format, IQImageBuffer *buffer);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -15,10 +14,47 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 bool sharesMemory(const QImage &a, const QImage &b)
 {
     return !a.isNull() && !b.isNull() && a.constBits() == b.constBits();
+}
+
+// A row of straight alpha premultiplied, pixel for pixel as qPremultiply() and Qt's conversion
+// give it. Four pixels at a time, stored past the cache: the row is not read again here, and a
+// store through the cache would read each line of the output first.
+void premultiplyRow(const QRgb *in, QRgb *out, int width)
+{
+    int x = 0;
+#ifdef __SSE2__
+    for (; x < width && (quintptr(out + x) & 15) != 0; ++x)
+        out[x] = qPremultiply(in[x]);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i alphaMask = _mm_set1_epi32(int(0xff000000));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x));
+        __m128i lo = _mm_unpacklo_epi8(v, zero);
+        __m128i hi = _mm_unpackhi_epi8(v, zero);
+        const __m128i alphaLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xff), 0xff);
+        const __m128i alphaHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xff), 0xff);
+        // (c * a + (c * a >> 8) + 0x80) >> 8, which stays within 16 bits.
+        lo = _mm_mullo_epi16(lo, alphaLo);
+        hi = _mm_mullo_epi16(hi, alphaHi);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half), 8);
+        const __m128i colour = _mm_andnot_si128(alphaMask, _mm_packus_epi16(lo, hi));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(out + x), _mm_or_si128(colour, _mm_and_si128(v, alphaMask)));
+    }
+    // Streamed stores are not ordered with the rest: fenced before the band is handed back.
+    _mm_sfence();
+#endif
+    for (; x < width; ++x)
+        out[x] = qPremultiply(in[x]);
 }
 } // namespace
 
@@ -237,17 +273,21 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     // Held here, since the input may be the cache, which is dropped first: the cache may share
     // the turn buffer, and a shared buffer cannot be written in place.
     const QImage picture = input;
-    const QImage screenInput = sharesMemory(input, source) ? screenSourceImage
-        : sharesMemory(input, cache)                      ? screenCache
-                                                          : QImage();
+    const bool fromSource = sharesMemory(input, source);
+    const bool fromCache = !fromSource && sharesMemory(input, cache);
+    const QImage screenInput = fromSource ? screenSourceImage : fromCache ? screenCache : QImage();
+    // The screen's form follows a picture that is the source moved by whole pixels.
+    const bool exact = !screenSourceImage.isNull()
+        && (fromSource || (fromCache && cacheExact && !(steps & (RotateChanged | ResizeChanged))));
     cache = QImage();
+    cacheExact = false;
     screenCache = QImage();
     screenShown = QImage();
     if (picture.isNull() || !m_settings)
         return QImage();
     QImage result;
     try {
-        result = renderGeometry(picture, screenInput, steps);
+        result = renderGeometry(picture, screenInput, exact, steps);
         if (result.isNull())
             qCWarning(lcCore) << "preview render failed: no memory for" << picture.size();
     } catch (const std::exception &error) {
@@ -256,6 +296,7 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     }
     if (result.isNull()) {
         cache = QImage();
+        cacheExact = false;
         screenCache = QImage();
         screenShown = QImage();
         stage = 0;
@@ -263,21 +304,26 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
     return result;
 }
 
-QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &screenInput, int steps)
+QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &screenInput, bool exact, int steps)
 {
     // Within the budget, the returned picture is a copy, so that the next turn rewrites the turn
     // buffer in place while the view still shows it; beyond it the turned picture itself is
     // returned.
     const bool copyOut = withinBudget();
-    // Turns and flips move whole pixels, so the screen's form follows exactly; a resampled one
-    // would not, and is left to a conversion. It is turned (and its canvas made ready) on the
-    // helper meanwhile, so that a picture with alpha takes about as long as one without.
-    bool screenReady = false;
+    // A decorated render's screen form is the render converted, in one pass on the cores: less
+    // to move than turning the screen's form as well and mending the rows the decorations
+    // changed. Undecorated, the screen's form is turned (and copied where the render is) on the
+    // helper meanwhile, so that a picture with alpha takes about as long as one without. Turns
+    // and flips move whole pixels, so the screen's form follows exactly; a resampled one would
+    // not, and is left to a conversion.
+    const bool decorated = hasDecorations();
+    bool screenCopied = false;
     bool screenOk = true;
     QImage result;
-    const auto screenWork = [this, &screenReady, screenInput, steps, copyOut] {
+    const auto screenWork = [this, &screenCopied, screenInput, steps, copyOut] {
         screenCache = applyGeometry(screenInput, source.size(), steps & RotateChanged, false, &kept.screenTurned);
-        screenReady = copyOut && shapeInto(screenCache, &kept.screenShown[nextScreen]);
+        if (copyOut && sharesMemory(screenCache, kept.screenTurned.image))
+            screenCopied = copyInto(screenCache, &kept.screenShown[nextScreen]);
     };
     {
         // Waits for the helper on every way out, a throw included: its job writes this engine's
@@ -292,7 +338,7 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
                     *ok = helper->wait();
             }
         } joined;
-        if (!screenInput.isNull()) {
+        if (exact && !decorated && !screenInput.isNull()) {
             if (!helper)
                 helper = std::make_unique<Helper>();
             if (helper->start(screenWork)) {
@@ -317,53 +363,56 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
     }
     if (!screenOk)
         throw std::bad_alloc();
-    if (result.isNull() || screenInput.isNull())
-        return result;
-    if (screenCache.isNull())
-        return QImage(); // the screen's form got no memory
-    if (screenCache.size() != cache.size()) {
+    if (exact && !cache.isNull()) {
+        const bool quarter = m_settings->rotateEnabled && (steps & RotateChanged)
+            && isQuarterTurn(m_settings->rotationAngle());
+        cacheExact = !(steps & ResizeChanged) || cache.size() == (quarter ? source.size().transposed() : source.size());
+    }
+    if (result.isNull() || !cacheExact) {
         // Resampled: the view converts the result itself.
         screenCache = QImage();
         return result;
     }
-    // Undecorated, the screen's form is shown as it is where nothing rewrites it while shown: not
-    // turned, or beyond the budget, where the turned picture itself is handed out too.
-    if (sharesMemory(result, cache) && (!copyOut || !sharesMemory(screenCache, kept.screenTurned.image)))
-        screenShown = screenCache;
-    else if (screenReady || shapeInto(screenCache, &kept.screenShown[nextScreen]))
-        renderScreenForm(result);
-    else
-        return QImage();
-    return result;
+    if (!decorated && !screenCache.isNull()) {
+        // Shown as it is where nothing rewrites it while shown: not turned, or beyond the budget,
+        // where the turned picture itself is handed out too.
+        if (sharesMemory(result, cache) && (!copyOut || !sharesMemory(screenCache, kept.screenTurned.image))) {
+            screenShown = screenCache;
+            return result;
+        }
+        if (screenCopied) {
+            screenShown = kept.screenShown[nextScreen].image;
+            nextScreen = 1 - nextScreen;
+            return result;
+        }
+    }
+    return convertScreenForm(result) ? result : QImage();
 }
 
-void IQRTConvertEngine::renderScreenForm(const QImage &result)
+bool IQRTConvertEngine::convertScreenForm(const QImage &result)
 {
-    // Each row of the canvas is the cache's screen form where the decorations left it alone, and
-    // converted afresh where they changed it: one pass, not a copy and a second one.
-    if (result.format() != cache.format() || result.size() != cache.size())
-        return;
-    QImage &screen = kept.screenShown[nextScreen].image;
+    if (result.format() != QImage::Format_ARGB32)
+        return true; // the view converts it
+    IQImageBuffer &buffer = kept.screenShown[nextScreen];
+    if (!shapeInto(result, QImage::Format_ARGB32_Premultiplied, &buffer))
+        return false;
+    QImage &screen = buffer.image;
     const int width = result.width();
     const int height = result.height();
-    const size_t rowBytes = size_t(width) * 4;
     // Taken here, before the bands start: bits() may detach, and the bands only write rows.
     uchar *const screenBits = screen.bits();
     const qsizetype screenLine = screen.bytesPerLine();
+    const uchar *const bits = result.constBits();
+    const qsizetype line = result.bytesPerLine();
     const int bands = IQBandRunner::bandsFor(result.sizeInBytes(), height);
     IQBandRunner::run(bands, [&](int band) {
         const int last = int(qint64(height) * (band + 1) / bands);
         for (int y = int(qint64(height) * band / bands); y < last; ++y) {
-            const auto *painted = reinterpret_cast<const QRgb *>(result.constScanLine(y));
-            auto *out = reinterpret_cast<QRgb *>(screenBits + y * screenLine);
-            if (std::memcmp(painted, cache.constScanLine(y), rowBytes) == 0) {
-                std::memcpy(out, screenCache.constScanLine(y), rowBytes);
-                continue;
-            }
-            for (int x = 0; x < width; ++x)
-                out[x] = qPremultiply(painted[x]);
+            premultiplyRow(reinterpret_cast<const QRgb *>(bits + y * line),
+                           reinterpret_cast<QRgb *>(screenBits + y * screenLine), width);
         }
     });
     screenShown = screen;
     nextScreen = 1 - nextScreen;
+    return true;
 }

@@ -22,9 +22,9 @@ public:
     ~IQRTConvertEngine() override;
 
     void setImage(const QImage &image);
-    // The source as the screen takes it (premultiplied alpha), or null. The renders then keep
-    // their picture in that form too, turned alongside and redone only where the decorations
-    // changed it, so that showing a picture with alpha converts no whole picture.
+    // The source as the screen takes it (premultiplied alpha), or null. The renders then give
+    // their picture in that form too, turned alongside or converted on the cores, so that showing
+    // a picture with alpha converts no whole picture on the GUI thread.
     void setScreenSource(const QImage &form);
     // The last render in the screen's form, the same pixels a conversion of it would give; null
     // when there is no screen source or the render resized the picture.
@@ -94,11 +94,15 @@ private:
     QImage screenCache;
     QImage screenShown;
     int nextScreen = 0;
+    // The cache is the source moved by whole pixels, not resampled.
+    bool cacheExact = false;
     // Turns the screen's form while the render turns the picture; started by the first render
     // that has a screen form, and kept, so that a slider step starts no thread.
     std::unique_ptr<Helper> helper;
-    QImage renderGeometry(const QImage &picture, const QImage &screenInput, int steps);
-    void renderScreenForm(const QImage &result);
+    // exact: the picture is the source moved by whole pixels, so a screen form is made.
+    QImage renderGeometry(const QImage &picture, const QImage &screenInput, bool exact, int steps);
+    // The result converted into the next screen buffer; false when no memory was had.
+    bool convertScreenForm(const QImage &result);
     static IQImageBuffer *bufferPart(Buffers *buffers, int part);
     static const IQImageBuffer *bufferPart(const Buffers *buffers, int part);
 };

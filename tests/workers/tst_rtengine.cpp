@@ -113,6 +113,7 @@ private slots:
     void reservedBuffersTakeTheFirstRenders();
     void screenFormIsTheRenderConverted_data();
     void screenFormIsTheRenderConverted();
+    void screenFormOfEveryAlpha();
     void keptBuffersGiveTodaysPictures_data();
     void keptBuffersGiveTodaysPictures();
     void releasedBuffersStartAfresh();
@@ -563,6 +564,9 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     check(IQRTConvertEngine::RotateChanged, "flip");
     s.text = QString();
     check(IQRTConvertEngine::DecorationChanged, "no text");
+    s.flipVertical = false;
+    check(IQRTConvertEngine::RotateChanged, "plain turn");
+    check(IQRTConvertEngine::RotateChanged, "plain turn again");
     s.borderEnabled = true;
     check(IQRTConvertEngine::DecorationChanged, "border");
     // Nothing drawn and nothing turned: the screen's own form, not a copy of it.
@@ -580,10 +584,35 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     s.resizeWidth = 40;
     QVERIFY(!engine.preview(IQRTConvertEngine::ResizeChanged).isNull());
     QVERIFY(engine.screenForm().isNull());
+    s.text = QStringLiteral("Tq3");
+    QVERIFY(!engine.preview(IQRTConvertEngine::DecorationChanged).isNull());
+    QVERIFY(engine.screenForm().isNull());
     // Only straight alpha gets one.
     engine.setImage(patterned(20, 10, QImage::Format_RGB32));
     engine.setScreenSource(patterned(20, 10, QImage::Format_RGB32));
     QVERIFY(engine.screenSource().isNull());
+}
+
+// Every channel value under every alpha, in rows of every width modulo the four pixels taken at
+// a time, comes out as the view's own conversion of the render.
+void TestRTEngine::screenFormOfEveryAlpha()
+{
+    IQConvertSettings s;
+    s.textEnabled = true;
+    s.text = QStringLiteral("Tq");
+    s.textColor = QColor(20, 200, 90, 140);
+    for (const int width : {256, 257, 258, 259}) {
+        QImage source(width, 256, QImage::Format_ARGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < width; ++x)
+                source.setPixel(x, y, qRgba(x % 256, 255 - x % 256, (x * y) % 256, y));
+        IQRTConvertEngine engine(&s);
+        engine.setImage(source);
+        engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QImage render = engine.preview(IQRTConvertEngine::Everything);
+        QCOMPARE(render, IQConvertEngine(&s).convert(source));
+        QCOMPARE(engine.screenForm(), render.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 void TestRTEngine::keptBuffersGiveTodaysPictures_data()
