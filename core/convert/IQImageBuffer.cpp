@@ -150,6 +150,71 @@ void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd,
     }
 }
 
+#ifdef __SSE2__
+// Pixels [xa, xb) x [ya, yb) of a 4-byte quarter turn one at a time: the edges the blocks miss.
+inline void turnPixels4(const uchar *in, qsizetype inLine, int xa, int xb, int ya, int yb, uchar *origin,
+                        qsizetype xStep, qsizetype yStep)
+{
+    for (int y = ya; y < yb; ++y) {
+        const uchar *from = in + y * inLine;
+        uchar *to = origin + y * yStep;
+        for (int x = xa; x < xb; ++x)
+            std::memcpy(to + x * xStep, from + qsizetype(x) * 4, 4);
+    }
+}
+
+// The 4-byte turn (every 32-bit format) four by four pixels at a time: four input rows are read,
+// transposed in registers and written as pieces of four output rows, a quarter of the loads and
+// stores of the pixel loop. Reversed: the output columns run from the end (yStep is -4). Stream:
+// every store is 16-byte aligned, and goes past the cache, which would read each output line
+// before writing it.
+template <bool Reversed, bool Stream>
+void turnColumns4(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd, uchar *origin, qsizetype xStep)
+{
+    constexpr int kTile = turnTile<4>();
+    constexpr qsizetype yStep = Reversed ? -4 : 4;
+    const auto load = [](const uchar *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+    for (int y0 = 0; y0 < h; y0 += kTile) {
+        const int y1 = std::min(h, y0 + kTile);
+        const int yBlocks = y0 + (y1 - y0) / 4 * 4;
+        for (int x0 = xFirst; x0 < xEnd; x0 += kTile) {
+            const int x1 = std::min(xEnd, x0 + kTile);
+            const int xBlocks = x0 + (x1 - x0) / 4 * 4;
+            for (int x = x0; x < xBlocks; x += 4) {
+                uchar *const row = origin + x * xStep;
+                for (int y = y0; y < yBlocks; y += 4) {
+                    const uchar *p = in + y * inLine + qsizetype(x) * 4;
+                    const __m128i a = load(p);
+                    const __m128i b = load(p + inLine);
+                    const __m128i c = load(p + 2 * inLine);
+                    const __m128i d = load(p + 3 * inLine);
+                    const __m128i ab0 = _mm_unpacklo_epi32(a, b);
+                    const __m128i cd0 = _mm_unpacklo_epi32(c, d);
+                    const __m128i ab2 = _mm_unpackhi_epi32(a, b);
+                    const __m128i cd2 = _mm_unpackhi_epi32(c, d);
+                    // Column x + k of the four rows, top first.
+                    __m128i columns[4] = {_mm_unpacklo_epi64(ab0, cd0), _mm_unpackhi_epi64(ab0, cd0),
+                                          _mm_unpacklo_epi64(ab2, cd2), _mm_unpackhi_epi64(ab2, cd2)};
+                    // Reversed, row y + 3 comes first in memory.
+                    uchar *to = row + (Reversed ? y + 3 : y) * yStep;
+                    for (int k = 0; k < 4; ++k) {
+                        const __m128i v = Reversed ? _mm_shuffle_epi32(columns[k], 0x1b) : columns[k];
+                        if (Stream)
+                            _mm_stream_si128(reinterpret_cast<__m128i *>(to + k * xStep), v);
+                        else
+                            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k * xStep), v);
+                    }
+                }
+                turnPixels4(in, inLine, x, x + 4, yBlocks, y1, origin, xStep, yStep);
+            }
+            turnPixels4(in, inLine, xBlocks, x1, y0, y1, origin, xStep, yStep);
+        }
+    }
+    if (Stream)
+        _mm_sfence();
+}
+#endif
+
 // A quarter turn with the flips after it folded in: input pixel (x, y) lands in output row x (or
 // w - 1 - x from the end) at column y (or h - 1 - y). A band is a run of input tile columns, so
 // each band writes only its own output rows.
@@ -169,8 +234,19 @@ void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
     constexpr int kTile = turnTile<Bytes>();
     const Bands bands = bandsOf(image, (w + kTile - 1) / kTile);
     IQBandRunner::run(bands.count, [&](int band) {
-        turnColumns<Bytes>(in, inLine, h, bands.first(band) * kTile, std::min(w, bands.first(band + 1) * kTile), origin,
-                           xStep, yStep);
+        const int xFirst = bands.first(band) * kTile;
+        const int xEnd = std::min(w, bands.first(band + 1) * kTile);
+#ifdef __SSE2__
+        if constexpr (Bytes == 4) {
+            // A block's lowest store lands 12 bytes below origin when the columns run from the end.
+            const bool aligned = (quintptr(origin) - (columnFromEnd ? 12 : 0)) % 16 == 0 && xStep % 16 == 0;
+            const auto turn = columnFromEnd ? (aligned ? turnColumns4<true, true> : turnColumns4<true, false>)
+                                            : (aligned ? turnColumns4<false, true> : turnColumns4<false, false>);
+            turn(in, inLine, h, xFirst, xEnd, origin, xStep);
+            return;
+        }
+#endif
+        turnColumns<Bytes>(in, inLine, h, xFirst, xEnd, origin, xStep, yStep);
     });
 }
 
@@ -340,19 +416,14 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
         return result;
     }
     const QSize size = quarter ? image.size().transposed() : image.size();
-    // A caller that keeps no buffer gets a picture of its own, as from Qt's turn.
-    QImage fresh;
-    QImage *out = &fresh;
-    if (buffer) {
-        if (!prepare(buffer, size, image, image.format()))
-            return QImage();
-        out = &buffer->image;
-    } else {
-        fresh = QImage(size, image.format());
-        if (fresh.isNull())
-            return QImage();
-        copyMetadata(&fresh, image);
-    }
+    // A caller that keeps no buffer gets a picture of its own, as from Qt's turn, in memory asked
+    // for in huge pages: faulting in a fresh picture page by page took ten times the turn.
+    IQImageBuffer own;
+    if (!buffer)
+        buffer = &own;
+    if (!prepare(buffer, size, image, image.format()))
+        return QImage();
+    QImage *const out = &buffer->image;
     // Clockwise, (x, y) lands in row x at column h - 1 - y; else in row w - 1 - x at column y.
     // The horizontal flip then reverses the columns, the vertical one the rows. A half turn is
     // both flips.

@@ -341,9 +341,11 @@ void TestRTEngine::turnIntoMatchesQt_data()
     };
     // Sides that are not multiples of the tile, so partial tiles at both edges are crossed; a
     // single row and a single column; and a picture large enough to be split into bands, its
-    // sides multiples of neither the tile nor the band.
+    // sides multiples of neither the tile nor the band, once with output rows that are 16-byte
+    // aligned (the turn's stores then go past the cache) and once without.
     const struct { const char *name; QSize size; } sizes[] = {
-        {"71x45", {71, 45}}, {"1x300", {1, 300}}, {"300x1", {300, 1}}, {"1031x523", {1031, 523}},
+        {"71x45", {71, 45}},         {"1x300", {1, 300}},          {"300x1", {300, 1}},
+        {"1031x523", {1031, 523}},   {"1030x524", {1030, 524}},
     };
     for (const auto &z : sizes)
         for (const auto &f : formats)
