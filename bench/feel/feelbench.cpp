@@ -5,8 +5,9 @@
 // without handling events meanwhile (a probe thread posts an event every millisecond and notes
 // how late it arrives). The browser's line times a folder of camera-like photos from the
 // dialog's Open until every visible tile has been painted. Keys follow 150 ms after the last
-// repaint, rotations (right, back, ...) 250 ms after; each picture is opened afresh by its tile
-// before its first timed edit, half a second before it. A development tool; not run by CI.
+// repaint, rotations (right, back, ...) 250 ms after (--turn-pause), which falls in the page's
+// rotate throttle; each picture is opened afresh by its tile before its first timed edit, half a
+// second before it. A development tool; not run by CI.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/feel/tarvelo-feel-bench [--dir folder]
 // The generated files are kept in the folder (default /tmp/tarvelo-feel-bench) for the next run.
 // Figures in milliseconds on stdout; the machine's load and every sample on stderr, and with
@@ -459,7 +460,9 @@ public:
         return samples;
     }
 
-    std::vector<Sample> rotate(int turns)
+    // pause: from each rotation's repaint to the next click. Under 300 ms less the render, the
+    // click falls in the page's rotate throttle, and waits for its window to end.
+    std::vector<Sample> rotate(int turns, int pause)
     {
         scroll->ensureWidgetVisible(rightButton);
         idle(100);
@@ -467,7 +470,7 @@ public:
         for (int k = 0; k < turns; ++k) {
             QRadioButton *button = k % 2 ? noneButton : rightButton;
             samples.push_back(measure([&] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }));
-            idle(250);
+            idle(pause);
         }
         if (!noneButton->isChecked()) {
             QTest::mouseClick(noneButton, Qt::LeftButton, {}, QPoint(6, noneButton->height() / 2));
@@ -506,7 +509,7 @@ void report(const char *kind, const char *edit, const std::vector<Sample> &sampl
     std::fprintf(stderr, "\n");
 }
 
-void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, int turns)
+void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, int turns, int pause)
 {
     MainWindow window;
     startWindow(window);
@@ -531,7 +534,7 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
             report(kind.name, "text", run.typeText(keys));
         run.back();
         if (run.open(kind.file))
-            report(kind.name, "rotate", run.rotate(turns));
+            report(kind.name, "rotate", run.rotate(turns, pause));
         run.back();
     }
 }
@@ -555,6 +558,7 @@ int main(int argc, char **argv)
     parser.addOption({"keys", "Keys typed per picture.", "n", "9"});
     parser.addOption({"turns", "Rotations per picture.", "n", "9"});
     parser.addOption({"only", "browser or edit.", "part"});
+    parser.addOption({"turn-pause", "Milliseconds from a rotation's repaint to the next click.", "ms", "250"});
     parser.process(app);
 
     prepareProgram();
@@ -572,7 +576,7 @@ int main(int argc, char **argv)
         browserFirstScreen(app, probe, cameraDir, cameraFiles);
     if (only.isEmpty() || only == QLatin1String("edit"))
         editingPage(app, probe, editDir, std::max(2, parser.value("keys").toInt()),
-                    std::max(2, parser.value("turns").toInt()));
+                    std::max(2, parser.value("turns").toInt()), std::max(0, parser.value("turn-pause").toInt()));
     std::fprintf(stderr, "load %s\n", qPrintable(loadAverage()));
     return 0;
 }
