@@ -628,6 +628,7 @@ void IQEditingFrame::finish()
     // budget with them, the rest a while later.
     sourceImage = QImage();
     rawFrame = QImage();
+    releaseOpenedPictures();
     previewEngine->setImage(QImage());
     previewEngine->trimBuffers();
     bufferRelease.start();
@@ -665,8 +666,12 @@ void IQEditingFrame::displayPreview(const QImage &image, const QImage &screenFor
         IQImageFrame::showImage(image, screenForm);
         setSizeLabel(image);
     }
-    // The pictures shown on opening go with the first preview; giving their pages back to the
-    // system takes longer than the render, so it is done on the pool.
+    releaseOpenedPictures();
+}
+
+void IQEditingFrame::releaseOpenedPictures()
+{
+    // Giving their pages back to the system takes longer than a render, so it is done on the pool.
     if (!openedPictures.isEmpty())
         IQThreadHandOver::start(bufferPool, [held = std::exchange(openedPictures, {})]() mutable { held.clear(); });
 }

@@ -163,8 +163,10 @@ private:
     QImage readyPicture;
     // The same for the picture as read, when the shown one carries the settings already.
     QImage readySource;
-    // What the view was given on opening, let go of on the pool once a preview replaces it.
+    // What the view was given on opening, let go of on the pool once a preview replaces it or the
+    // page is left.
     QList<QImage> openedPictures;
+    void releaseOpenedPictures();
     // A throttled change is rendered at the end of its window rather than dropped.
     QTimer throttleTimer;
     IQRTConvertEngine::Change pendingStage{};

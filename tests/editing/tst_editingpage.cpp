@@ -181,6 +181,8 @@ private slots:
     void previewBuffersFitTheBudget();
     void renderWithoutMemoryKeepsTheLastPreview_data();
     void renderWithoutMemoryKeepsTheLastPreview();
+    void leavingLetsTheOpenedPicturesGo_data();
+    void leavingLetsTheOpenedPicturesGo();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -1000,6 +1002,28 @@ void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview()
     changed(&page, ConvertModule::Rotate);
     QTRY_COMPARE(page.image().size(), QSize(20, 40));
     QCOMPARE(label->text(), pix("20 x 40"));
+}
+
+void tst_EditingPage::leavingLetsTheOpenedPicturesGo_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("alpha-with-screen-form") << true;
+}
+
+// A picture opened and left without an edit (or whose first preview got no memory) is not held
+// by the page once it is gone from the screen.
+void tst_EditingPage::leavingLetsTheOpenedPicturesGo()
+{
+    QFETCH(bool, alpha);
+    const QString file = alpha ? writeAlphaStill(QStringLiteral("leave.png"), 40, 20) : path(QStringLiteral("still.png"));
+    IQEditingFrame page;
+    *page.convertSettings() = tqtest::plainSettings();
+    page.loadFiles({file}, 0);
+    QImage shown = page.image();
+    QCOMPARE(shown.size(), QSize(40, 20));
+    child<QToolButton>(&page, "backButton")->click();
+    QTRY_VERIFY(shown.isDetached());
 }
 
 QTEST_MAIN(tst_EditingPage)
