@@ -30,6 +30,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -462,6 +463,13 @@ public:
 
     // pause: from each rotation's repaint to the next click. Under 300 ms less the render, the
     // click falls in the page's rotate throttle, and waits for its window to end.
+    Sample turnRight()
+    {
+        scroll->ensureWidgetVisible(rightButton);
+        idle(100);
+        return measure([&] { QTest::mouseClick(rightButton, Qt::LeftButton, {}, QPoint(6, rightButton->height() / 2)); });
+    }
+
     std::vector<Sample> rotate(int turns, int pause)
     {
         scroll->ensureWidgetVisible(rightButton);
@@ -539,6 +547,52 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
     }
 }
 
+// The program's own memory, resident now and at its peak, in MB (Linux).
+QString memoryNow()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    QStringList parts;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
+            parts << QStringLiteral("%1 %2 MB").arg(QString::fromLatin1(line.left(5)))
+                         .arg(line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// One picture opened, turned right and left behind, with the memory after each step settles.
+void editingMemory(BenchApp &app, Probe &probe, const QString &path)
+{
+    MainWindow window;
+    startWindow(window);
+    const QFileInfo file(path);
+    answerImportDialog(file.absolutePath(), {file.fileName()}, [] {});
+    QTest::mouseClick(importButton(window), Qt::LeftButton);
+    IQThumbsViewer *list = thumbList(window);
+    runUntil([&] { return list->count() == 1 && rowsLoaded(list); }, 60000);
+    idle(1000);
+    std::printf("memory imported: %s\n", qPrintable(memoryNow()));
+    EditingRun run(app, probe, window);
+    if (!run.open(file.fileName())) {
+        std::printf("memory: the picture did not open\n");
+        return;
+    }
+    idle(3000);
+    std::printf("memory open, settled: %s\n", qPrintable(memoryNow()));
+    run.switchOn(QStringLiteral("rotate"));
+    const Sample turn = run.turnRight();
+    idle(3000);
+    std::printf("memory turned right (%.0f ms to the screen), settled: %s\n", turn.toScreen, qPrintable(memoryNow()));
+    run.back();
+    idle(500);
+    std::printf("memory 1 s after Back: %s\n", qPrintable(memoryNow()));
+    idle(9000);
+    std::printf("memory 10 s after Back: %s\n", qPrintable(memoryNow()));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -558,6 +612,8 @@ int main(int argc, char **argv)
     parser.addOption({"keys", "Keys typed per picture.", "n", "9"});
     parser.addOption({"turns", "Rotations per picture.", "n", "9"});
     parser.addOption({"only", "browser or edit.", "part"});
+    parser.addOption({"memory", "Opens this picture, turns it and goes back, printing the memory after each step.",
+                      "file"});
     parser.addOption({"turn-pause", "Milliseconds from a rotation's repaint to the next click.", "ms", "250"});
     parser.process(app);
 
@@ -571,6 +627,10 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "load %s\n", qPrintable(loadAverage()));
 
     Probe probe;
+    if (parser.isSet("memory")) {
+        editingMemory(app, probe, parser.value("memory"));
+        return 0;
+    }
     const QString only = parser.value("only");
     if (only.isEmpty() || only == QLatin1String("browser"))
         browserFirstScreen(app, probe, cameraDir, cameraFiles);
