@@ -94,8 +94,7 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
         }
     }
     // Helpers dropped unfinished write nothing: every failure below leaves the path as it was.
-    // The GIF writer fits its frames itself, after it has brought them to sRGB: the canvas names
-    // no colour space.
+    // The GIF writer fits its frames itself, after it has brought them to sRGB.
     auto add = [&](const QImage &frame) {
         return format == Gif ? gif.addFrame(frame, delay)
                              : avifs.addFrame(toForm(fitToCanvas(frame, canvas), form), delay, quality);

@@ -1,5 +1,6 @@
 #include "core/convert/IQFitRules.h"
 
+#include <QColorSpace>
 #include <QPainter>
 
 #include <algorithm>
@@ -80,5 +81,9 @@ QImage fitToCanvas(const QImage &image, const QSize &canvas)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint((width - scaled.width()) / 2, (height - scaled.height()) / 2), scaled);
     }
+    // The pixels are the frame's, moved and scaled but not converted; unnamed, a writer would take
+    // them to be in the first frame's space.
+    if (!framed.isNull())
+        framed.setColorSpace(image.colorSpace());
     return framed;
 }

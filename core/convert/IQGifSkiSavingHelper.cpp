@@ -50,8 +50,7 @@ bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
 {
     if (!m_handle || image.isNull())
         return false;
-    // A GIF carries no colour profile; converted before it is fitted, since the canvas names no
-    // colour space.
+    // A GIF carries no colour profile.
     QImage frame = fitToCanvas(toSRgbPixels(image), QSize(width, height));
     if (frame.format() != QImage::Format_RGBA8888)
         frame = frame.convertToFormat(QImage::Format_RGBA8888);

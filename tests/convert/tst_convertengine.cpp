@@ -1,3 +1,4 @@
+#include <QColorSpace>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -854,9 +855,12 @@ void TstConvertEngine::fitToCanvasKeepsAlpha()
     QFETCH(QSize, source);
     QFETCH(QSize, canvas);
     const QColor colour(200, 100, 50, alpha);
-    const QImage frame = filled(source.width(), source.height(), colour, format);
+    QImage frame = filled(source.width(), source.height(), colour, format);
+    frame.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
     const QImage fitted = fitToCanvas(frame, canvas);
     QCOMPARE(fitted.size(), canvas);
+    // Its pixels stay in the frame's space, and say so.
+    QCOMPARE(fitted.colorSpace(), frame.colorSpace());
     const QColor centre = fitted.pixelColor(canvas.width() / 2, canvas.height() / 2);
     QVERIFY2(qAbs(centre.alpha() - alpha) <= 1, qPrintable(QString::number(centre.alpha())));
     // Straight colour from premultiplied 8-bit values is off by up to 255 / alpha / 2.
