@@ -58,9 +58,10 @@ public:
         // Started on first use and kept: a thread per call would cost more than a small move.
         while (int(threads.size()) < cores - 1)
             threads.emplace_back([this] { serve(); });
+        // Listed before the caller is counted: a list that cannot grow leaves the counts as they were.
+        jobs.push_back(&job);
         if (outsider)
             ++outside;
-        jobs.push_back(&job);
         if (roomForHelper())
             wake.notify_all();
         while (job.next < job.bands) {
@@ -72,8 +73,12 @@ public:
         jobs.erase(std::find(jobs.begin(), jobs.end(), &job));
         // Every band is taken; the last ones may still run on pool threads.
         left.wait(lock, [&job] { return job.helpers == 0; });
-        if (outsider)
+        if (outsider) {
             --outside;
+            // The core it held is free for the other jobs' bands.
+            if (!jobs.empty())
+                wake.notify_all();
+        }
     }
 
     void batchStarted()
