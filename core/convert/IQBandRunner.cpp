@@ -171,6 +171,12 @@ int IQBandRunner::bandsFor(qsizetype bytes, int units)
     return int(std::clamp<qsizetype>(std::min<qsizetype>(bytes / kLeastBand, units), 1, most));
 }
 
+void IQBandRunner::runRanges(qsizetype bytes, int units, const std::function<void(int first, int last)> &work)
+{
+    const int bands = bandsFor(bytes, units);
+    run(bands, [&](int band) { work(int(qint64(units) * band / bands), int(qint64(units) * (band + 1) / bands)); });
+}
+
 IQBandRunner::BatchWork::BatchWork()
 {
     if (batchDepth++ == 0)

@@ -18,6 +18,8 @@ public:
     // enough to keep every core busy to the end, each large enough to be worth handing over; 1
     // for a small picture, which then runs on the calling thread alone.
     static int bandsFor(qsizetype bytes, int units);
+    // Runs work(first, last) over [0, units) split into the bands bandsFor() gives, as run() does.
+    static void runRanges(qsizetype bytes, int units, const std::function<void(int first, int last)> &work);
 
     // Marks the calling thread, while it lives, as a batch worker converting a file: it holds a
     // core of its own, so the pool lends it and every other caller one thread fewer.

@@ -106,18 +106,6 @@ bool prepare(IQImageBuffer *buffer, QSize size, const QImage &like, QImage::Form
     return true;
 }
 
-// The bands of a move, each a run of units (rows or tile columns) of its own.
-struct Bands {
-    int units;
-    int count;
-    int first(int band) const { return int(qint64(units) * band / count); }
-};
-
-Bands bandsOf(const QImage &image, int units)
-{
-    return Bands{units, IQBandRunner::bandsFor(image.sizeInBytes(), units)};
-}
-
 // The side of a turn's tile in pixels: large enough that each tile row is a few hundred bytes
 // the prefetchers can stream (a 32-pixel tile ran at half the speed), small enough that a tile's
 // two sides stay in the core's own cache.
@@ -232,10 +220,9 @@ void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
     const qsizetype xStep = rowFromEnd ? -outLine : outLine;
     const qsizetype yStep = columnFromEnd ? -qsizetype(Bytes) : qsizetype(Bytes);
     constexpr int kTile = turnTile<Bytes>();
-    const Bands bands = bandsOf(image, (w + kTile - 1) / kTile);
-    IQBandRunner::run(bands.count, [&](int band) {
-        const int xFirst = bands.first(band) * kTile;
-        const int xEnd = std::min(w, bands.first(band + 1) * kTile);
+    IQBandRunner::runRanges(image.sizeInBytes(), (w + kTile - 1) / kTile, [&](int firstTile, int endTile) {
+        const int xFirst = firstTile * kTile;
+        const int xEnd = std::min(w, endTile * kTile);
 #ifdef __SSE2__
         if constexpr (Bytes == 4) {
             // A block's lowest store lands 12 bytes below origin when the columns run from the end.
@@ -328,10 +315,7 @@ void moveRows(const QImage &image, QImage *out, bool reversed, bool fromBottom)
     uchar *const to = out->bits();
     const size_t used = size_t(std::min(inLine, outLine));
     const bool block = !reversed && inStep == outLine;
-    const Bands bands = bandsOf(image, h);
-    IQBandRunner::run(bands.count, [&](int band) {
-        const int first = bands.first(band);
-        const int last = bands.first(band + 1);
+    IQBandRunner::runRanges(image.sizeInBytes(), h, [&](int first, int last) {
         if (reversed) {
             reverseRows<Bytes>(in, inStep, to, outLine, w, first, last);
         } else if (block) {

@@ -404,10 +404,8 @@ bool IQRTConvertEngine::convertScreenForm(const QImage &result)
     const qsizetype screenLine = screen.bytesPerLine();
     const uchar *const bits = result.constBits();
     const qsizetype line = result.bytesPerLine();
-    const int bands = IQBandRunner::bandsFor(result.sizeInBytes(), height);
-    IQBandRunner::run(bands, [&](int band) {
-        const int last = int(qint64(height) * (band + 1) / bands);
-        for (int y = int(qint64(height) * band / bands); y < last; ++y) {
+    IQBandRunner::runRanges(result.sizeInBytes(), height, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
             premultiplyRow(reinterpret_cast<const QRgb *>(bits + y * line),
                            reinterpret_cast<QRgb *>(screenBits + y * screenLine), width);
         }
