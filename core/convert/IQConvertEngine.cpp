@@ -168,6 +168,7 @@ struct Decorations
     bool border;
     bool text;
     bool stamp;
+    bool any() const { return border || text || stamp; }
 };
 
 Decorations decorationsOf(const IQConvertSettings *s)
@@ -179,17 +180,13 @@ Decorations decorationsOf(const IQConvertSettings *s)
 
 bool IQConvertEngine::hasDecorations() const
 {
-    const Decorations d = decorationsOf(m_settings);
-    return d.border || d.text || d.stamp;
+    return decorationsOf(m_settings).any();
 }
 
 QImage IQConvertEngine::paintDecorations(const QImage &image, IQImageBuffer *canvas)
 {
     const Decorations d = decorationsOf(m_settings);
-    const bool border = d.border;
-    const bool text = d.text;
-    const bool stamp = d.stamp;
-    if (!border && !text && !stamp)
+    if (!d.any())
         return image;
     QImage result = image;
     QImage *target = &result;
@@ -198,11 +195,11 @@ QImage IQConvertEngine::paintDecorations(const QImage &image, IQImageBuffer *can
     else if (canvas && copyInto(image, canvas))
         target = &canvas->image; // painted where it lies: a second holder would make the painter copy it
     QPainter painter(target);
-    if (border)
+    if (d.border)
         drawBorder(&painter, target);
-    if (text)
+    if (d.text)
         drawText(&painter, target);
-    if (stamp)
+    if (d.stamp)
         drawImageStamp(&painter, target);
     painter.end();
     return *target;
