@@ -431,6 +431,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     previewEngine->setScreenSource(screenSource);
     reserveBuffersAhead(image, !previewEngine->screenSource().isNull());
     IQImageFrame::showImage(shown, ready);
+    releaseOpenedPictures();
     openedPictures = {shown, ready};
     if (!image.isNull()) {
         ui->sizeLabel->setText(pixText(shown.width(), shown.height()));
@@ -500,6 +501,7 @@ void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDo
         file->setType(kind);
     throttleTimer.stop();
     releasePreviewBuffers();
+    releaseOpenedPictures();
     const auto unique = Qt::UniqueConnection;
     connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)), unique);
     connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)), unique);

@@ -1007,22 +1007,32 @@ void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview()
 void tst_EditingPage::leavingLetsTheOpenedPicturesGo_data()
 {
     QTest::addColumn<bool>("alpha");
-    QTest::newRow("opaque") << false;
-    QTest::newRow("alpha-with-screen-form") << true;
+    QTest::addColumn<QString>("next");
+    for (const char *next : {"back", "still", "animation"}) {
+        QTest::addRow("opaque-%s", next) << false << QString::fromLatin1(next);
+        QTest::addRow("alpha-with-screen-form-%s", next) << true << QString::fromLatin1(next);
+    }
 }
 
 // A picture opened and left without an edit (or whose first preview got no memory) is not held
-// by the page once it is gone from the screen.
+// by the page once it is gone from the screen: by Back, or for the next file of the strip.
 void tst_EditingPage::leavingLetsTheOpenedPicturesGo()
 {
     QFETCH(bool, alpha);
+    QFETCH(QString, next);
     const QString file = alpha ? writeAlphaStill(QStringLiteral("leave.png"), 40, 20) : path(QStringLiteral("still.png"));
+    const QString other = next == QLatin1String("animation") ? m_gif : writeAlphaStill(QStringLiteral("next.png"), 30, 10);
     IQEditingFrame page;
     *page.convertSettings() = tqtest::plainSettings();
-    page.loadFiles({file}, 0);
+    page.loadFiles({file, other}, 0);
     QImage shown = page.image();
     QCOMPARE(shown.size(), QSize(40, 20));
-    child<QToolButton>(&page, "backButton")->click();
+    if (next == QLatin1String("back")) {
+        child<QToolButton>(&page, "backButton")->click();
+    } else {
+        child<QListWidget>(&page, "fileListWidget")->setCurrentRow(1);
+        QTRY_VERIFY(page.image().cacheKey() != shown.cacheKey());
+    }
     QTRY_VERIFY(shown.isDetached());
 }
 
