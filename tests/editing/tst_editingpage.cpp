@@ -19,6 +19,7 @@
 #include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FailingAllocation.h"
+#include "tests/common/PeerTools.h"
 #include "tests/common/TestFiles.h"
 #include "tests/convert/FrameStepPlugin.h"
 
@@ -33,7 +34,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -526,11 +526,10 @@ void tst_EditingPage::exportDurationIsTheFilesDelay()
 {
     // Frames large enough to take a while to decode, each asking for 20 centiseconds.
     const QString gif = path(QStringLiteral("slow.gif"));
-    QProcess convert;
-    convert.start(QStringLiteral("/usr/bin/convert"),
-                  {QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"), QStringLiteral("1600x1200"),
-                   QStringLiteral("xc:red"), QStringLiteral("xc:blue"), QStringLiteral("-loop"), QStringLiteral("0"), gif});
-    QVERIFY(convert.waitForFinished(60000) && convert.exitCode() == 0);
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
+                                {QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"),
+                                 QStringLiteral("1600x1200"), QStringLiteral("xc:red"), QStringLiteral("xc:blue"),
+                                 QStringLiteral("-loop"), QStringLiteral("0"), gif}));
 
     IQEditingFrame page;
     page.loadFiles({gif}, 0);

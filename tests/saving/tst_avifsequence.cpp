@@ -2,13 +2,13 @@
 #include "core/codecs/avif/QAVIFQuality.h"
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,12 +99,12 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A failed run leaves its reason in the log; the text checks then fail.
 QString avifdecInfo(const QString &path)
 {
-    QProcess p;
-    p.start("avifdec", {"--info", path});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QString info;
+    tqtest::runPeerTool(QStringLiteral("avifdec"), {QStringLiteral("--info"), path}, &info);
+    return info;
 }
 
 } // namespace
