@@ -7,6 +7,7 @@
 #include "viewer/IQFileDialogs.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputNaming.h"
+#include "core/convert/IQRenameThread.h"
 #include "core/store/IQAppSettings.h"
 #include "viewer/widgets/FileNameValidator.h"
 #include "ui_IQBatchRenameDialog.h"
@@ -62,8 +63,8 @@ IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *settings, QWidget *p
 
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
-    modeGroup->addButton(ui->radioButton, 0);
-    modeGroup->addButton(ui->radioButton_2, 1);
+    modeGroup->addButton(ui->radioButton, RenameInPlace);
+    modeGroup->addButton(ui->radioButton_2, CopyToFolder);
     connect(modeGroup, &QButtonGroup::idToggled, this, &IQBatchRenameDialog::onModeToggled);
     ui->radioButton->setChecked(true);
 
@@ -105,7 +106,7 @@ void IQBatchRenameDialog::refreshNames()
 
 void IQBatchRenameDialog::on_convertButton_clicked()
 {
-    if (m_mode != 1) {
+    if (m_mode != CopyToFolder) {
         accept();
         return;
     }
@@ -162,6 +163,6 @@ void IQBatchRenameDialog::onModeToggled(int id, bool status)
 {
     if (!status)
         return;
-    ui->outputWidget->setVisible(id == 1);
+    ui->outputWidget->setVisible(id == CopyToFolder);
     m_mode = id;
 }

@@ -22,7 +22,7 @@ public:
 
     void setFiles(const QStringList &files);
 
-    // 0 renames in place, 1 renames copies into outputFolder.
+    // A RenameMode: RenameInPlace, or CopyToFolder to rename copies into outputFolder.
     int mode() const { return m_mode; }
     QString outputFolder() const { return m_outputFolder; }
 

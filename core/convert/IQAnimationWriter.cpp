@@ -2,7 +2,6 @@
 
 #include <QColorSpace>
 #include <QFileInfo>
-#include <QPainter>
 
 #include "core/CoreLogging.h"
 #include "core/codecs/avif/QAVIFEncoder.h"

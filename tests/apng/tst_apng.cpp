@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -199,17 +198,6 @@ QList<QImage> readBytes(const QByteArray &bytes)
     return readAll(&buffer);
 }
 
-void saveSeed(const QString &name, const QByteArray &data)
-{
-    const QString root = qEnvironmentVariable("TQ_FUZZ_SEEDS");
-    if (root.isEmpty() || data.size() > 64 * 1024)
-        return;
-    QDir().mkpath(root + QStringLiteral("/fuzz_apng"));
-    QFile f(root + QStringLiteral("/fuzz_apng/") + name);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(data);
-}
-
 int indexOfChunk(const QList<PngChunk> &chunks, const char *type, int nth = 0)
 {
     for (int i = 0; i < chunks.size(); ++i) {
@@ -270,7 +258,7 @@ void TstApng::composition()
     const QList<IndexFrame> frames = sequence(quint8(dispose0), quint8(dispose1), quint8(blend1));
     const int depth = format == QImage::Format_RGBA64 ? 16 : 8;
     QByteArray bytes = tqtest::writeApng(apngFrames(frames, QImage::Format(format)));
-    saveSeed(QString::fromLatin1(QTest::currentDataTag()), bytes);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
     QCOMPARE(tqtest::splitPng(bytes).at(0).data.at(8), char(depth));
     if (format == QImage::Format_Indexed8)
         QVERIFY(indexOfChunk(tqtest::splitPng(bytes), "tRNS") > 0);
@@ -337,7 +325,7 @@ void TstApng::defaultImageOutsideAnimation()
     options.defaultImage = blue;
     ApngFrame first{red, {0, 0}, 1, 10, 0, 0}, second{green, {8, 6}, 1, 10, 0, 0};
     const QByteArray bytes = tqtest::writeApng({first, second}, options);
-    saveSeed(QStringLiteral("default-outside"), bytes);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QStringLiteral("default-outside"), bytes);
     const QString path = dir.filePath(QStringLiteral("moving.png"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -513,7 +501,7 @@ void TstApng::damaged()
     QFETCH(QByteArray, bytes);
     QFETCH(int, frames);
     QFETCH(QString, reason);
-    saveSeed(QString::fromLatin1(QTest::currentDataTag()), bytes);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
     if (!reason.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
     QByteArray intact;

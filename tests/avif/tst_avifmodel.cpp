@@ -5,11 +5,11 @@
 #include "core/movies/QStdMovie.h"
 #include "core/model/IQConvertSettings.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,14 +20,7 @@ namespace {
 
 bool avifenc(const QStringList &args)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("avifenc"), QStringList{QStringLiteral("-s"), QStringLiteral("8")} + args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << "avifenc" << args << p.readAll();
-        return false;
-    }
-    return true;
+    return tqtest::runPeerTool(QStringLiteral("avifenc"), QStringList{QStringLiteral("-s"), QStringLiteral("8")} + args);
 }
 
 const QColor kFrameColours[] = {QColor(200, 20, 20), QColor(20, 200, 20), QColor(20, 20, 200)};

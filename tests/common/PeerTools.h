@@ -2,6 +2,7 @@
 // Peer tools (avifenc, avifdec, heif-enc, img2webp, convert) make fixtures and check results from
 // outside our code; the read tests also share the PSNR of two pictures and hand the files they made
 // to the fuzz targets as seeds. A tool that fails says why in the test log.
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,20 @@ inline void copyFuzzSeeds(const QString &target, const QStringList &files)
     dir.mkpath(QStringLiteral("."));
     for (const QString &file : files)
         QFile::copy(file, dir.filePath(QFileInfo(file).fileName()));
+}
+
+// Writes bytes made in memory as the seed TQ_FUZZ_SEEDS/<target>/<name>; nothing when the variable
+// is not set, or for more than 64 KiB, which would only slow the fuzzer down.
+inline void saveFuzzSeed(const QString &target, const QString &name, const QByteArray &bytes)
+{
+    const QByteArray root = qgetenv("TQ_FUZZ_SEEDS");
+    if (root.isEmpty() || bytes.size() > 64 * 1024)
+        return;
+    QDir dir(QString::fromLocal8Bit(root) + QLatin1Char('/') + target);
+    dir.mkpath(QStringLiteral("."));
+    QFile f(dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
 }
 
 } // namespace tqtest

@@ -35,6 +35,7 @@
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQConvertThread.h"
 #include "core/model/IQImageLimits.h"
+#include "tests/common/ApngWriter.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PagedTiff.h"
@@ -119,32 +120,9 @@ bool writeGif(const QString &path, int frames, int w = 32, int h = 24)
 // A PNG whose header claims a picture far beyond any sane size, with no pixel data.
 QByteArray hugePngHeader()
 {
-    QByteArray ihdr("IHDR", 4);
-    auto be32 = [](QByteArray &b, quint32 v) {
-        b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-    };
-    be32(ihdr, 200000);
-    be32(ihdr, 200000);
-    ihdr.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    be32(png, 13);
-    png += ihdr;
-    be32(png, quint32(crc32(0, reinterpret_cast<const Bytef *>(ihdr.constData()), uInt(ihdr.size()))));
-    return png;
-}
-
-// One PNG chunk: length, type, data and CRC.
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    QByteArray body = QByteArray(type, 4) + data;
-    QByteArray chunk;
-    auto be32 = [&chunk](quint32 v) {
-        chunk.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-    };
-    be32(quint32(data.size()));
-    chunk += body;
-    be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
-    return chunk;
+    // 8-bit RGBA, deflate, no interlace.
+    const QByteArray ihdr = tqtest::be32(200000) + tqtest::be32(200000) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + tqtest::chunkBytes({"IHDR", ihdr});
 }
 
 QByteArray fileHash(const QString &path)
@@ -1135,28 +1113,29 @@ void TstConvertThread::animatedPngNotFlattened_data()
     QVERIFY(compress(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
                      reinterpret_cast<const Bytef *>(profile.constData()), uLong(profile.size())) == Z_OK);
     packed.resize(int(packedSize));
-    const QByteArray text = pngChunk("tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(192, 'x'));
+    const QByteArray text = tqtest::chunkBytes({"tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(192, 'x')});
     QTest::newRow("in-place-one-at-a-time") << 1 << true << QByteArray() << true << flattens;
     QTest::newRow("in-place-several") << 4 << true << QByteArray() << true << flattens;
     QTest::newRow("other-folder") << 4 << false << QByteArray() << true << QString();
     QTest::newRow("in-place-after-text") << 1 << true << text << true << flattens;
     QTest::newRow("in-place-after-profile")
-        << 4 << true << pngChunk("iCCP", QByteArray("icc\0\0", 5) + packed) << true << flattens;
+        << 4 << true << tqtest::chunkBytes({"iCCP", QByteArray("icc\0\0", 5) + packed}) << true << flattens;
     // A camera's Exif block, its entries left out.
     QTest::newRow("in-place-after-exif")
-        << 1 << true << pngChunk("eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 14) + QByteArray(240, '\0'))
+        << 1 << true
+        << tqtest::chunkBytes({"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\0\0\0\0\0", 14) + QByteArray(240, '\0')})
         << true << flattens;
     QTest::newRow("in-place-after-density-time-and-software")
         << 4 << true
-        << pngChunk("pHYs", QByteArray::fromHex("00000b1300000b1301"))
-               + pngChunk("tIME", QByteArray::fromHex("07ea0c11010203"))
-               + pngChunk("tEXt", "Software" + QByteArray(1, '\0') + QByteArray(60, 's'))
+        << tqtest::chunkBytes({"pHYs", QByteArray::fromHex("00000b1300000b1301")})
+               + tqtest::chunkBytes({"tIME", QByteArray::fromHex("07ea0c11010203")})
+               + tqtest::chunkBytes({"tEXt", "Software" + QByteArray(1, '\0') + QByteArray(60, 's')})
         << true << flattens;
     QTest::newRow("other-folder-after-text") << 1 << false << text << true << QString();
     // Not all its chunks walked, a still may hide an animation: it stays, for another reason.
     QByteArray chunks;
     for (int i = 0; i < 4096; ++i)
-        chunks += pngChunk("tEXt", QByteArray("a\0b", 3));
+        chunks += tqtest::chunkBytes({"tEXt", QByteArray("a\0b", 3)});
     QTest::newRow("in-place-still-with-too-many-chunks")
         << 1 << true << chunks << false << "^a PNG whose chunks could not all be read is not replaced in place: ";
 }
@@ -1181,9 +1160,9 @@ void TstConvertThread::animatedPngNotFlattened()
     }
     // After the header and whatever comes before them, a control chunk for one frame and that
     // frame's control chunk: the image data becomes the animation's only frame.
-    const QByteArray control = pngChunk("acTL", QByteArray::fromHex("0000000100000000"))
-                             + pngChunk("fcTL", QByteArray::fromHex("00000000000000280000001e000000000000000000010064"
-                                                                    "0000"));
+    const QByteArray control =
+        tqtest::chunkBytes({"acTL", QByteArray::fromHex("0000000100000000")})
+        + tqtest::chunkBytes({"fcTL", QByteArray::fromHex("00000000000000280000001e0000000000000000000100640000")});
     apng.insert(33, before + (animated ? control : QByteArray()));
     QVERIFY(writeBytes(moving, apng));
     QVERIFY(!QImage(moving).isNull());

@@ -19,6 +19,8 @@
 #include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FailingAllocation.h"
+#include "tests/common/PeerTools.h"
+#include "tests/common/TestFiles.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 #include <QCheckBox>
@@ -32,9 +34,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressDialog>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
@@ -101,14 +101,7 @@ QPointer<QTimer> whenWaiting(const std::function<void(QWaitingDialog *)> &handle
 // Noise compresses badly, so its read takes long enough to act during it.
 QString writeNoise(const QString &path)
 {
-    QImage noise(3000, 3000, QImage::Format_RGB32);
-    QRandomGenerator rng(7);
-    for (int y = 0; y < noise.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x)
-            line[x] = rng.generate() | 0xff000000u;
-    }
-    return noise.save(path) ? path : QString();
+    return tqtest::noise(3000, 3000).save(path) ? path : QString();
 }
 
 bool commandsEnabled(QWidget *page)
@@ -533,11 +526,10 @@ void tst_EditingPage::exportDurationIsTheFilesDelay()
 {
     // Frames large enough to take a while to decode, each asking for 20 centiseconds.
     const QString gif = path(QStringLiteral("slow.gif"));
-    QProcess convert;
-    convert.start(QStringLiteral("/usr/bin/convert"),
-                  {QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"), QStringLiteral("1600x1200"),
-                   QStringLiteral("xc:red"), QStringLiteral("xc:blue"), QStringLiteral("-loop"), QStringLiteral("0"), gif});
-    QVERIFY(convert.waitForFinished(60000) && convert.exitCode() == 0);
+    QVERIFY(tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
+                                {QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"),
+                                 QStringLiteral("1600x1200"), QStringLiteral("xc:red"), QStringLiteral("xc:blue"),
+                                 QStringLiteral("-loop"), QStringLiteral("0"), gif}));
 
     IQEditingFrame page;
     page.loadFiles({gif}, 0);

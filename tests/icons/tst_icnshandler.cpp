@@ -2,9 +2,9 @@
 // built by hand, the scan's table and container rules, and hostile files.
 #include "core/codecs/icns/QICNSHandler.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -19,17 +19,6 @@ QImage testImage(int w, int h)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgba((x * 7) & 255, (y * 13) & 255, (x * y) & 255, 255));
     return image;
-}
-
-void saveSeed(const QString &name, const QByteArray &data)
-{
-    const QString root = qEnvironmentVariable("TQ_FUZZ_SEEDS");
-    if (root.isEmpty() || data.size() > 64 * 1024)
-        return;
-    QDir().mkpath(root + QStringLiteral("/fuzz_icns"));
-    QFile f(root + QStringLiteral("/fuzz_icns/") + name);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(data);
 }
 
 QByteArray be32(quint32 v)
@@ -163,7 +152,8 @@ void TestIcnsHandler::writeOne()
     QCOMPARE(reader.imageAt(0).size(), QSize(side, side));
     QCOMPARE(reader.handler.option(QImageIOHandler::SubType).toByteArray(), osType);
     if (side <= 32)
-        saveSeed(QStringLiteral("one-%1.icns").arg(QTest::currentDataTag()), data);
+        tqtest::saveFuzzSeed(QStringLiteral("fuzz_icns"),
+                             QStringLiteral("one-%1.icns").arg(QTest::currentDataTag()), data);
 }
 
 void TestIcnsHandler::writeImagesLayout()
@@ -245,7 +235,7 @@ void TestIcnsHandler::tableOrderAndNoWrap()
     const QByteArray toc = QByteArray("icp5") + be32(quint32(p2.size() + 8)) + QByteArray("icp4")
         + be32(quint32(p1.size() + 8)) + QByteArray("icp6") + be32(quint32(p3.size() + 8));
     const QByteArray data = container(block("TOC ", toc) + block("icp5", p2) + block("icp4", p1) + block("icp6", p3));
-    saveSeed(QStringLiteral("toc-three.icns"), data);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_icns"), QStringLiteral("toc-three.icns"), data);
 
     Reader reader(data);
     QCOMPARE(reader.handler.imageCount(), 3);
@@ -277,7 +267,7 @@ void TestIcnsHandler::tableNotSecondBlock()
     QCOMPARE(shortReader.handler.imageCount(), 2);
     QCOMPARE(shortReader.imageAt(0).size(), QSize(16, 16));
     QCOMPARE(shortReader.imageAt(1).size(), QSize(32, 32));
-    saveSeed(QStringLiteral("late-toc.icns"), late);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_icns"), QStringLiteral("late-toc.icns"), late);
 }
 
 void TestIcnsHandler::legacyBlocks_data()
@@ -368,7 +358,8 @@ void TestIcnsHandler::legacyBlocks()
             QCOMPARE(image.pixel(points[i]), colors[i]);
     }
     if (file.size() < 8192)
-        saveSeed(QStringLiteral("legacy-%1.icns").arg(QTest::currentDataTag()).replace('#', 'H'), file);
+        tqtest::saveFuzzSeed(QStringLiteral("fuzz_icns"),
+                             QStringLiteral("legacy-%1.icns").arg(QTest::currentDataTag()).replace('#', 'H'), file);
 }
 
 void TestIcnsHandler::variantContainer()
@@ -381,7 +372,7 @@ void TestIcnsHandler::variantContainer()
     QVERIFY(reader.handler.jumpToImage(1));
     QCOMPARE(reader.handler.option(QImageIOHandler::SubType).toByteArray(), QByteArray("tile-icp4"));
     QCOMPARE(reader.imageAt(1).size(), QSize(16, 16));
-    saveSeed(QStringLiteral("variant.icns"), data);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_icns"), QStringLiteral("variant.icns"), data);
 }
 
 void TestIcnsHandler::probe()
@@ -453,7 +444,8 @@ void TestIcnsHandler::hostileFiles()
     for (int i = 0; i < count; ++i)
         decoded += reader.imageAt(i).isNull() ? 0 : 1;
     QCOMPARE(decoded, readable);
-    saveSeed(QStringLiteral("hostile-%1.icns").arg(QTest::currentDataTag()), file);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_icns"),
+                         QStringLiteral("hostile-%1.icns").arg(QTest::currentDataTag()), file);
 }
 
 QTEST_GUILESS_MAIN(TestIcnsHandler)

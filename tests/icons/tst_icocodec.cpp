@@ -2,9 +2,9 @@
 // Qt's, hand-made entries of every decoded depth, and hostile directories.
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
@@ -34,17 +34,6 @@ QByteArray writeIco(const QList<QImage> &images)
     if (!IQIcoCodec::write(&buffer, images))
         return QByteArray();
     return data;
-}
-
-void saveSeed(const QString &name, const QByteArray &data)
-{
-    const QString root = qEnvironmentVariable("TQ_FUZZ_SEEDS");
-    if (root.isEmpty() || data.size() > 64 * 1024)
-        return;
-    QDir().mkpath(root + QStringLiteral("/fuzz_ico"));
-    QFile f(root + QStringLiteral("/fuzz_ico/") + name);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(data);
 }
 
 quint16 le16(const QByteArray &d, int at) { return qFromLittleEndian<quint16>(d.constData() + at); }
@@ -205,7 +194,7 @@ void TestIcoCodec::writtenLayout()
         QCOMPARE(le32(data, b + 20), resourceBytes[i] - 40);
     }
     if (sizes.size() > 1)
-        saveSeed(QStringLiteral("multi.ico"), data);
+        tqtest::saveFuzzSeed(QStringLiteral("fuzz_ico"), QStringLiteral("multi.ico"), data);
 }
 
 void TestIcoCodec::maskKeepsFaintPixels()
@@ -219,7 +208,7 @@ void TestIcoCodec::maskKeepsFaintPixels()
     QCOMPARE(quint8(data[mask]) & 0x80, 0);    // alpha 1: opaque in the AND mask
     QCOMPARE(quint8(data[mask]) & 0x40, 0x40); // alpha 0: transparent
     QCOMPARE(quint8(data[mask + 4]), quint8(0xff));
-    saveSeed(QStringLiteral("faint.ico"), data);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_ico"), QStringLiteral("faint.ico"), data);
 }
 
 void TestIcoCodec::writeRefusesEmptyList()
@@ -379,7 +368,8 @@ void TestIcoCodec::decodesBitmapDepths()
             QCOMPARE(got, colors[i]);
     }
     if (file.size() < 4096)
-        saveSeed(QStringLiteral("depth-%1.ico").arg(QTest::currentDataTag()), file);
+        tqtest::saveFuzzSeed(QStringLiteral("fuzz_ico"),
+                             QStringLiteral("depth-%1.ico").arg(QTest::currentDataTag()), file);
 }
 
 void TestIcoCodec::pngEntry()
@@ -399,7 +389,7 @@ void TestIcoCodec::pngEntry()
     QCOMPARE(image.size(), QSize(20, 10));
     QCOMPARE(image.pixel(5, 5), source.pixel(5, 5));
     QCOMPARE(image.text(QStringLiteral("_q_icoOrigDepth")), QStringLiteral("24"));
-    saveSeed(QStringLiteral("png-entry.ico"), file);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_ico"), QStringLiteral("png-entry.ico"), file);
 }
 
 void TestIcoCodec::entrySizes_data()
@@ -546,7 +536,8 @@ void TestIcoCodec::hostileFiles()
     for (int i = 0; i < qMin(count, 64); ++i)
         QVERIFY2(codec.imageAt(i).isNull(), qPrintable(QString::number(i)));
     QVERIFY(codec.imageAt(count).isNull());
-    saveSeed(QStringLiteral("hostile-%1.ico").arg(QTest::currentDataTag()), file);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_ico"),
+                         QStringLiteral("hostile-%1.ico").arg(QTest::currentDataTag()), file);
 }
 
 QTEST_GUILESS_MAIN(TestIcoCodec)

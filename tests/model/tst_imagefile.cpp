@@ -7,6 +7,7 @@
 #include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/PeerTools.h"
+#include "tests/common/TestFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 namespace {
+
+using tqtest::writeBytes;
 
 QImage picture(int w = 40, int h = 30)
 {
@@ -48,12 +51,6 @@ QByteArray vp8x(quint8 flags)
     c.append(char(flags));
     c.append(QByteArray(9, '\0'));
     return c;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 } // namespace

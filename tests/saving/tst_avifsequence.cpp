@@ -1,20 +1,20 @@
 // The AVIF sequence writer: frame conversion choices, sequences read back, failures.
 #include "core/codecs/avif/QAVIFQuality.h"
 #include "core/convert/IQAvifsSavingHelper.h"
+#include "tests/common/ApngWriter.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <avif/avif.h>
-#include <zlib.h>
 
 #include <memory>
 
@@ -76,18 +76,11 @@ QImage gammaChunkPng(const QImage &source)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     source.save(&buffer, "PNG");
-    auto be32 = [](QByteArray &b, quint32 v) {
-        b.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-    };
-    auto chunk = [&](const char *type, const QList<quint32> &values) {
-        QByteArray body(type, 4);
+    auto chunk = [](const char *type, const QList<quint32> &values) {
+        QByteArray data;
         for (quint32 v : values)
-            be32(body, v);
-        QByteArray out;
-        be32(out, quint32(body.size() - 4));
-        out += body;
-        be32(out, quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
-        return out;
+            data += tqtest::be32(v);
+        return tqtest::chunkBytes({QByteArray(type, 4), data});
     };
     // After the signature (8) and IHDR (25 bytes).
     png.insert(33, chunk("gAMA", {45455}) + chunk("cHRM", {31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000}));
@@ -99,12 +92,12 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A failed run leaves its reason in the log; the text checks then fail.
 QString avifdecInfo(const QString &path)
 {
-    QProcess p;
-    p.start("avifdec", {"--info", path});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QString info;
+    tqtest::runPeerTool(QStringLiteral("avifdec"), {QStringLiteral("--info"), path}, &info);
+    return info;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "update/Downloader.h"
 #include "update/UpdatePlatform.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/TestFiles.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 namespace {
+
+using tqtest::readAll;
 
 class AcceptingVerifier : public SignatureVerifier
 {
@@ -28,12 +31,6 @@ QByteArray randomBytes(int size, quint32 seed)
     for (char &c : data)
         c = char(gen.bounded(256));
     return data;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString labelText(Downloader &d, const char *name)
