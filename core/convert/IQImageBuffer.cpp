@@ -115,10 +115,22 @@ constexpr int turnTile()
     return Bytes == 1 ? 256 : Bytes >= 16 ? 64 : 128;
 }
 
-// Input columns [xFirst, xEnd) of a quarter turn of whole pixels of Bytes bytes; input pixel
-// (x, y) goes to origin + x * xStep + y * yStep. In tiles so that both sides stay in cache. All by
-// value: the byte stores could alias anything reached through a pointer, which would reload it
-// for every pixel.
+// Input pixels [xa, xb) x [ya, yb) of a quarter turn of whole pixels of Bytes bytes, one at a
+// time; input pixel (x, y) goes to origin + x * xStep + y * yStep. All by value: the byte stores
+// could alias anything reached through a pointer, which would reload it for every pixel.
+template <int Bytes>
+void turnPixels(const uchar *in, qsizetype inLine, int xa, int xb, int ya, int yb, uchar *origin, qsizetype xStep,
+                qsizetype yStep)
+{
+    for (int y = ya; y < yb; ++y) {
+        const uchar *from = in + y * inLine;
+        uchar *to = origin + y * yStep;
+        for (int x = xa; x < xb; ++x)
+            std::memcpy(to + x * xStep, from + qsizetype(x) * Bytes, Bytes);
+    }
+}
+
+// Input columns [xFirst, xEnd) of a quarter turn, in tiles so that both sides stay in cache.
 template <int Bytes>
 void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd, uchar *origin, qsizetype xStep,
                  qsizetype yStep)
@@ -126,31 +138,12 @@ void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd,
     constexpr int kTile = turnTile<Bytes>();
     for (int y0 = 0; y0 < h; y0 += kTile) {
         const int y1 = std::min(h, y0 + kTile);
-        for (int x0 = xFirst; x0 < xEnd; x0 += kTile) {
-            const int x1 = std::min(xEnd, x0 + kTile);
-            for (int y = y0; y < y1; ++y) {
-                const uchar *from = in + y * inLine + qsizetype(x0) * Bytes;
-                uchar *to = origin + y * yStep + x0 * xStep;
-                for (int k = 0; k < x1 - x0; ++k)
-                    std::memcpy(to + k * xStep, from + qsizetype(k) * Bytes, Bytes);
-            }
-        }
+        for (int x0 = xFirst; x0 < xEnd; x0 += kTile)
+            turnPixels<Bytes>(in, inLine, x0, std::min(xEnd, x0 + kTile), y0, y1, origin, xStep, yStep);
     }
 }
 
 #ifdef __SSE2__
-// Pixels [xa, xb) x [ya, yb) of a 4-byte quarter turn one at a time: the edges the blocks miss.
-inline void turnPixels4(const uchar *in, qsizetype inLine, int xa, int xb, int ya, int yb, uchar *origin,
-                        qsizetype xStep, qsizetype yStep)
-{
-    for (int y = ya; y < yb; ++y) {
-        const uchar *from = in + y * inLine;
-        uchar *to = origin + y * yStep;
-        for (int x = xa; x < xb; ++x)
-            std::memcpy(to + x * xStep, from + qsizetype(x) * 4, 4);
-    }
-}
-
 // The 4-byte turn (every 32-bit format) four by four pixels at a time: four input rows are read,
 // transposed in registers and written as pieces of four output rows, a quarter of the loads and
 // stores of the pixel loop. Reversed: the output columns run from the end (yStep is -4). Stream:
@@ -193,9 +186,9 @@ void turnColumns4(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd
                             _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k * xStep), v);
                     }
                 }
-                turnPixels4(in, inLine, x, x + 4, yBlocks, y1, origin, xStep, yStep);
+                turnPixels<4>(in, inLine, x, x + 4, yBlocks, y1, origin, xStep, yStep);
             }
-            turnPixels4(in, inLine, xBlocks, x1, y0, y1, origin, xStep, yStep);
+            turnPixels<4>(in, inLine, xBlocks, x1, y0, y1, origin, xStep, yStep);
         }
     }
     if (Stream)
