@@ -12,8 +12,4 @@ namespace QIsoMediaFile {
 // the device; none when there is no such box or it is larger than maxBoxBytes.
 QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes);
 
-// The rest of the device, at most maxBytes of it, read in pieces of chunkBytes from a sequential
-// device, which tells no size up front. False when there is more than that.
-bool readAll(QIODevice *device, qint64 maxBytes, qint64 chunkBytes, QByteArray *out);
-
 } // namespace QIsoMediaFile

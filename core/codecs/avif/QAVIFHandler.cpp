@@ -3,6 +3,7 @@
 #include "core/CoreLogging.h"
 #include "core/IQThreadHandOver.h"
 #include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QCodecDevice.h"
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
@@ -294,7 +295,7 @@ bool QAVIFHandler::parse()
     if (!dev || !canRead(dev))
         return false;
 
-    if (!QIsoMediaFile::readAll(dev, QAVIFLimits::maxFileBytes, QAVIFLimits::sequentialReadChunk, &m_data)
+    if (!QCodecDevice::readAll(dev, QAVIFLimits::maxFileBytes, QAVIFLimits::sequentialReadChunk, &m_data)
         || m_data.isEmpty())
         return false;
 

@@ -2,6 +2,7 @@
 
 #include "core/CoreLogging.h"
 #include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QCodecDevice.h"
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/heif/QHEIFLimits.h"
 
@@ -225,7 +226,7 @@ bool QHEIFHandler::parse()
         refuse(QStringLiteral("no HEIF brand in a leading ftyp box"));
         return false;
     }
-    if (!QIsoMediaFile::readAll(device(), QHEIFLimits::maxFileBytes, QHEIFLimits::sequentialReadChunk, &m_data)) {
+    if (!QCodecDevice::readAll(device(), QHEIFLimits::maxFileBytes, QHEIFLimits::sequentialReadChunk, &m_data)) {
         refuse(QStringLiteral("the file is larger than %1 bytes").arg(QHEIFLimits::maxFileBytes));
         return false;
     }
