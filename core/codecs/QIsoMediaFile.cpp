@@ -5,7 +5,7 @@
 
 namespace QIsoMediaFile {
 
-QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
+QList<QByteArray> ftypBrands(QIODevice *device)
 {
     if (!device)
         return {};
@@ -14,7 +14,7 @@ QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
         return {};
     const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
     // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
-    if (boxSize < 16 || boxSize > maxBoxBytes)
+    if (boxSize < 16 || boxSize > maxFtypBytes)
         return {};
     const QByteArray box = device->peek(boxSize);
     if (box.size() < int(boxSize))
@@ -23,6 +23,11 @@ QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
     for (quint32 off = 16; off + 4 <= boxSize; off += 4)
         brands << box.mid(int(off), 4);
     return brands;
+}
+
+bool namesAvifBrand(const QList<QByteArray> &brands)
+{
+    return brands.contains("avif") || brands.contains("avis");
 }
 
 } // namespace QIsoMediaFile

@@ -19,7 +19,6 @@
 
 #include <avif/avif.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -34,11 +33,6 @@ struct EncoderDeleter {
 struct ImageDeleter {
     void operator()(avifImage *i) const { avifImageDestroy(i); }
 };
-
-bool isBrand(const char *p)
-{
-    return qstrncmp(p, "avif", 4) == 0 || qstrncmp(p, "avis", 4) == 0;
-}
 
 Q_GLOBAL_STATIC(QThreadPool, bandThreads)
 
@@ -221,8 +215,7 @@ QAVIFHandler::~QAVIFHandler()
 
 bool QAVIFHandler::canRead(QIODevice *device)
 {
-    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QAVIFLimits::maxFtypBytes);
-    return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isBrand(b.constData()); });
+    return QIsoMediaFile::namesAvifBrand(QIsoMediaFile::ftypBrands(device));
 }
 
 bool QAVIFHandler::canRead() const

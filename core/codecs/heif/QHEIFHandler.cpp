@@ -24,11 +24,6 @@ bool isHeifBrand(const char *p)
     return std::any_of(std::begin(brands), std::end(brands), [p](const char *b) { return qstrncmp(p, b, 4) == 0; });
 }
 
-bool isAvifBrand(const char *p)
-{
-    return qstrncmp(p, "avif", 4) == 0 || qstrncmp(p, "avis", 4) == 0;
-}
-
 struct ImageDeleter {
     void operator()(heif_image *image) const { heif_image_release(image); }
 };
@@ -175,9 +170,9 @@ QHEIFHandler::~QHEIFHandler()
 
 bool QHEIFHandler::canRead(QIODevice *device)
 {
-    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QHEIFLimits::maxFtypBytes);
+    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device);
     // An AVIF lists mif1 too: it is the AVIF reader's.
-    if (std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isAvifBrand(b.constData()); }))
+    if (QIsoMediaFile::namesAvifBrand(brands))
         return false;
     return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isHeifBrand(b.constData()); });
 }
