@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/FuzzReader.h"
 #include "fuzz/FuzzStartup.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -27,16 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "heic");
     reader.setAutoDetectImageFormat(false);  // stay with the HEIF plugin
-    (void)reader.canRead();
-    (void)reader.size();
-    (void)reader.imageFormat();
-    const int count = reader.imageCount();
-    // A file may list a great many pictures; a few are enough to reach every path.
-    for (int i = 0; i < 4; ++i) {
-        if (reader.read().isNull())
-            break;
-    }
-    if (count > 1 && reader.jumpToImage(count - 1))
-        (void)reader.read();
+    exerciseFrames(reader, INT_MAX);
     return 0;
 }

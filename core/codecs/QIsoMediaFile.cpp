@@ -5,7 +5,7 @@
 
 namespace QIsoMediaFile {
 
-QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
+QList<QByteArray> ftypBrands(QIODevice *device)
 {
     if (!device)
         return {};
@@ -14,7 +14,7 @@ QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
         return {};
     const quint32 boxSize = qFromBigEndian<quint32>(head.constData());
     // Size, type, major brand and minor version take 16 bytes; the compatible brands follow.
-    if (boxSize < 16 || boxSize > maxBoxBytes)
+    if (boxSize < 16 || boxSize > maxFtypBytes)
         return {};
     const QByteArray box = device->peek(boxSize);
     if (box.size() < int(boxSize))
@@ -25,25 +25,9 @@ QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes)
     return brands;
 }
 
-bool readAll(QIODevice *device, qint64 maxBytes, qint64 chunkBytes, QByteArray *out)
+bool namesAvifBrand(const QList<QByteArray> &brands)
 {
-    out->clear();
-    if (!device->isSequential()) {
-        const qint64 left = device->size() - device->pos();
-        if (left > maxBytes)
-            return false;
-        *out = device->read(qMax<qint64>(0, left));
-        return true;
-    }
-    while (!device->atEnd() || device->bytesAvailable() > 0) {
-        const QByteArray part = device->read(chunkBytes);
-        if (part.isEmpty())
-            break;
-        if (out->size() + part.size() > maxBytes)
-            return false;
-        *out += part;
-    }
-    return true;
+    return brands.contains("avif") || brands.contains("avis");
 }
 
 } // namespace QIsoMediaFile

@@ -8,12 +8,15 @@ class QIODevice;
 // What the AVIF and HEIF readers share of an ISO media file before their libraries see it.
 namespace QIsoMediaFile {
 
-// The brands of the ftyp box the device starts with, the major one first, peeked without moving
-// the device; none when there is no such box or it is larger than maxBoxBytes.
-QList<QByteArray> ftypBrands(QIODevice *device, quint32 maxBoxBytes);
+// A real ftyp box is small: a larger one is refused instead of peeked far into the device.
+constexpr quint32 maxFtypBytes = 4096;
 
-// The rest of the device, at most maxBytes of it, read in pieces of chunkBytes from a sequential
-// device, which tells no size up front. False when there is more than that.
-bool readAll(QIODevice *device, qint64 maxBytes, qint64 chunkBytes, QByteArray *out);
+// The brands of the ftyp box the device starts with, the major one first, peeked without moving
+// the device; none when there is no such box or it is larger than maxFtypBytes.
+QList<QByteArray> ftypBrands(QIODevice *device);
+
+// Whether the brands name an AVIF picture or sequence. Such a file is the AVIF reader's alone,
+// though it lists HEIF brands too, so both readers ask this one test.
+bool namesAvifBrand(const QList<QByteArray> &brands);
 
 } // namespace QIsoMediaFile

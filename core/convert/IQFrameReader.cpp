@@ -62,7 +62,13 @@ bool IQFrameReader::open(const QString &path, const QByteArray &format)
 
 QSize IQFrameReader::claimedSize(const QImageReader &reader, int k) const
 {
-    return m_icon ? IQIcoCodec::imageSize(fileName(), k) : reader.size();
+    if (!m_icon)
+        return reader.size();
+    // The entries are read on the open handle from its start, which is then put back where it was.
+    const qint64 at = m_file->pos();
+    const QSize size = m_file->seek(0) ? IQIcoCodec(m_file.get()).imageSize(k) : QSize();
+    m_file->seek(at);
+    return size;
 }
 
 QSize IQFrameReader::size() const

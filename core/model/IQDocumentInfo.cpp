@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QtEndian>
 
 #include <cstring>
 
@@ -34,12 +33,9 @@ QString avifFormatName(const QString &suffix, const QString &contentName)
 
 // Whether the file's ftyp box names "avis" (an image sequence) as its major brand. A still that
 // only lists "avis" among its compatible brands is not a sequence.
-bool hasSequenceMajorBrand(const QString &path)
+bool hasSequenceMajorBrand(QIODevice *device)
 {
-    IQRegularFile f(path);
-    if (!f.open())
-        return false;
-    const QByteArray head = f.read(12);
+    const QByteArray head = device->peek(12);
     return head.size() == 12 && head.mid(4, 4) == "ftyp" && head.mid(8, 4) == "avis";
 }
 
@@ -59,14 +55,18 @@ void IQDocumentInfo::detect()
     if (m_kind != Unknown)
         return;
 
+    // One handle for the sniff and the probes after it, each of which reads from the start and
+    // puts it back.
     IQRegularFile file(absoluteFilePath());
-    m_mimeType = file.open() ? QMimeDatabase().mimeTypeForData(&file)
-                             : QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream"));
-    file.close();
+    const bool opened = file.open();
+    m_mimeType = opened ? QMimeDatabase().mimeTypeForData(&file)
+                        : QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream"));
+    if (opened)
+        file.seek(0);
     QByteArray mime = m_mimeType.name().toUtf8();
     // The MIME database here names every AVIF "image/avif" and knows no "image/avifs": tell a
     // sequence by its major brand, so that an animated file named .avif plays as one.
-    if (mime == "image/avif" && hasSequenceMajorBrand(absoluteFilePath()))
+    if (mime == "image/avif" && opened && hasSequenceMajorBrand(&file))
         mime = "image/avifs";
     const QString suffixText = suffix().toLower();
     const QByteArray sfx = suffixText.toUtf8();
@@ -75,7 +75,7 @@ void IQDocumentInfo::detect()
         m_format = QStringLiteral("jpg");
         m_kind = Still;
     } else if (mime == "image/png" || sfx == "apng") {
-        const bool apng = QImageReader::supportedImageFormats().contains("apng") && isAnimatedPng(*this);
+        const bool apng = IQPngChunks::findAnimation(&file) == IQPngChunks::Animation::Present;
         m_format = apng ? QStringLiteral("apng") : QStringLiteral("png");
         m_kind = apng ? Animation : Still;
     } else if (mime == "image/gif") {
@@ -99,7 +99,7 @@ void IQDocumentInfo::detect()
         if (m_format.compare(QLatin1String("jfif"), Qt::CaseInsensitive) == 0)
             m_format = QStringLiteral("jpg");
         // A DNG is a TIFF to Qt's reader, which claims it by content and cannot decode it.
-        if (isRawImage(suffixText, m_mimeType.name()) || (mime == "image/tiff" && isDngTiff(*this)))
+        if (isRawImage(suffixText, m_mimeType.name()) || (mime == "image/tiff" && opened && isDngTiff(&file)))
             m_format = QStringLiteral("raw");
         m_kind = Still;
     }
@@ -177,11 +177,6 @@ bool isRawImage(const QString &suffix, const QString &mimeName)
     // Fourteen of the sixteen RAW suffixes: "nrw" and "rw2" pass the supported-file test but keep
     // their own format name here, unless their MIME name is one of the list.
     return IQRawSuffixes::namedRawByDetection(suffix);
-}
-
-bool isDngTiff(const IQDocumentInfo &file)
-{
-    return isDngTiff(file.absoluteFilePath());
 }
 
 bool isDngTiff(const QString &path)

@@ -64,7 +64,6 @@ bool isAnimatedWebp(const IQDocumentInfo &file);
 bool isRawImage(const QString &suffix, const QString &mimeName);
 // Whether the file is a TIFF whose first directory carries a DNG version tag. The device is
 // left where it was.
-bool isDngTiff(const IQDocumentInfo &file);
 bool isDngTiff(const QString &path);
 bool isDngTiff(QIODevice *device);
 // The format to open a path's reader with: "raw" for a DNG whatever its name (Qt's TIFF reader

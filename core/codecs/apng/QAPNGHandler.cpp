@@ -1,6 +1,7 @@
 #include "core/codecs/apng/QAPNGHandler.h"
 
 #include "core/CoreLogging.h"
+#include "core/codecs/QCodecDevice.h"
 #include "core/codecs/apng/QAPNGLimits.h"
 #include "core/model/IQImageLimits.h"
 #include "core/model/IQPngChunks.h"
@@ -145,25 +146,9 @@ bool QAPNGHandler::readDevice()
     QIODevice *dev = device();
     if (!dev || !canRead(dev))
         return false;
-    if (!dev->isSequential()) {
-        const qint64 left = dev->size() - dev->pos();
-        if (left <= 0 || left > QAPNGLimits::maxFileBytes) {
-            qCWarning(lcCore) << "animated PNG: file too large to read";
-            return false;
-        }
-        m_data = dev->readAll();
-    } else {
-        // Sequential devices give no size: read in pieces up to the limit.
-        while (!dev->atEnd() || dev->bytesAvailable() > 0) {
-            const QByteArray part = dev->read(QAPNGLimits::sequentialReadChunk);
-            if (part.isEmpty())
-                break;
-            if (m_data.size() + part.size() > QAPNGLimits::maxFileBytes) {
-                qCWarning(lcCore) << "animated PNG: file too large to read";
-                return false;
-            }
-            m_data += part;
-        }
+    if (!QCodecDevice::readAll(dev, QAPNGLimits::maxFileBytes, QAPNGLimits::sequentialReadChunk, &m_data)) {
+        qCWarning(lcCore) << "animated PNG: file too large to read";
+        return false;
     }
     return m_data.size() > 8;
 }

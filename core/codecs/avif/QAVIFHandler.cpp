@@ -3,6 +3,7 @@
 #include "core/CoreLogging.h"
 #include "core/IQThreadHandOver.h"
 #include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QCodecDevice.h"
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/avif/QAVIFBoxes.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
@@ -18,7 +19,6 @@
 
 #include <avif/avif.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -33,11 +33,6 @@ struct EncoderDeleter {
 struct ImageDeleter {
     void operator()(avifImage *i) const { avifImageDestroy(i); }
 };
-
-bool isBrand(const char *p)
-{
-    return qstrncmp(p, "avif", 4) == 0 || qstrncmp(p, "avis", 4) == 0;
-}
 
 Q_GLOBAL_STATIC(QThreadPool, bandThreads)
 
@@ -220,8 +215,7 @@ QAVIFHandler::~QAVIFHandler()
 
 bool QAVIFHandler::canRead(QIODevice *device)
 {
-    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QAVIFLimits::maxFtypBytes);
-    return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isBrand(b.constData()); });
+    return QIsoMediaFile::namesAvifBrand(QIsoMediaFile::ftypBrands(device));
 }
 
 bool QAVIFHandler::canRead() const
@@ -294,7 +288,7 @@ bool QAVIFHandler::parse()
     if (!dev || !canRead(dev))
         return false;
 
-    if (!QIsoMediaFile::readAll(dev, QAVIFLimits::maxFileBytes, QAVIFLimits::sequentialReadChunk, &m_data)
+    if (!QCodecDevice::readAll(dev, QAVIFLimits::maxFileBytes, QAVIFLimits::sequentialReadChunk, &m_data)
         || m_data.isEmpty())
         return false;
 

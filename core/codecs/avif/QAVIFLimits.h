@@ -16,9 +16,6 @@ constexpr qint64 maxDecodeBytes = qint64(2) << 30;
 // refused: libavif would scale the tiny coded picture up to the claimed size.
 constexpr qint64 maxClaimedToCodedArea = 4;
 
-// A real ftyp box is small: a larger one is refused instead of peeked far into the device.
-constexpr quint32 maxFtypBytes = 4096;
-
 // Piece read at a time from a sequential device, which tells no size up front.
 constexpr qint64 sequentialReadChunk = qint64(1) << 20;
 

@@ -2,6 +2,7 @@
 
 #include "core/CoreLogging.h"
 #include "core/codecs/QCicpColorSpace.h"
+#include "core/codecs/QCodecDevice.h"
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/heif/QHEIFLimits.h"
 
@@ -21,11 +22,6 @@ bool isHeifBrand(const char *p)
 {
     static const char *const brands[] = {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"};
     return std::any_of(std::begin(brands), std::end(brands), [p](const char *b) { return qstrncmp(p, b, 4) == 0; });
-}
-
-bool isAvifBrand(const char *p)
-{
-    return qstrncmp(p, "avif", 4) == 0 || qstrncmp(p, "avis", 4) == 0;
 }
 
 struct ImageDeleter {
@@ -174,9 +170,9 @@ QHEIFHandler::~QHEIFHandler()
 
 bool QHEIFHandler::canRead(QIODevice *device)
 {
-    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device, QHEIFLimits::maxFtypBytes);
+    const QList<QByteArray> brands = QIsoMediaFile::ftypBrands(device);
     // An AVIF lists mif1 too: it is the AVIF reader's.
-    if (std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isAvifBrand(b.constData()); }))
+    if (QIsoMediaFile::namesAvifBrand(brands))
         return false;
     return std::any_of(brands.begin(), brands.end(), [](const QByteArray &b) { return isHeifBrand(b.constData()); });
 }
@@ -225,7 +221,7 @@ bool QHEIFHandler::parse()
         refuse(QStringLiteral("no HEIF brand in a leading ftyp box"));
         return false;
     }
-    if (!QIsoMediaFile::readAll(device(), QHEIFLimits::maxFileBytes, QHEIFLimits::sequentialReadChunk, &m_data)) {
+    if (!QCodecDevice::readAll(device(), QHEIFLimits::maxFileBytes, QHEIFLimits::sequentialReadChunk, &m_data)) {
         refuse(QStringLiteral("the file is larger than %1 bytes").arg(QHEIFLimits::maxFileBytes));
         return false;
     }

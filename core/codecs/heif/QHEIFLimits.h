@@ -19,9 +19,6 @@ constexpr qint64 maxPixels = IQImageLimits::maxFramePixels;
 // Largest side libheif itself accepts; the pixel limit above is the one that bites first.
 constexpr int maxSide = 32768;
 
-// A real ftyp box is small: a larger one is refused instead of peeked far into the device.
-constexpr quint32 maxFtypBytes = 4096;
-
 // Piece read at a time from a sequential device, which tells no size up front.
 constexpr qint64 sequentialReadChunk = qint64(1) << 20;
 

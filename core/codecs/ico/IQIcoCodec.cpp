@@ -1,7 +1,6 @@
 #include "core/codecs/ico/IQIcoCodec.h"
 
 #include "core/codecs/ico/IQIconLimits.h"
-#include "core/model/IQRegularFile.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -188,12 +187,6 @@ QSize IQIcoCodec::imageSize(int index)
     if (!seekTo(device, entry.imageOffset) || !readBitmapHeader(&header))
         return QSize();
     return bitmapSize(entry.width, entry.height, header.width, header.height);
-}
-
-QSize IQIcoCodec::imageSize(const QString &path, int index)
-{
-    IQRegularFile file(path);
-    return file.open() ? IQIcoCodec(&file).imageSize(index) : QSize();
 }
 
 QImage IQIcoCodec::imageAt(int index)

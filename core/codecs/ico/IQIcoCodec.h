@@ -18,8 +18,6 @@ public:
     // the directory's width and height are only a claim, and a PNG entry may hold any size.
     // Invalid when the entry or its header cannot be read.
     QSize imageSize(int index);
-    // imageSize() of an entry of the regular file at path.
-    static QSize imageSize(const QString &path, int index);
     static QList<QImage> readAll(QIODevice *device);
     static bool write(QIODevice *device, const QList<QImage> &images);
 
