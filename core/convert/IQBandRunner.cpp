@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,7 +24,28 @@ struct Job {
     int bands = 0;
     int next = 0;    // the next band nobody has taken
     int helpers = 0; // pool threads working on it; the caller waits for them to leave
+    std::exception_ptr error; // the first band's exception, rethrown on the caller
 };
+
+// Runs one band with the lock released. An exception from a band (an allocation or a library
+// inside it) must neither end a pool thread nor leave the job listed past the caller's frame: it
+// is kept for the caller, and the bands nobody has taken yet are skipped.
+void runBand(Job &job, int band, std::unique_lock<std::mutex> &lock)
+{
+    lock.unlock();
+    std::exception_ptr error;
+    try {
+        (*job.work)(band);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    if (error) {
+        if (!job.error)
+            job.error = error;
+        job.next = job.bands;
+    }
+}
 
 // One mutex for everything: a band is a few megabytes of pixels, so taking one under the lock
 // costs nothing next to moving it.
@@ -64,12 +86,8 @@ public:
             ++outside;
         if (roomForHelper())
             wake.notify_all();
-        while (job.next < job.bands) {
-            const int band = job.next++;
-            lock.unlock();
-            work(band);
-            lock.lock();
-        }
+        while (job.next < job.bands)
+            runBand(job, job.next++, lock);
         jobs.erase(std::find(jobs.begin(), jobs.end(), &job));
         // Every band is taken; the last ones may still run on pool threads.
         left.wait(lock, [&job] { return job.helpers == 0; });
@@ -79,6 +97,8 @@ public:
             if (!jobs.empty())
                 wake.notify_all();
         }
+        if (job.error)
+            std::rethrow_exception(job.error);
     }
 
     void batchStarted()
@@ -123,12 +143,8 @@ private:
             ++job->helpers;
             ++helping;
             // Leaves early when the batch has taken the cores back meanwhile.
-            while (job->next < job->bands && freeCores() >= 0) {
-                const int band = job->next++;
-                lock.unlock();
-                (*job->work)(band);
-                lock.lock();
-            }
+            while (job->next < job->bands && freeCores() >= 0)
+                runBand(*job, job->next++, lock);
             --helping;
             if (--job->helpers == 0)
                 left.notify_all();

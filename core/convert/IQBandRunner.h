@@ -12,6 +12,8 @@ class IQBandRunner
 {
 public:
     // Calls work(band) once for every band in [0, bands); the bands run in any order and at once.
+    // A band that throws (memory a library inside it could not get) skips the bands not yet
+    // started; run() rethrows the first such exception once every started band has ended.
     static void run(int bands, const std::function<void(int band)> &work);
 
     // The bands a move of this many bytes over this many units (rows, tile rows) is split into:

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <set>
 #include <thread>
 #include <vector>
@@ -39,6 +40,27 @@ Observed observeRun(int bands, std::chrono::milliseconds perBand)
     });
     return seen;
 }
+
+// The most bands of a run that were running at once, each band waiting (a while at most) until
+// want of them run: a pool thread left busy or gone keeps the run below want.
+int meetAtOnce(int bands, int want)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+    int most = 0;
+    IQBandRunner::run(bands, [&](int) {
+        std::unique_lock<std::mutex> lock(mutex);
+        most = std::max(most, ++running);
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return most >= want; });
+        --running;
+    });
+    return most;
+}
+
+// Which bands of a run throw.
+enum class Thrower { Caller, PoolThread, EveryBand };
 
 // Threads that each hold a batch worker's guard until the object goes.
 class BusyBatchWorkers
@@ -79,6 +101,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Thrower)
+
 class TestBandRunner : public QObject
 {
     Q_OBJECT
@@ -90,6 +114,8 @@ private slots:
     void spreadsOverFreeCores();
     void leavesTheBatchItsCores_data();
     void leavesTheBatchItsCores();
+    void bandExceptionReachesCaller_data();
+    void bandExceptionReachesCaller();
     void bandsForSize_data();
     void bandsForSize();
 };
@@ -151,6 +177,68 @@ void TestBandRunner::leavesTheBatchItsCores()
     const Observed seen = observeRun(48, std::chrono::milliseconds(2));
     QVERIFY2(seen.mostAtOnce <= mostAtOnce, qPrintable(QString::number(seen.mostAtOnce)));
     QVERIFY(int(seen.threads.size()) <= mostAtOnce);
+}
+
+void TestBandRunner::bandExceptionReachesCaller_data()
+{
+    QTest::addColumn<Thrower>("thrower");
+    QTest::newRow("caller") << Thrower::Caller;
+    QTest::newRow("pool-thread") << Thrower::PoolThread;
+    QTest::newRow("every-band") << Thrower::EveryBand;
+}
+
+void TestBandRunner::bandExceptionReachesCaller()
+{
+    QFETCH(Thrower, thrower);
+    const int cores = QThread::idealThreadCount();
+    if (thrower == Thrower::PoolThread && cores < 2)
+        QSKIP("one core: no band runs on a pool thread");
+    const std::thread::id caller = std::this_thread::get_id();
+    constexpr int kBands = 64;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<int> calls(kBands);
+    int started = 0;
+    int ended = 0;
+    int onPool = 0;
+    bool caught = false;
+    try {
+        IQBandRunner::run(kBands, [&](int band) {
+            const bool onCaller = std::this_thread::get_id() == caller;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ++calls[size_t(band)];
+                ++started;
+                onPool += onCaller ? 0 : 1;
+                changed.notify_all();
+                // Holds the caller until a pool thread has a band of its own, which then throws.
+                if (thrower == Thrower::PoolThread && onCaller)
+                    changed.wait_for(lock, std::chrono::seconds(10), [&] { return onPool > 0; });
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const bool throws = thrower == Thrower::EveryBand || onCaller == (thrower == Thrower::Caller);
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ++ended;
+            }
+            if (throws)
+                throw std::bad_alloc();
+        });
+    } catch (const std::bad_alloc &) {
+        caught = true;
+    }
+    {
+        // Taken at once: a band still running after run() left would show here.
+        std::unique_lock<std::mutex> lock(mutex);
+        QVERIFY(caught);
+        QCOMPARE(ended, started);
+        if (thrower == Thrower::PoolThread)
+            QVERIFY(onPool > 0);
+    }
+    for (int band = 0; band < kBands; ++band)
+        QVERIFY(calls[size_t(band)] <= 1);
+    // The next job gets every pool thread: none ended, none is stuck on the failed job.
+    QCOMPARE(meetAtOnce(2 * cores, cores), cores);
 }
 
 void TestBandRunner::bandsForSize_data()
