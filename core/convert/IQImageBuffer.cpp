@@ -1,6 +1,7 @@
 #include "core/convert/IQImageBuffer.h"
 
 #include "core/convert/IQBandRunner.h"
+#include "core/convert/IQSimd.h"
 
 #include <QColorSpace>
 #include <QTransform>
@@ -11,10 +12,6 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -143,7 +140,7 @@ void turnColumns(const uchar *in, qsizetype inLine, int h, int xFirst, int xEnd,
     }
 }
 
-#ifdef __SSE2__
+#ifdef TQ_SSE2
 // The 4-byte turn (every 32-bit format) four by four pixels at a time: four input rows are read,
 // transposed in registers and written as pieces of four output rows, a quarter of the loads and
 // stores of the pixel loop. Reversed: the output columns run from the end (yStep is -4). Stream:
@@ -216,7 +213,7 @@ void turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
     IQBandRunner::runRanges(image.sizeInBytes(), (w + kTile - 1) / kTile, [&](int firstTile, int endTile) {
         const int xFirst = firstTile * kTile;
         const int xEnd = std::min(w, endTile * kTile);
-#ifdef __SSE2__
+#ifdef TQ_SSE2
         if constexpr (Bytes == 4) {
             // A block's lowest store lands 12 bytes below origin when the columns run from the end.
             const bool aligned = (quintptr(origin) - (columnFromEnd ? 12 : 0)) % 16 == 0 && xStep % 16 == 0;
@@ -258,7 +255,7 @@ bool turnQuarter(const QImage &image, QImage *out, bool rowFromEnd, bool columnF
 // first, and the copy takes half as long again.
 void streamCopy(uchar *to, const uchar *from, size_t bytes)
 {
-#ifdef __SSE2__
+#ifdef TQ_SSE2
     constexpr size_t kLine = 64;
     const size_t head = std::min<size_t>(bytes, (kLine - (quintptr(to) & (kLine - 1))) & (kLine - 1));
     std::memcpy(to, from, head);

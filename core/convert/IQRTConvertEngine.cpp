@@ -4,6 +4,7 @@
 #include "core/convert/IQBandRunner.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQImageBuffer.h"
+#include "core/convert/IQSimd.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -13,10 +14,6 @@
 #include <new>
 #include <system_error>
 #include <thread>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 bool sharesMemory(const QImage &a, const QImage &b)
@@ -30,7 +27,7 @@ bool sharesMemory(const QImage &a, const QImage &b)
 void premultiplyRow(const QRgb *in, QRgb *out, int width)
 {
     int x = 0;
-#ifdef __SSE2__
+#ifdef TQ_SSE2
     for (; x < width && (quintptr(out + x) & 15) != 0; ++x)
         out[x] = qPremultiply(in[x]);
     const __m128i zero = _mm_setzero_si128();

@@ -5,6 +5,7 @@
 #include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/convert/IQRTConvertEngine.h"
+#include "core/convert/IQSimd.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FailingAllocation.h"
 
@@ -15,6 +16,12 @@
 #include <QSet>
 #include <QTest>
 #include <QTransform>
+
+// The turn and premultiply paths of every x86-64 build, whatever its compiler: without them the
+// results are the same, only slower, so nothing below would notice.
+#if (defined(__x86_64__) || defined(_M_X64)) && !defined(TQ_SSE2)
+#error "the SSE2 paths are left out of an x86-64 build"
+#endif
 
 namespace {
 
