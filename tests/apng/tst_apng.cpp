@@ -1,5 +1,6 @@
 // The animated-PNG reader: frames composed as the format's rules say, checked pixel by pixel
 // against a reference composition; the reader's facts; damaged files; the shared chunk walk.
+#include "core/codecs/apng/QAPNGHandler.h"
 #include "core/model/IQPngChunks.h"
 #include "tests/common/ApngWriter.h"
 #include "tests/common/PeerTools.h"
@@ -177,17 +178,22 @@ QList<ApngFrame> apngFrames(const QList<IndexFrame> &frames, QImage::Format form
     return out;
 }
 
-QList<QImage> readAll(QIODevice *device, const QByteArray &format = QByteArray())
+QList<QImage> readAll(QImageReader *reader)
 {
-    QImageReader reader(device, format);
     QList<QImage> frames;
     for (int k = 0; k < 64; ++k) {
-        const QImage img = reader.read();
+        const QImage img = reader->read();
         if (img.isNull())
             break;
         frames << img;
     }
     return frames;
+}
+
+QList<QImage> readAll(QIODevice *device, const QByteArray &format = QByteArray())
+{
+    QImageReader reader(device, format);
+    return readAll(&reader);
 }
 
 QList<QImage> readBytes(const QByteArray &bytes)
@@ -223,6 +229,8 @@ private slots:
     void plainPngStaysPlain();
     void damaged_data();
     void damaged();
+    void defaultImageOnError_data();
+    void defaultImageOnError();
     void chunkWalk_data();
     void chunkWalk();
 };
@@ -428,7 +436,8 @@ void TstApng::plainPngStaysPlain()
 void TstApng::damaged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("frames");  // frames read before the clean stop
+    QTest::addColumn<int>("frames");  // frames read before the clean stop; 1 for the default image
+    QTest::addColumn<bool>("damage"); // the reader tells the damage
     QTest::addColumn<QString>("reason");
 
     // Three frames: the first in IDAT (chunks 3, 4), then fcTL and fdAT each.
@@ -452,34 +461,36 @@ void TstApng::damaged_data()
         return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
     };
 
-    QTest::newRow("intact") << whole << 3 << QString();
+    QTest::newRow("intact") << whole << 3 << false << QString();
     const qsizetype cut = whole.indexOf("fdAT", whole.indexOf("fdAT") + 1) + 10;
-    QTest::newRow("truncated-in-last-frame") << whole.left(cut) << 2 << "ends inside a chunk";
-    QTest::newRow("end-chunk-missing") << whole.left(whole.size() - 12) << 2 << "ends before its end chunk";
+    QTest::newRow("truncated-in-last-frame") << whole.left(cut) << 1 << true << "ends inside a chunk";
+    QTest::newRow("end-chunk-missing") << whole.left(whole.size() - 12) << 1 << true << "ends before its end chunk";
     QByteArray badCrc = whole;
     badCrc[cut] = char(badCrc[cut] ^ 0x55);
-    QTest::newRow("crc-damaged-last-frame") << badCrc << 2 << "CRC does not match";
+    QTest::newRow("crc-damaged-last-frame") << badCrc << 1 << true << "CRC does not match";
     QTest::newRow("sequence-out-of-order")
-        << edited([&](QList<PngChunk> &c) { c[lastData].data.replace(0, 4, tqtest::be32(9)); }) << 2
+        << edited([&](QList<PngChunk> &c) { c[lastData].data.replace(0, 4, tqtest::be32(9)); }) << 1 << true
         << "out of sequence";
     QTest::newRow("control-chunks-swapped")
-        << edited([&](QList<PngChunk> &c) { c.swapItemsAt(lastControl, lastData); }) << 1 << "out of sequence";
+        << edited([&](QList<PngChunk> &c) { c.swapItemsAt(lastControl, lastData); }) << 1 << true
+        << "out of sequence";
     QTest::newRow("frame-beyond-canvas")
-        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(5)); }) << 2
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(5)); }) << 1 << true
         << "outside the canvas";
     QTest::newRow("offset-wraps-around")
-        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(0xfffffffe)); }) << 2
-        << "outside the canvas";
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(0xfffffffe)); }) << 1
+        << true << "outside the canvas";
     QTest::newRow("unknown-dispose")
-        << edited([&](QList<PngChunk> &c) { c[lastControl].data[24] = 3; }) << 2 << "unknown operation";
-    QTest::newRow("count-above-frames") << claiming(5) << 3 << "counts 5 frames, the file holds 3";
-    QTest::newRow("count-below-frames") << claiming(2) << 2 << "more frames than";
-    QTest::newRow("count-zero") << claiming(0) << 0 << "frame count 0 outside";
-    QTest::newRow("count-over-cap") << claiming(10001) << 0 << "frame count 10001 outside";
-    QTest::newRow("count-far-over-cap") << claiming(0xffffffff) << 0 << "frame count 4294967295 outside";
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data[24] = 3; }) << 1 << true << "unknown operation";
+    QTest::newRow("count-above-frames") << claiming(5) << 1 << true << "counts 5 frames, the file holds 3";
+    QTest::newRow("count-below-frames") << claiming(2) << 1 << true << "more frames than";
+    QTest::newRow("count-zero") << claiming(0) << 1 << true << "counts no frames";
+    QTest::newRow("count-over-cap") << claiming(10001) << 1 << true << "10001 frames, more than the 10000 read";
+    QTest::newRow("count-largest") << claiming(0x7fffffff) << 1 << true << "2147483647 frames, more than";
+    QTest::newRow("count-beyond-png-numbers") << claiming(0x80000001) << 1 << true << "counts no frames";
     QTest::newRow("canvas-beyond-limit")
         << edited([](QList<PngChunk> &c) { c[0].data.replace(0, 8, tqtest::be32(100000) + tqtest::be32(100000)); })
-        << 0 << "canvas beyond the size limit";
+        << 0 << false << "canvas beyond the size limit";
     QTest::newRow("frame-without-data")
         << edited([&](QList<PngChunk> &c) {
                // The sequence numbers after it close the gap.
@@ -487,19 +498,23 @@ void TstApng::damaged_data()
                c[lastControl - 1].data.replace(0, 4, tqtest::be32(2));
                c[lastData - 1].data.replace(0, 4, tqtest::be32(3));
            })
-        << 1 << "has no image data";
+        << 1 << true << "has no image data";
     QTest::newRow("last-frame-without-data")
-        << edited([&](QList<PngChunk> &c) { c.removeAt(lastData); }) << 2 << "counts 3 frames, the file holds 2";
+        << edited([&](QList<PngChunk> &c) { c.removeAt(lastData); }) << 1 << true
+        << "counts 3 frames, the file holds 2";
+    // Found only when that frame is decoded: the animation ends before it.
     QTest::newRow("frame-data-not-deflate")
         << edited([&](QList<PngChunk> &c) { c[lastData].data = tqtest::be32(4) + QByteArray(40, 'x'); }) << 2
-        << "frame 2 does not decode";
+        << true << "frame 2 does not decode";
 }
 
 void TstApng::damaged()
 {
-    // The frames before the damage are read as in the intact file, then the reader stops.
+    // A damaged animation reads as its default image, here its first frame, as in the intact
+    // file; a damage found only by decoding a frame ends the animation before it.
     QFETCH(QByteArray, bytes);
     QFETCH(int, frames);
+    QFETCH(bool, damage);
     QFETCH(QString, reason);
     tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
     if (!reason.isEmpty())
@@ -514,10 +529,184 @@ void TstApng::damaged()
     }
     const QList<QImage> want = readBytes(intact);
     QCOMPARE(want.size(), 3);
-    const QList<QImage> got = readBytes(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QList<QImage> got = readAll(&reader);
     QCOMPARE(got.size(), frames);
     for (int k = 0; k < frames; ++k)
         QCOMPARE(got.at(k), want.at(k));
+    if (frames == 1 && damage) {
+        QCOMPARE(reader.imageCount(), 1);
+        QVERIFY(!reader.supportsAnimation());
+    }
+    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), !damage);
+}
+
+namespace {
+
+// The file's chunks with the sequence number of the k-th fcTL or fdAT set to number(k, stored).
+void renumber(QList<PngChunk> &chunks, const std::function<quint32(int, quint32, bool)> &number)
+{
+    int k = 0;
+    for (PngChunk &c : chunks) {
+        if (c.type == "fcTL" || c.type == "fdAT") {
+            c.data.replace(0, 4, tqtest::be32(number(k, tqtest::readBe32(c.data.constData()), c.type == "fcTL")));
+            ++k;
+        }
+    }
+}
+
+qsizetype offsetOfChunk(const QList<PngChunk> &chunks, int index)
+{
+    qsizetype offset = 8;
+    for (int i = 0; i < index; ++i)
+        offset += 12 + chunks.at(i).data.size();
+    return offset;
+}
+
+QByteArray withDamagedCrc(const QList<PngChunk> &chunks, int index)
+{
+    QByteArray bytes = tqtest::joinPng(chunks);
+    const qsizetype at = offsetOfChunk(chunks, index) + 9;
+    bytes[at] = char(bytes[at] ^ 0x5a);
+    return bytes;
+}
+
+QColor colourOfFrame(int k)
+{
+    return QColor(10 * k % 256, 255 - 5 * k, 128);
+}
+
+} // namespace
+
+void TstApng::defaultImageOnError_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QColor>("shown");  // invalid: the file is refused
+    QTest::addColumn<QString>("reason");
+
+    // A green default image outside the animation, red frames.
+    QImage green(8, 6, QImage::Format_ARGB32), red = green, small(4, 3, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    red.fill(Qt::red);
+    small.fill(Qt::red);
+    ApngOptions outside;
+    outside.defaultImage = green;
+    const QList<PngChunk> clean = tqtest::apngChunks({{red, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}}, outside);
+    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) {
+        QList<PngChunk> chunks = clean;
+        edit(chunks);
+        return tqtest::joinPng(chunks);
+    };
+    const auto claiming = [&](quint32 count) {
+        return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
+    };
+    const QColor g(Qt::green);
+
+    QTest::newRow("animation-control-repeated")
+        << edited([](QList<PngChunk> &c) { c.insert(2, c.at(1)); }) << g << "repeated or out of place";
+    QTest::newRow("frame-count-too-low") << claiming(1) << g << "more frames than";
+    QTest::newRow("frame-count-too-high") << claiming(3) << g << "counts 3 frames, the file holds 2";
+    QTest::newRow("frame-count-zero") << claiming(0) << g << "counts no frames";
+    QTest::newRow("frame-count-2^31+1") << claiming(0x80000001u) << g << "counts no frames";
+    QTest::newRow("animation-control-too-short")
+        << edited([](QList<PngChunk> &c) { c[1].data.chop(1); }) << g << "malformed";
+    QTest::newRow("sequence-not-from-0")
+        << edited([](QList<PngChunk> &c) { renumber(c, [](int, quint32 n, bool) { return n + 1; }); }) << g
+        << "out of sequence";
+    QTest::newRow("sequence-gap")
+        << edited([](QList<PngChunk> &c) { renumber(c, [](int k, quint32 n, bool) { return k >= 2 ? n + 1 : n; }); })
+        << g << "out of sequence";
+    QTest::newRow("sequence-repeated")
+        << edited([](QList<PngChunk> &c) { renumber(c, [](int k, quint32 n, bool) { return k == 2 ? 1 : n; }); })
+        << g << "out of sequence";
+    QTest::newRow("sequence-reordered")
+        << edited([](QList<PngChunk> &c) {
+               renumber(c, [](int k, quint32 n, bool) { return k == 1 ? 2 : k == 2 ? 1 : n; });
+           })
+        << g << "out of sequence";
+    QTest::newRow("sequences-apart")
+        << edited([](QList<PngChunk> &c) {
+               int controls = 0, data = 0;
+               renumber(c, [&](int, quint32, bool control) { return quint32(control ? controls++ : data++); });
+           })
+        << g << "out of sequence";
+    QTest::newRow("frame-data-too-small")
+        << edited([](QList<PngChunk> &c) {
+               PngChunk &d = c[indexOfChunk(c, "fdAT")];
+               d.data.truncate(4 + (d.data.size() - 4) / 2);
+           })
+        << g << "frame 0 does not decode";
+    // The default image as the first frame: its control chunk must match the header.
+    {
+        const QList<PngChunk> first = tqtest::apngChunks({{green, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}});
+        QList<PngChunk> chunks = first;
+        chunks[indexOfChunk(chunks, "fcTL")].data.replace(4, 4, tqtest::be32(7));
+        QTest::newRow("default-frame-not-matching-header") << tqtest::joinPng(chunks) << g << "does not cover";
+    }
+    QTest::newRow("no-default-image")
+        << edited([](QList<PngChunk> &c) { c.removeAt(indexOfChunk(c, "IDAT")); }) << QColor()
+        << "no default image to show";
+    QTest::newRow("default-image-damaged") << withDamagedCrc(clean, indexOfChunk(clean, "IDAT")) << QColor()
+                                           << "before its default image is whole";
+
+    // Forty frames, the first the default image, damaged in the 25th.
+    QList<ApngFrame> forty;
+    for (int k = 0; k < 40; ++k) {
+        QImage img(4, 4, QImage::Format_ARGB32);
+        img.fill(colourOfFrame(k));
+        forty.append({img, {}, 1, 25, 0, 0});
+    }
+    const QList<PngChunk> fortyChunks = tqtest::apngChunks(forty);
+    const int control25 = indexOfChunk(fortyChunks, "fcTL", 24), data25 = indexOfChunk(fortyChunks, "fdAT", 23);
+    QVERIFY(control25 > 0 && data25 == control25 + 1);
+    const QColor first = colourOfFrame(0);
+    QTest::newRow("40-frames-crc-in-25") << withDamagedCrc(fortyChunks, data25) << first << "CRC does not match";
+    QList<PngChunk> gap = fortyChunks;
+    // Frame 0's data is IDAT: the 25th frame's control chunk is the 48th numbered chunk.
+    renumber(gap, [](int k, quint32 n, bool) { return k >= 2 * 24 - 1 ? n + 1 : n; });
+    QTest::newRow("40-frames-gap-at-25") << tqtest::joinPng(gap) << first << "out of sequence";
+    QList<PngChunk> badNumber = fortyChunks;
+    badNumber[data25].data.replace(0, 4, tqtest::be32(9999));
+    QTest::newRow("40-frames-bad-data-number-in-25") << tqtest::joinPng(badNumber) << first << "out of sequence";
+    const QByteArray longBytes = tqtest::joinPng(fortyChunks);
+    QTest::newRow("40-frames-cut-at-60-percent") << longBytes.left(longBytes.size() * 6 / 10) << first
+                                                 << "the file ends inside a chunk";
+}
+
+void TstApng::defaultImageOnError()
+{
+    // Whatever is wrong with the animation, the default image is shown as a still, as Qt's PNG
+    // reader shows it; a file whose default image is missing or damaged is refused.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QColor, shown);
+    QFETCH(QString, reason);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(IQPngChunks::isAnimation(IQPngChunks::findAnimation(&buffer)));
+    QImageReader reader(&buffer);
+    QCOMPARE(reader.format(), QByteArray("apng"));
+    const QList<QImage> got = readAll(&reader);
+    if (!shown.isValid()) {
+        QVERIFY(got.isEmpty());
+        return;
+    }
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(reader.imageCount(), 1);
+    QCOMPARE(got.first().size(), tqtest::readBe32(bytes.constData() + 16) == 8 ? QSize(8, 6) : QSize(4, 4));
+    QCOMPARE(got.first().pixelColor(0, 0), shown);
+    QCOMPARE(got.first().pixelColor(got.first().width() - 1, got.first().height() - 1), shown);
+    QVERIFY(!reader.text(QAPNGHandler::damageKey()).isEmpty());
+    // Qt's PNG reader shows the same picture, but refuses a file cut short whatever it holds.
+    if (QByteArray(QTest::currentDataTag()).contains("cut"))
+        return;
+    buffer.seek(0);
+    QImageReader still(&buffer, "png");
+    still.setAutoDetectImageFormat(false);
+    QCOMPARE(still.read().pixelColor(0, 0), shown);
 }
 
 void TstApng::chunkWalk_data()
