@@ -1,12 +1,20 @@
 // The animated-PNG reader: frames composed as the format's rules say, checked pixel by pixel
 // against a reference composition; the reader's facts; damaged files; the shared chunk walk.
 #include "core/codecs/apng/QAPNGHandler.h"
+#include "core/convert/IQConvertThread.h"
+#include "core/convert/IQExportOptions.h"
+#include "core/convert/IQExportThread.h"
+#include "core/convert/IQOutputFormat.h"
+#include "core/convert/IQOutputOptions.h"
+#include "core/model/IQImageFile.h"
 #include "core/model/IQPngChunks.h"
 #include "tests/common/ApngWriter.h"
 #include "tests/common/PeerTools.h"
+#include "tests/common/PlainSettings.h"
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -231,6 +239,10 @@ private slots:
     void damaged();
     void defaultImageOnError_data();
     void defaultImageOnError();
+    void damagedAnimationNotConverted_data();
+    void damagedAnimationNotConverted();
+    void sharedChunks_data();
+    void sharedChunks();
     void chunkWalk_data();
     void chunkWalk();
 };
@@ -709,12 +721,219 @@ void TstApng::defaultImageOnError()
     QCOMPARE(still.read().pixelColor(0, 0), shown);
 }
 
+void TstApng::damagedAnimationNotConverted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("batch");     // else the export, as an animation
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("existing");  // an old file stands at the target, and overwrite is on
+    QTest::addColumn<bool>("converts");
+
+    QList<ApngFrame> frames;
+    for (int k = 0; k < 40; ++k) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(colourOfFrame(k));
+        frames.append({img, {}, 1, 25, 0, 0});
+    }
+    const QList<PngChunk> chunks = tqtest::apngChunks(frames);
+    const QByteArray whole = tqtest::joinPng(chunks);
+    const QByteArray crc = withDamagedCrc(chunks, indexOfChunk(chunks, "fdAT", 23));
+    // Whole as far as the chunks tell: the damage is found by decoding the 39th frame.
+    QList<PngChunk> late = chunks;
+    late[indexOfChunk(late, "fdAT", 37)].data = tqtest::be32(4) + QByteArray(40, 'x');
+    const int gif = IQOutputFormat::Gif, jpg = IQOutputFormat::Jpg, png = IQOutputFormat::Png;
+
+    QTest::newRow("batch-whole-gif-over-old") << whole << true << gif << true << true;
+    QTest::newRow("batch-gif-over-old") << crc << true << gif << true << false;
+    QTest::newRow("batch-gif") << crc << true << gif << false << false;
+    QTest::newRow("batch-jpg") << crc << true << jpg << false << false;
+    QTest::newRow("batch-png-over-old") << crc << true << png << true << false;
+    QTest::newRow("batch-gif-damage-found-late") << tqtest::joinPng(late) << true << gif << false << false;
+    QTest::newRow("export-whole-gif-over-old") << whole << false << gif << true << true;
+    QTest::newRow("export-gif-over-old") << crc << false << gif << true << false;
+    QTest::newRow("export-gif-damage-found-late") << tqtest::joinPng(late) << false << gif << false << false;
+}
+
+void TstApng::damagedAnimationNotConverted()
+{
+    // The batch and the export treat a damaged animation as one with frames left out: it fails,
+    // and replaces no file.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, batch);
+    QFETCH(int, format);
+    QFETCH(bool, existing);
+    QFETCH(bool, converts);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("moving.png"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString target =
+        QDir(out).filePath((batch ? QStringLiteral("moving.") : QStringLiteral("shown.")) + outputFormatSuffix(format));
+    const QByteArray old = "the old animation";
+    if (existing) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+
+    bool ok = false;
+    if (batch) {
+        IQConvertThread thread;
+        thread.files = {source};
+        thread.setSettings(tqtest::plainSettings());
+        IQOutputOptions options;
+        options.format = format;
+        options.outputFolder = out;
+        options.overwrite = existing;
+        thread.setOptions(options);
+        thread.start();
+        QVERIFY(thread.wait(60000));
+        ok = thread.failedFiles().isEmpty();
+    } else {
+        IQImageFile image(source);
+        IQExportOptions options;
+        options.format = format;
+        options.outputFolder = out;
+        options.mode = IQExportThread::Animation;
+        options.name = QStringLiteral("shown");
+        options.overwrite = existing;
+        IQExportThread thread(&image, nullptr, QImage(), options);
+        QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
+                         [&ok](IQImageFile *, const QString &, bool done) { ok = done; }, Qt::DirectConnection);
+        thread.start();
+        QVERIFY(thread.wait(60000));
+    }
+    QCOMPARE(ok, converts);
+    QFile result(target);
+    if (converts) {
+        QCOMPARE(QImageReader(target).imageCount(), 40);
+    } else if (existing) {
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), old);
+    } else if (!bytes.contains(QByteArray(40, 'x'))) {
+        QVERIFY(!result.exists());
+    }
+}
+
+namespace {
+
+// The file with the chunks put right after its animation control chunk, before its own.
+QByteArray withChunksAfterControl(const QByteArray &file, const QByteArray &chunks)
+{
+    QByteArray out = file;
+    const qsizetype control = out.indexOf("acTL") - 4;
+    return out.insert(control + 12 + tqtest::readBe32(out.constData() + control), chunks);
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    return tqtest::chunkBytes({type, data});
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+int g_libpngMessages = 0;
+
+void countLibpng(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("libpng")))
+        ++g_libpngMessages;
+    else
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void TstApng::sharedChunks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("reference");  // the same file with only the chunks that count
+    QTest::addColumn<int>("frames");
+
+    QList<ApngFrame> dots;
+    for (int k = 0; k < 2000; ++k) {
+        QImage img(1, 1, QImage::Format_ARGB32);
+        img.fill(colourOfFrame(k % 40));
+        dots.append({img, {}, 1, 100, 0, 0});
+    }
+    const QByteArray manyDots = tqtest::writeApng(dots);
+    const QByteArray srgb = chunk("sRGB", QByteArray(1, '\0'));
+    QTest::newRow("100000-srgb-2000-frames")
+        << withChunksAfterControl(manyDots, srgb.repeated(100000)) << withChunksAfterControl(manyDots, srgb) << 2000;
+    dots.resize(100);
+    const QByteArray fewDots = tqtest::writeApng(dots);
+    const QByteArray gamma = chunk("gAMA", tqtest::be32(45455));
+    QTest::newRow("1000000-gama-100-frames")
+        << withChunksAfterControl(fewDots, gamma.repeated(1000000)) << withChunksAfterControl(fewDots, gamma) << 100;
+
+    // The first of a type that fits its size is kept; one the decoder refuses is passed over.
+    const QByteArray rgba = tqtest::writeApng(apngFrames(sequence(0, 2, 1), QImage::Format_ARGB32));
+    QTest::newRow("gamma-too-long-then-valid")
+        << withChunksAfterControl(rgba, chunk("gAMA", tqtest::be32(1) + tqtest::be32(2)) + gamma + chunk("gAMA", tqtest::be32(100000)))
+        << withChunksAfterControl(rgba, gamma) << 4;
+    QTest::newRow("chromaticities-short")
+        << withChunksAfterControl(rgba, chunk("cHRM", QByteArray(31, '\1'))) << rgba << 4;
+    QTest::newRow("transparency-with-alpha")
+        << withChunksAfterControl(rgba, chunk("tRNS", QByteArray(6, '\0'))) << rgba << 4;
+    QTest::newRow("significant-bits-wrong-size")
+        << withChunksAfterControl(rgba, chunk("sBIT", QByteArray(3, '\x08'))) << rgba << 4;
+    // A second palette would fail every frame's decode.
+    const QByteArray indexed = tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_Indexed8));
+    QByteArray twoPalettes = indexed;
+    const qsizetype palette = twoPalettes.indexOf("PLTE") - 4;
+    QVERIFY(palette > 0);
+    twoPalettes.insert(palette + 12 + tqtest::readBe32(twoPalettes.constData() + palette),
+                       chunk("PLTE", QByteArray(9, '\x40')));
+    QTest::newRow("palette-repeated") << twoPalettes << indexed << 4;
+}
+
+void TstApng::sharedChunks()
+{
+    // Repeated or ill-sized shared chunks change nothing and cost nothing per frame: the frames
+    // and colour space are those of the file without them, and the PNG decoder has nothing to
+    // warn about.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, reference);
+    QFETCH(int, frames);
+    if (bytes.size() <= 64 * 1024)
+        tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
+    QBuffer want(&reference);
+    want.open(QIODevice::ReadOnly);
+    QImageReader wanted(&want);
+    QCOMPARE(wanted.imageCount(), frames);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    g_libpngMessages = 0;
+    g_previousHandler = qInstallMessageHandler(countLibpng);
+    const int count = reader.imageCount();
+    int same = 0;
+    QColorSpace space, wantedSpace;
+    for (int k = 0; k < count; ++k) {
+        const QImage got = reader.read(), expected = wanted.read();
+        if (k == 0) {
+            space = got.colorSpace();
+            wantedSpace = expected.colorSpace();
+        }
+        same += !got.isNull() && got == expected;
+    }
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(count, frames);
+    QCOMPARE(same, frames);
+    QCOMPARE(space, wantedSpace);
+    QCOMPARE(g_libpngMessages, 0);
+    QVERIFY(reader.text(QAPNGHandler::damageKey()).isEmpty());
+}
+
 void TstApng::chunkWalk_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("found");
     const int absent = int(IQPngChunks::Animation::Absent), present = int(IQPngChunks::Animation::Present),
-              unread = int(IQPngChunks::Animation::Unread);
+              damaged = int(IQPngChunks::Animation::Damaged), unread = int(IQPngChunks::Animation::Unread);
     QImage img(8, 6, QImage::Format_ARGB32);
     img.fill(Qt::red);
     QList<PngChunk> still;
@@ -728,6 +947,18 @@ void TstApng::chunkWalk_data()
 
     QTest::newRow("still") << tqtest::joinPng(still) << absent;
     QTest::newRow("animated") << tqtest::joinPng(moving) << present;
+    // The reader's rule for the control chunk: a frame count of 1 to 2^31 - 1 in 8 bytes.
+    const auto control = [&](const QByteArray &data) {
+        QList<PngChunk> chunks = moving;
+        chunks[1].data = data;
+        return tqtest::joinPng(chunks);
+    };
+    QTest::newRow("control-count-largest") << control(tqtest::be32(0x7fffffff) + tqtest::be32(0)) << present;
+    QTest::newRow("control-count-zero") << control(tqtest::be32(0) + tqtest::be32(0)) << damaged;
+    QTest::newRow("control-count-2^31") << control(tqtest::be32(0x80000000u) + tqtest::be32(0)) << damaged;
+    QTest::newRow("control-short") << control(tqtest::be32(1) + tqtest::be16(0)) << damaged;
+    QTest::newRow("control-long") << control(tqtest::be32(1) + tqtest::be32(0) + "x") << damaged;
+    QTest::newRow("control-cut") << control(tqtest::be32(1) + tqtest::be32(0)).left(8 + 25 + 12) << damaged;
     // Beyond the first few hundred bytes, which a text search would look at.
     QList<PngChunk> late = moving;
     late.insert(1, text);
@@ -764,7 +995,7 @@ void TstApng::chunkWalk()
     file.write(bytes);
     file.close();
     QCOMPARE(int(IQPngChunks::findAnimation(path)), found);
-    QCOMPARE(QImageReader(path).format() == "apng", found == int(IQPngChunks::Animation::Present));
+    QCOMPARE(QImageReader(path).format() == "apng", IQPngChunks::isAnimation(IQPngChunks::Animation(found)));
 }
 
 QTEST_GUILESS_MAIN(TstApng)
