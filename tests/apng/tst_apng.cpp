@@ -712,6 +712,14 @@ void TstApng::defaultImageOnError()
     QCOMPARE(got.first().pixelColor(0, 0), shown);
     QCOMPARE(got.first().pixelColor(got.first().width() - 1, got.first().height() - 1), shown);
     QVERIFY(!reader.text(QAPNGHandler::damageKey()).isEmpty());
+    // The same after a jump to the last frame before anything was read.
+    QBuffer again(&bytes);
+    again.open(QIODevice::ReadOnly);
+    QImageReader jumping(&again);
+    if (jumping.jumpToImage(jumping.imageCount() - 1))
+        (void)jumping.read();
+    QVERIFY(jumping.jumpToImage(0));
+    QCOMPARE(jumping.read().pixelColor(0, 0), shown);
     // Qt's PNG reader shows the same picture, but refuses a file cut short whatever it holds.
     if (QByteArray(QTest::currentDataTag()).contains("cut"))
         return;

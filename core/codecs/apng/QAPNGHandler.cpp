@@ -403,16 +403,19 @@ bool QAPNGHandler::walkChunks()
                 return false;
             continue;
         }
-        if (walk.imageSeen && !isType(type, "IDAT"))
+        if (walk.imageSeen && !isType(type, "IDAT")) {
             walk.imageClosed = true;
-        const bool whole = walk.damage.isEmpty();
+            // The default image is whole, and the animation over: nothing more is needed.
+            if (!walk.damage.isEmpty())
+                break;
+        }
         if (isType(type, "IDAT"))
             readImageData(walk, length, bodyOffset);
         else if (isType(type, "IEND"))
             ended = true;
         else if (!walk.imageSeen && sharedSlot(type) >= 0)
             keepShared(walk, type - 4, length);
-        else if (!whole)
+        else if (!walk.damage.isEmpty())
             continue; // the animation is over: its chunks are passed over
         else if (isType(type, "acTL"))
             readAnimationControl(walk, body, length);
@@ -420,8 +423,6 @@ bool QAPNGHandler::walkChunks()
             readFrameControl(walk, body, length);
         else if (isType(type, "fdAT"))
             readFrameData(walk, body, length, bodyOffset);
-        if (walk.imageClosed && !walk.damage.isEmpty())
-            break;
     }
     return finishWalk(walk);
 }
@@ -503,7 +504,8 @@ QImage QAPNGHandler::decodeFrame(const Frame &frame, bool first) const
 bool QAPNGHandler::composeNext()
 {
     const int index = m_composed + 1;
-    if (m_failedFrame >= 0 && index >= m_failedFrame)
+    // Past the end too once a first frame that did not decode left only the default image.
+    if ((m_failedFrame >= 0 && index >= m_failedFrame) || index >= m_frames.size())
         return false;
     // Decoded before the last frame is disposed of, so that a failure leaves the canvas as it was.
     const Frame &frame = m_frames.at(index);
