@@ -65,8 +65,8 @@ bool isType(const char *type, const char *name)
 // The chunks every frame shares with the default image: they must stand before its image data
 // and are given to each frame's decode. Only the palette and the transparency change pixels; the
 // others give the first frame the colour space the canvas takes.
+enum SharedSlot { Palette, Transparency, Gamma, Chromaticities, StandardRgb, IccProfile, SignificantBits };
 const char *const kSharedTypes[] = {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT"};
-constexpr int kPaletteSlot = 0, kTransparencySlot = 1;
 
 int sharedSlot(const char *type)
 {
@@ -82,23 +82,23 @@ int sharedSlot(const char *type)
 bool fitsShared(int slot, quint32 length, quint8 colorType, quint8 depth, quint32 paletteEntries)
 {
     switch (slot) {
-    case kPaletteSlot:
+    case Palette:
         // Colour types 2, 3 and 6 may carry one; an indexed picture's has no entry it cannot index.
         return (colorType & 2) && length >= 3 && length <= 768 && length % 3 == 0
                && (colorType != 3 || (depth <= 8 && length / 3 <= (1u << depth)));
-    case kTransparencySlot:
+    case Transparency:
         if (colorType == 3)
             return length >= 1 && length <= paletteEntries;
         return (colorType == 0 && length == 2) || (colorType == 2 && length == 6);
-    case 2: // gAMA
+    case Gamma:
         return length == 4;
-    case 3: // cHRM
+    case Chromaticities:
         return length == 32;
-    case 4: // sRGB
+    case StandardRgb:
         return length == 1;
-    case 5: // iCCP: a name, its terminator, the method, then the deflated profile
+    case IccProfile: // a name, its terminator, the method, then the deflated profile
         return length >= 3 && qint64(length) <= IQImageLimits::maxIccBytes;
-    case 6: { // sBIT: one byte per channel of the colour type
+    case SignificantBits: { // one byte per channel of the colour type
         static const quint32 channels[] = {1, 0, 3, 3, 2, 0, 4};
         return colorType < std::size(channels) && channels[colorType] != 0 && length == channels[colorType];
     }
@@ -354,10 +354,10 @@ void QAPNGHandler::keepShared(Walk &walk, const char *chunk, quint32 length)
     if (slot < 0 || walk.kept[slot] || !fitsShared(slot, length, colorType, quint8(m_depth), walk.paletteEntries))
         return;
     walk.kept[slot] = true;
-    if (slot == kPaletteSlot)
+    if (slot == Palette)
         walk.paletteEntries = length / 3;
     m_shared.append(chunk, qsizetype(length) + 12);
-    if (slot == kPaletteSlot || slot == kTransparencySlot)
+    if (slot == Palette || slot == Transparency)
         m_pixelShared.append(chunk, qsizetype(length) + 12);
 }
 
