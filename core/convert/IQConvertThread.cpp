@@ -187,6 +187,7 @@ bool IQConvertThread::flattensAnimation(const QString &file, const QString &path
     case IQPngChunks::Animation::Absent:
         return false;
     case IQPngChunks::Animation::Present:
+    case IQPngChunks::Animation::Damaged:
         qCWarning(lcCore) << "an animated PNG is not replaced by a still of its first frame:" << file;
         return true;
     case IQPngChunks::Animation::Unread:
@@ -236,16 +237,23 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     *read = true;
     if (stopped())
         return true;
+    if (reader.damaged())
+        return false;
+    bool ok = true;
     switch (options->format) {
     case IQOutputFormat::Gif:
     case IQOutputFormat::Avif:
-        return convertAnimation(reader, first, frames, base, keepName, counter);
+        ok = convertAnimation(reader, first, frames, base, keepName, counter);
+        break;
     case IQOutputFormat::Webp:
     case IQOutputFormat::Pdf:
-        return true; // the batch writes nothing for these
+        break; // the batch writes nothing for these
     default:
-        return convertStill(reader, file, first, frames, ext, base, keepName, counter);
+        ok = convertStill(reader, file, first, frames, ext, base, keepName, counter);
+        break;
     }
+    // A damage found only at a later frame fails the file as the frames it left out do.
+    return ok && (stopped() || !reader.damaged());
 }
 
 // One input, opened and its frames counted on the batch thread: a still then goes to a pool
@@ -312,7 +320,7 @@ bool IQConvertThread::convertJob(Job &job)
         const IQBandRunner::BatchWork busy;
         QImage first = job.reader.read(0);
         read = !first.isNull();
-        if (read && !stopped()) {
+        if (read && !stopped() && !job.reader.damaged()) {
             IQConvertEngine local(settings);
             converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
         }
@@ -505,7 +513,8 @@ void IQConvertThread::convertInOrder()
                 break;
             continue;
         }
-        if (pooled && m_inFlightCap > 1 && job->reader.imageCount() <= 1) {
+        // A damaged animation is failed on this thread, as an animation is converted here.
+        if (pooled && m_inFlightCap > 1 && job->reader.imageCount() <= 1 && job->reader.damage().isEmpty()) {
             startOnPool(pool, job);
             continue;
         }

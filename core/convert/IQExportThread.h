@@ -16,7 +16,8 @@ class IQFrameReader;
 // frame (mode 0), one still per frame (mode 1) or one animated GIF or AVIF sequence (mode 2).
 // Success means the result was written. An animation (IQAnimationWriter) leaves out a GIF frame
 // that does not decode and ends an AVIF sequence before one; such a partial result goes to a new
-// file only, and an existing file is replaced only by a complete one.
+// file only, and an existing file is replaced only by a complete one. A damaged animation, read
+// as its default image, is not exported as frames or an animation.
 class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT

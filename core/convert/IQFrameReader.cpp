@@ -1,6 +1,7 @@
 #include "core/convert/IQFrameReader.h"
 
 #include "core/CoreLogging.h"
+#include "core/codecs/apng/QAPNGHandler.h"
 #include "core/codecs/avif/QAVIFEncoder.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQImageBuffer.h"
@@ -126,6 +127,21 @@ QImage IQFrameReader::read(int k)
         return QImage();
     }
     return frame;
+}
+
+QString IQFrameReader::damage() const
+{
+    // Only the animated-PNG reader tells one; another reader's texts are the file's own.
+    return m_reader.format() == "apng" ? m_reader.text(QAPNGHandler::damageKey()) : QString();
+}
+
+bool IQFrameReader::damaged() const
+{
+    const QString why = damage();
+    if (why.isEmpty())
+        return false;
+    qCWarning(lcCore).noquote() << "a damaged animation is not converted:" << fileName() << "-" << why;
+    return true;
 }
 
 void IQFrameReader::noteForm(QImage::Format format)

@@ -52,6 +52,11 @@ public:
     bool withinAnimationBudget(const QSize &canvas, int count);
     // True once the frames read passed the budget: the file is to fail, with nothing written.
     bool overBudget() const { return m_overBudget; }
+    // Why the reader read a damaged animation as its default image or cut it short, as far as
+    // the frames read so far tell; empty for a whole file. Such a file is to fail, as one with
+    // frames left out does: damaged() says so and logs why.
+    QString damage() const;
+    bool damaged() const;
 
     // What the frame headers read by withinAnimationBudget promise of the frames' pixels.
     struct FrameForms {

@@ -75,7 +75,7 @@ void IQDocumentInfo::detect()
         m_format = QStringLiteral("jpg");
         m_kind = Still;
     } else if (mime == "image/png" || sfx == "apng") {
-        const bool apng = IQPngChunks::findAnimation(&file) == IQPngChunks::Animation::Present;
+        const bool apng = IQPngChunks::isAnimation(IQPngChunks::findAnimation(&file));
         m_format = apng ? QStringLiteral("apng") : QStringLiteral("png");
         m_kind = apng ? Animation : Still;
     } else if (mime == "image/gif") {
@@ -145,7 +145,7 @@ QMap<QString, QString> IQDocumentInfo::exifInfo()
 
 bool isAnimatedPng(const IQDocumentInfo &file)
 {
-    return IQPngChunks::findAnimation(file.absoluteFilePath()) == IQPngChunks::Animation::Present;
+    return IQPngChunks::isAnimation(IQPngChunks::findAnimation(file.absoluteFilePath()));
 }
 
 bool isAnimatedWebp(const IQDocumentInfo &file)

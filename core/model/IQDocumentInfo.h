@@ -57,8 +57,8 @@ private:
     QMimeType m_mimeType;
 };
 
-// Whether the file is a PNG with an animation control chunk before its first image data
-// (IQPngChunks::findAnimation).
+// Whether the file is a PNG with an animation control chunk before its first image data, valid
+// or damaged (IQPngChunks::findAnimation).
 bool isAnimatedPng(const IQDocumentInfo &file);
 bool isAnimatedWebp(const IQDocumentInfo &file);
 bool isRawImage(const QString &suffix, const QString &mimeName);

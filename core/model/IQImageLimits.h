@@ -29,6 +29,9 @@ constexpr qint64 maxAnimationPixels = qint64(1) << 31;
 // a written frame. Ten thousand is near seven minutes of a 25 fps animation.
 constexpr int maxAnimationFrames = 10000;
 
+// Largest embedded ICC profile taken, by every reader; real ones are a few KB, a few MB at most.
+constexpr qint64 maxIccBytes = qint64(1) << 26;
+
 // Sets the process-wide reader guard. Runs once before main in every program
 // (IQImageLimitsStartup.cpp); loaders do not set it again.
 void applyReaderAllocationLimit();

@@ -9,6 +9,18 @@
 
 namespace IQPngChunks {
 
+bool readAnimationControl(const char *data, qint64 length, AnimationControl *control)
+{
+    if (length != 8)
+        return false;
+    const quint32 frames = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data));
+    if (frames == 0 || frames > 0x7fffffffu)
+        return false;
+    control->frames = frames;
+    control->plays = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data) + 4);
+    return true;
+}
+
 namespace {
 
 Animation walk(QIODevice *device)
@@ -23,8 +35,13 @@ Animation walk(QIODevice *device)
         if (device->read(reinterpret_cast<char *>(head), 8) != 8)
             return Animation::Absent;
         const quint32 length = qFromBigEndian<quint32>(head);
-        if (memcmp(head + 4, "acTL", 4) == 0)
-            return Animation::Present;
+        if (memcmp(head + 4, "acTL", 4) == 0) {
+            char data[8];
+            AnimationControl control;
+            const bool valid = length == sizeof data && device->read(data, sizeof data) == qint64(sizeof data)
+                               && readAnimationControl(data, length, &control);
+            return valid ? Animation::Present : Animation::Damaged;
+        }
         if (memcmp(head + 4, "IDAT", 4) == 0)
             return Animation::Absent;
         const qint64 next = device->pos() + qint64(length) + 4;

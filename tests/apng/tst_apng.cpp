@@ -1,11 +1,20 @@
 // The animated-PNG reader: frames composed as the format's rules say, checked pixel by pixel
 // against a reference composition; the reader's facts; damaged files; the shared chunk walk.
+#include "core/codecs/apng/QAPNGHandler.h"
+#include "core/convert/IQConvertThread.h"
+#include "core/convert/IQExportOptions.h"
+#include "core/convert/IQExportThread.h"
+#include "core/convert/IQOutputFormat.h"
+#include "core/convert/IQOutputOptions.h"
+#include "core/model/IQImageFile.h"
 #include "core/model/IQPngChunks.h"
 #include "tests/common/ApngWriter.h"
 #include "tests/common/PeerTools.h"
+#include "tests/common/PlainSettings.h"
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -177,17 +186,22 @@ QList<ApngFrame> apngFrames(const QList<IndexFrame> &frames, QImage::Format form
     return out;
 }
 
-QList<QImage> readAll(QIODevice *device, const QByteArray &format = QByteArray())
+QList<QImage> readAll(QImageReader *reader)
 {
-    QImageReader reader(device, format);
     QList<QImage> frames;
     for (int k = 0; k < 64; ++k) {
-        const QImage img = reader.read();
+        const QImage img = reader->read();
         if (img.isNull())
             break;
         frames << img;
     }
     return frames;
+}
+
+QList<QImage> readAll(QIODevice *device, const QByteArray &format = QByteArray())
+{
+    QImageReader reader(device, format);
+    return readAll(&reader);
 }
 
 QList<QImage> readBytes(const QByteArray &bytes)
@@ -223,6 +237,12 @@ private slots:
     void plainPngStaysPlain();
     void damaged_data();
     void damaged();
+    void defaultImageOnError_data();
+    void defaultImageOnError();
+    void damagedAnimationNotConverted_data();
+    void damagedAnimationNotConverted();
+    void sharedChunks_data();
+    void sharedChunks();
     void chunkWalk_data();
     void chunkWalk();
 };
@@ -428,7 +448,8 @@ void TstApng::plainPngStaysPlain()
 void TstApng::damaged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("frames");  // frames read before the clean stop
+    QTest::addColumn<int>("frames");  // frames read before the clean stop; 1 for the default image
+    QTest::addColumn<bool>("damage"); // the reader tells the damage
     QTest::addColumn<QString>("reason");
 
     // Three frames: the first in IDAT (chunks 3, 4), then fcTL and fdAT each.
@@ -452,34 +473,36 @@ void TstApng::damaged_data()
         return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
     };
 
-    QTest::newRow("intact") << whole << 3 << QString();
+    QTest::newRow("intact") << whole << 3 << false << QString();
     const qsizetype cut = whole.indexOf("fdAT", whole.indexOf("fdAT") + 1) + 10;
-    QTest::newRow("truncated-in-last-frame") << whole.left(cut) << 2 << "ends inside a chunk";
-    QTest::newRow("end-chunk-missing") << whole.left(whole.size() - 12) << 2 << "ends before its end chunk";
+    QTest::newRow("truncated-in-last-frame") << whole.left(cut) << 1 << true << "ends inside a chunk";
+    QTest::newRow("end-chunk-missing") << whole.left(whole.size() - 12) << 1 << true << "ends before its end chunk";
     QByteArray badCrc = whole;
     badCrc[cut] = char(badCrc[cut] ^ 0x55);
-    QTest::newRow("crc-damaged-last-frame") << badCrc << 2 << "CRC does not match";
+    QTest::newRow("crc-damaged-last-frame") << badCrc << 1 << true << "CRC does not match";
     QTest::newRow("sequence-out-of-order")
-        << edited([&](QList<PngChunk> &c) { c[lastData].data.replace(0, 4, tqtest::be32(9)); }) << 2
+        << edited([&](QList<PngChunk> &c) { c[lastData].data.replace(0, 4, tqtest::be32(9)); }) << 1 << true
         << "out of sequence";
     QTest::newRow("control-chunks-swapped")
-        << edited([&](QList<PngChunk> &c) { c.swapItemsAt(lastControl, lastData); }) << 1 << "out of sequence";
+        << edited([&](QList<PngChunk> &c) { c.swapItemsAt(lastControl, lastData); }) << 1 << true
+        << "out of sequence";
     QTest::newRow("frame-beyond-canvas")
-        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(5)); }) << 2
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(5)); }) << 1 << true
         << "outside the canvas";
     QTest::newRow("offset-wraps-around")
-        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(0xfffffffe)); }) << 2
-        << "outside the canvas";
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data.replace(12, 4, tqtest::be32(0xfffffffe)); }) << 1
+        << true << "outside the canvas";
     QTest::newRow("unknown-dispose")
-        << edited([&](QList<PngChunk> &c) { c[lastControl].data[24] = 3; }) << 2 << "unknown operation";
-    QTest::newRow("count-above-frames") << claiming(5) << 3 << "counts 5 frames, the file holds 3";
-    QTest::newRow("count-below-frames") << claiming(2) << 2 << "more frames than";
-    QTest::newRow("count-zero") << claiming(0) << 0 << "frame count 0 outside";
-    QTest::newRow("count-over-cap") << claiming(10001) << 0 << "frame count 10001 outside";
-    QTest::newRow("count-far-over-cap") << claiming(0xffffffff) << 0 << "frame count 4294967295 outside";
+        << edited([&](QList<PngChunk> &c) { c[lastControl].data[24] = 3; }) << 1 << true << "unknown operation";
+    QTest::newRow("count-above-frames") << claiming(5) << 1 << true << "counts 5 frames, the file holds 3";
+    QTest::newRow("count-below-frames") << claiming(2) << 1 << true << "more frames than";
+    QTest::newRow("count-zero") << claiming(0) << 1 << true << "counts no frames";
+    QTest::newRow("count-over-cap") << claiming(10001) << 1 << true << "10001 frames, more than the 10000 read";
+    QTest::newRow("count-largest") << claiming(0x7fffffff) << 1 << true << "2147483647 frames, more than";
+    QTest::newRow("count-beyond-png-numbers") << claiming(0x80000001) << 1 << true << "counts no frames";
     QTest::newRow("canvas-beyond-limit")
         << edited([](QList<PngChunk> &c) { c[0].data.replace(0, 8, tqtest::be32(100000) + tqtest::be32(100000)); })
-        << 0 << "canvas beyond the size limit";
+        << 0 << false << "canvas beyond the size limit";
     QTest::newRow("frame-without-data")
         << edited([&](QList<PngChunk> &c) {
                // The sequence numbers after it close the gap.
@@ -487,19 +510,23 @@ void TstApng::damaged_data()
                c[lastControl - 1].data.replace(0, 4, tqtest::be32(2));
                c[lastData - 1].data.replace(0, 4, tqtest::be32(3));
            })
-        << 1 << "has no image data";
+        << 1 << true << "has no image data";
     QTest::newRow("last-frame-without-data")
-        << edited([&](QList<PngChunk> &c) { c.removeAt(lastData); }) << 2 << "counts 3 frames, the file holds 2";
+        << edited([&](QList<PngChunk> &c) { c.removeAt(lastData); }) << 1 << true
+        << "counts 3 frames, the file holds 2";
+    // Found only when that frame is decoded: the animation ends before it.
     QTest::newRow("frame-data-not-deflate")
         << edited([&](QList<PngChunk> &c) { c[lastData].data = tqtest::be32(4) + QByteArray(40, 'x'); }) << 2
-        << "frame 2 does not decode";
+        << true << "frame 2 does not decode";
 }
 
 void TstApng::damaged()
 {
-    // The frames before the damage are read as in the intact file, then the reader stops.
+    // A damaged animation reads as its default image, here its first frame, as in the intact
+    // file; a damage found only by decoding a frame ends the animation before it.
     QFETCH(QByteArray, bytes);
     QFETCH(int, frames);
+    QFETCH(bool, damage);
     QFETCH(QString, reason);
     tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
     if (!reason.isEmpty())
@@ -514,10 +541,399 @@ void TstApng::damaged()
     }
     const QList<QImage> want = readBytes(intact);
     QCOMPARE(want.size(), 3);
-    const QList<QImage> got = readBytes(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QList<QImage> got = readAll(&reader);
     QCOMPARE(got.size(), frames);
     for (int k = 0; k < frames; ++k)
         QCOMPARE(got.at(k), want.at(k));
+    if (frames == 1 && damage) {
+        QCOMPARE(reader.imageCount(), 1);
+        QVERIFY(!reader.supportsAnimation());
+    }
+    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), !damage);
+}
+
+namespace {
+
+// The file's chunks with the sequence number of the k-th fcTL or fdAT set to number(k, stored).
+void renumber(QList<PngChunk> &chunks, const std::function<quint32(int, quint32, bool)> &number)
+{
+    int k = 0;
+    for (PngChunk &c : chunks) {
+        if (c.type == "fcTL" || c.type == "fdAT") {
+            c.data.replace(0, 4, tqtest::be32(number(k, tqtest::readBe32(c.data.constData()), c.type == "fcTL")));
+            ++k;
+        }
+    }
+}
+
+qsizetype offsetOfChunk(const QList<PngChunk> &chunks, int index)
+{
+    qsizetype offset = 8;
+    for (int i = 0; i < index; ++i)
+        offset += 12 + chunks.at(i).data.size();
+    return offset;
+}
+
+QByteArray withDamagedCrc(const QList<PngChunk> &chunks, int index)
+{
+    QByteArray bytes = tqtest::joinPng(chunks);
+    const qsizetype at = offsetOfChunk(chunks, index) + 9;
+    bytes[at] = char(bytes[at] ^ 0x5a);
+    return bytes;
+}
+
+QColor colourOfFrame(int k)
+{
+    return QColor(10 * k % 256, 255 - 5 * k, 128);
+}
+
+} // namespace
+
+void TstApng::defaultImageOnError_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QColor>("shown");  // invalid: the file is refused
+    QTest::addColumn<QString>("reason");
+
+    // A green default image outside the animation, red frames.
+    QImage green(8, 6, QImage::Format_ARGB32), red = green, small(4, 3, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    red.fill(Qt::red);
+    small.fill(Qt::red);
+    ApngOptions outside;
+    outside.defaultImage = green;
+    const QList<PngChunk> clean = tqtest::apngChunks({{red, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}}, outside);
+    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) {
+        QList<PngChunk> chunks = clean;
+        edit(chunks);
+        return tqtest::joinPng(chunks);
+    };
+    const auto claiming = [&](quint32 count) {
+        return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
+    };
+    const QColor g(Qt::green);
+
+    QTest::newRow("animation-control-repeated")
+        << edited([](QList<PngChunk> &c) { c.insert(2, c.at(1)); }) << g << "repeated or out of place";
+    QTest::newRow("frame-count-too-low") << claiming(1) << g << "more frames than";
+    QTest::newRow("frame-count-too-high") << claiming(3) << g << "counts 3 frames, the file holds 2";
+    QTest::newRow("frame-count-zero") << claiming(0) << g << "counts no frames";
+    QTest::newRow("frame-count-2^31+1") << claiming(0x80000001u) << g << "counts no frames";
+    QTest::newRow("animation-control-too-short")
+        << edited([](QList<PngChunk> &c) { c[1].data.chop(1); }) << g << "malformed";
+    QTest::newRow("sequence-not-from-0")
+        << edited([](QList<PngChunk> &c) { renumber(c, [](int, quint32 n, bool) { return n + 1; }); }) << g
+        << "out of sequence";
+    QTest::newRow("sequence-gap")
+        << edited([](QList<PngChunk> &c) { renumber(c, [](int k, quint32 n, bool) { return k >= 2 ? n + 1 : n; }); })
+        << g << "out of sequence";
+    QTest::newRow("sequence-repeated")
+        << edited([](QList<PngChunk> &c) { renumber(c, [](int k, quint32 n, bool) { return k == 2 ? 1 : n; }); })
+        << g << "out of sequence";
+    QTest::newRow("sequence-reordered")
+        << edited([](QList<PngChunk> &c) {
+               renumber(c, [](int k, quint32 n, bool) { return k == 1 ? 2 : k == 2 ? 1 : n; });
+           })
+        << g << "out of sequence";
+    QTest::newRow("sequences-apart")
+        << edited([](QList<PngChunk> &c) {
+               int controls = 0, data = 0;
+               renumber(c, [&](int, quint32, bool control) { return quint32(control ? controls++ : data++); });
+           })
+        << g << "out of sequence";
+    QTest::newRow("frame-data-too-small")
+        << edited([](QList<PngChunk> &c) {
+               PngChunk &d = c[indexOfChunk(c, "fdAT")];
+               d.data.truncate(4 + (d.data.size() - 4) / 2);
+           })
+        << g << "frame 0 does not decode";
+    // The default image as the first frame: its control chunk must match the header.
+    {
+        const QList<PngChunk> first = tqtest::apngChunks({{green, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}});
+        QList<PngChunk> chunks = first;
+        chunks[indexOfChunk(chunks, "fcTL")].data.replace(4, 4, tqtest::be32(7));
+        QTest::newRow("default-frame-not-matching-header") << tqtest::joinPng(chunks) << g << "does not cover";
+    }
+    QTest::newRow("no-default-image")
+        << edited([](QList<PngChunk> &c) { c.removeAt(indexOfChunk(c, "IDAT")); }) << QColor()
+        << "no default image to show";
+    QTest::newRow("default-image-damaged") << withDamagedCrc(clean, indexOfChunk(clean, "IDAT")) << QColor()
+                                           << "before its default image is whole";
+
+    // Forty frames, the first the default image, damaged in the 25th.
+    QList<ApngFrame> forty;
+    for (int k = 0; k < 40; ++k) {
+        QImage img(4, 4, QImage::Format_ARGB32);
+        img.fill(colourOfFrame(k));
+        forty.append({img, {}, 1, 25, 0, 0});
+    }
+    const QList<PngChunk> fortyChunks = tqtest::apngChunks(forty);
+    const int control25 = indexOfChunk(fortyChunks, "fcTL", 24), data25 = indexOfChunk(fortyChunks, "fdAT", 23);
+    QVERIFY(control25 > 0 && data25 == control25 + 1);
+    const QColor first = colourOfFrame(0);
+    QTest::newRow("40-frames-crc-in-25") << withDamagedCrc(fortyChunks, data25) << first << "CRC does not match";
+    QList<PngChunk> gap = fortyChunks;
+    // Frame 0's data is IDAT: the 25th frame's control chunk is the 48th numbered chunk.
+    renumber(gap, [](int k, quint32 n, bool) { return k >= 2 * 24 - 1 ? n + 1 : n; });
+    QTest::newRow("40-frames-gap-at-25") << tqtest::joinPng(gap) << first << "out of sequence";
+    QList<PngChunk> badNumber = fortyChunks;
+    badNumber[data25].data.replace(0, 4, tqtest::be32(9999));
+    QTest::newRow("40-frames-bad-data-number-in-25") << tqtest::joinPng(badNumber) << first << "out of sequence";
+    const QByteArray longBytes = tqtest::joinPng(fortyChunks);
+    QTest::newRow("40-frames-cut-at-60-percent") << longBytes.left(longBytes.size() * 6 / 10) << first
+                                                 << "the file ends inside a chunk";
+}
+
+void TstApng::defaultImageOnError()
+{
+    // Whatever is wrong with the animation, the default image is shown as a still, as Qt's PNG
+    // reader shows it; a file whose default image is missing or damaged is refused.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QColor, shown);
+    QFETCH(QString, reason);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(IQPngChunks::isAnimation(IQPngChunks::findAnimation(&buffer)));
+    QImageReader reader(&buffer);
+    QCOMPARE(reader.format(), QByteArray("apng"));
+    const QList<QImage> got = readAll(&reader);
+    if (!shown.isValid()) {
+        QVERIFY(got.isEmpty());
+        return;
+    }
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(reader.imageCount(), 1);
+    QCOMPARE(got.first().size(), tqtest::readBe32(bytes.constData() + 16) == 8 ? QSize(8, 6) : QSize(4, 4));
+    QCOMPARE(got.first().pixelColor(0, 0), shown);
+    QCOMPARE(got.first().pixelColor(got.first().width() - 1, got.first().height() - 1), shown);
+    QVERIFY(!reader.text(QAPNGHandler::damageKey()).isEmpty());
+    // The same after a jump to the last frame before anything was read.
+    QBuffer again(&bytes);
+    again.open(QIODevice::ReadOnly);
+    QImageReader jumping(&again);
+    if (jumping.jumpToImage(jumping.imageCount() - 1))
+        (void)jumping.read();
+    QVERIFY(jumping.jumpToImage(0));
+    QCOMPARE(jumping.read().pixelColor(0, 0), shown);
+    // Qt's PNG reader shows the same picture, but refuses a file cut short whatever it holds.
+    if (QByteArray(QTest::currentDataTag()).contains("cut"))
+        return;
+    buffer.seek(0);
+    QImageReader still(&buffer, "png");
+    still.setAutoDetectImageFormat(false);
+    QCOMPARE(still.read().pixelColor(0, 0), shown);
+}
+
+void TstApng::damagedAnimationNotConverted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("batch");     // else the export, as an animation
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("existing");  // an old file stands at the target, and overwrite is on
+    QTest::addColumn<bool>("converts");
+
+    QList<ApngFrame> frames;
+    for (int k = 0; k < 40; ++k) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(colourOfFrame(k));
+        frames.append({img, {}, 1, 25, 0, 0});
+    }
+    const QList<PngChunk> chunks = tqtest::apngChunks(frames);
+    const QByteArray whole = tqtest::joinPng(chunks);
+    const QByteArray crc = withDamagedCrc(chunks, indexOfChunk(chunks, "fdAT", 23));
+    // Whole as far as the chunks tell: the damage is found by decoding the 39th frame.
+    QList<PngChunk> late = chunks;
+    late[indexOfChunk(late, "fdAT", 37)].data = tqtest::be32(4) + QByteArray(40, 'x');
+    const int gif = IQOutputFormat::Gif, jpg = IQOutputFormat::Jpg, png = IQOutputFormat::Png;
+
+    QTest::newRow("batch-whole-gif-over-old") << whole << true << gif << true << true;
+    QTest::newRow("batch-gif-over-old") << crc << true << gif << true << false;
+    QTest::newRow("batch-gif") << crc << true << gif << false << false;
+    QTest::newRow("batch-jpg") << crc << true << jpg << false << false;
+    QTest::newRow("batch-png-over-old") << crc << true << png << true << false;
+    QTest::newRow("batch-gif-damage-found-late") << tqtest::joinPng(late) << true << gif << false << false;
+    QTest::newRow("export-whole-gif-over-old") << whole << false << gif << true << true;
+    QTest::newRow("export-gif-over-old") << crc << false << gif << true << false;
+    QTest::newRow("export-gif-damage-found-late") << tqtest::joinPng(late) << false << gif << false << false;
+}
+
+void TstApng::damagedAnimationNotConverted()
+{
+    // The batch and the export treat a damaged animation as one with frames left out: it fails,
+    // and replaces no file.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, batch);
+    QFETCH(int, format);
+    QFETCH(bool, existing);
+    QFETCH(bool, converts);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("moving.png"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString target =
+        QDir(out).filePath((batch ? QStringLiteral("moving.") : QStringLiteral("shown.")) + outputFormatSuffix(format));
+    const QByteArray old = "the old animation";
+    if (existing) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+
+    bool ok = false;
+    if (batch) {
+        IQConvertThread thread;
+        thread.files = {source};
+        thread.setSettings(tqtest::plainSettings());
+        IQOutputOptions options;
+        options.format = format;
+        options.outputFolder = out;
+        options.overwrite = existing;
+        thread.setOptions(options);
+        thread.start();
+        QVERIFY(thread.wait(60000));
+        ok = thread.failedFiles().isEmpty();
+    } else {
+        IQImageFile image(source);
+        IQExportOptions options;
+        options.format = format;
+        options.outputFolder = out;
+        options.mode = IQExportThread::Animation;
+        options.name = QStringLiteral("shown");
+        options.overwrite = existing;
+        IQExportThread thread(&image, nullptr, QImage(), options);
+        QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
+                         [&ok](IQImageFile *, const QString &, bool done) { ok = done; }, Qt::DirectConnection);
+        thread.start();
+        QVERIFY(thread.wait(60000));
+    }
+    QCOMPARE(ok, converts);
+    QFile result(target);
+    if (converts) {
+        QCOMPARE(QImageReader(target).imageCount(), 40);
+    } else if (existing) {
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), old);
+    } else if (!bytes.contains(QByteArray(40, 'x'))) {
+        QVERIFY(!result.exists());
+    }
+}
+
+namespace {
+
+// The file with the chunks put right after its animation control chunk, before its own.
+QByteArray withChunksAfterControl(const QByteArray &file, const QByteArray &chunks)
+{
+    QByteArray out = file;
+    const qsizetype control = out.indexOf("acTL") - 4;
+    return out.insert(control + 12 + tqtest::readBe32(out.constData() + control), chunks);
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    return tqtest::chunkBytes({type, data});
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+int g_libpngMessages = 0;
+
+void countLibpng(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("libpng")))
+        ++g_libpngMessages;
+    else
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void TstApng::sharedChunks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("reference");  // the same file with only the chunks that count
+    QTest::addColumn<int>("frames");
+
+    QList<ApngFrame> dots;
+    for (int k = 0; k < 2000; ++k) {
+        QImage img(1, 1, QImage::Format_ARGB32);
+        img.fill(colourOfFrame(k % 40));
+        dots.append({img, {}, 1, 100, 0, 0});
+    }
+    const QByteArray manyDots = tqtest::writeApng(dots);
+    const QByteArray srgb = chunk("sRGB", QByteArray(1, '\0'));
+    QTest::newRow("100000-srgb-2000-frames")
+        << withChunksAfterControl(manyDots, srgb.repeated(100000)) << withChunksAfterControl(manyDots, srgb) << 2000;
+    dots.resize(100);
+    const QByteArray fewDots = tqtest::writeApng(dots);
+    const QByteArray gamma = chunk("gAMA", tqtest::be32(45455));
+    QTest::newRow("1000000-gama-100-frames")
+        << withChunksAfterControl(fewDots, gamma.repeated(1000000)) << withChunksAfterControl(fewDots, gamma) << 100;
+
+    // The first of a type that fits its size is kept; one the decoder refuses is passed over.
+    const QByteArray rgba = tqtest::writeApng(apngFrames(sequence(0, 2, 1), QImage::Format_ARGB32));
+    QTest::newRow("gamma-too-long-then-valid")
+        << withChunksAfterControl(rgba, chunk("gAMA", tqtest::be32(1) + tqtest::be32(2)) + gamma + chunk("gAMA", tqtest::be32(100000)))
+        << withChunksAfterControl(rgba, gamma) << 4;
+    QTest::newRow("chromaticities-short")
+        << withChunksAfterControl(rgba, chunk("cHRM", QByteArray(31, '\1'))) << rgba << 4;
+    QTest::newRow("transparency-with-alpha")
+        << withChunksAfterControl(rgba, chunk("tRNS", QByteArray(6, '\0'))) << rgba << 4;
+    QTest::newRow("significant-bits-wrong-size")
+        << withChunksAfterControl(rgba, chunk("sBIT", QByteArray(3, '\x08'))) << rgba << 4;
+    // A second palette would fail every frame's decode.
+    const QByteArray indexed = tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_Indexed8));
+    QByteArray twoPalettes = indexed;
+    const qsizetype palette = twoPalettes.indexOf("PLTE") - 4;
+    QVERIFY(palette > 0);
+    twoPalettes.insert(palette + 12 + tqtest::readBe32(twoPalettes.constData() + palette),
+                       chunk("PLTE", QByteArray(9, '\x40')));
+    QTest::newRow("palette-repeated") << twoPalettes << indexed << 4;
+}
+
+void TstApng::sharedChunks()
+{
+    // Repeated or ill-sized shared chunks change nothing and cost nothing per frame: the frames
+    // and colour space are those of the file without them, and the PNG decoder has nothing to
+    // warn about.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, reference);
+    QFETCH(int, frames);
+    if (bytes.size() <= 64 * 1024)
+        tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
+    QBuffer want(&reference);
+    want.open(QIODevice::ReadOnly);
+    QImageReader wanted(&want);
+    QCOMPARE(wanted.imageCount(), frames);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    g_libpngMessages = 0;
+    g_previousHandler = qInstallMessageHandler(countLibpng);
+    const int count = reader.imageCount();
+    int same = 0;
+    QColorSpace space, wantedSpace;
+    for (int k = 0; k < count; ++k) {
+        const QImage got = reader.read(), expected = wanted.read();
+        if (k == 0) {
+            space = got.colorSpace();
+            wantedSpace = expected.colorSpace();
+        }
+        same += !got.isNull() && got == expected;
+    }
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(count, frames);
+    QCOMPARE(same, frames);
+    QCOMPARE(space, wantedSpace);
+    QCOMPARE(g_libpngMessages, 0);
+    QVERIFY(reader.text(QAPNGHandler::damageKey()).isEmpty());
 }
 
 void TstApng::chunkWalk_data()
@@ -525,7 +941,7 @@ void TstApng::chunkWalk_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("found");
     const int absent = int(IQPngChunks::Animation::Absent), present = int(IQPngChunks::Animation::Present),
-              unread = int(IQPngChunks::Animation::Unread);
+              damaged = int(IQPngChunks::Animation::Damaged), unread = int(IQPngChunks::Animation::Unread);
     QImage img(8, 6, QImage::Format_ARGB32);
     img.fill(Qt::red);
     QList<PngChunk> still;
@@ -539,6 +955,18 @@ void TstApng::chunkWalk_data()
 
     QTest::newRow("still") << tqtest::joinPng(still) << absent;
     QTest::newRow("animated") << tqtest::joinPng(moving) << present;
+    // The reader's rule for the control chunk: a frame count of 1 to 2^31 - 1 in 8 bytes.
+    const auto control = [&](const QByteArray &data) {
+        QList<PngChunk> chunks = moving;
+        chunks[1].data = data;
+        return tqtest::joinPng(chunks);
+    };
+    QTest::newRow("control-count-largest") << control(tqtest::be32(0x7fffffff) + tqtest::be32(0)) << present;
+    QTest::newRow("control-count-zero") << control(tqtest::be32(0) + tqtest::be32(0)) << damaged;
+    QTest::newRow("control-count-2^31") << control(tqtest::be32(0x80000000u) + tqtest::be32(0)) << damaged;
+    QTest::newRow("control-short") << control(tqtest::be32(1) + tqtest::be16(0)) << damaged;
+    QTest::newRow("control-long") << control(tqtest::be32(1) + tqtest::be32(0) + "x") << damaged;
+    QTest::newRow("control-cut") << control(tqtest::be32(1) + tqtest::be32(0)).left(8 + 25 + 12) << damaged;
     // Beyond the first few hundred bytes, which a text search would look at.
     QList<PngChunk> late = moving;
     late.insert(1, text);
@@ -575,7 +1003,7 @@ void TstApng::chunkWalk()
     file.write(bytes);
     file.close();
     QCOMPARE(int(IQPngChunks::findAnimation(path)), found);
-    QCOMPARE(QImageReader(path).format() == "apng", found == int(IQPngChunks::Animation::Present));
+    QCOMPARE(QImageReader(path).format() == "apng", IQPngChunks::isAnimation(IQPngChunks::Animation(found)));
 }
 
 QTEST_GUILESS_MAIN(TstApng)

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -56,15 +57,54 @@ void appendChunk(QByteArray *out, const char *type, const QByteArray &data)
     out->append(crc, 4);
 }
 
-// The chunks every frame shares with the default image: they must stand before its image data
-// and are given to each frame's decode.
-bool isSharedChunk(const char *type)
+bool isType(const char *type, const char *name)
 {
-    for (const char *shared : {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT"}) {
-        if (memcmp(type, shared, 4) == 0)
-            return true;
+    return memcmp(type, name, 4) == 0;
+}
+
+// The chunks every frame shares with the default image: they must stand before its image data
+// and are given to each frame's decode. Only the palette and the transparency change pixels; the
+// others give the first frame the colour space the canvas takes.
+enum SharedSlot { Palette, Transparency, Gamma, Chromaticities, StandardRgb, IccProfile, SignificantBits };
+const char *const kSharedTypes[] = {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT"};
+
+int sharedSlot(const char *type)
+{
+    for (int slot = 0; slot < int(std::size(kSharedTypes)); ++slot) {
+        if (isType(type, kSharedTypes[slot]))
+            return slot;
     }
-    return false;
+    return -1;
+}
+
+// Whether the decoder takes a shared chunk of this length as the format sizes it: one it would
+// refuse would only be refused again, with a warning, at every frame.
+bool fitsShared(int slot, quint32 length, quint8 colorType, quint8 depth, quint32 paletteEntries)
+{
+    switch (slot) {
+    case Palette:
+        // Colour types 2, 3 and 6 may carry one; an indexed picture's has no entry it cannot index.
+        return (colorType & 2) && length >= 3 && length <= 768 && length % 3 == 0
+               && (colorType != 3 || (depth <= 8 && length / 3 <= (1u << depth)));
+    case Transparency:
+        if (colorType == 3)
+            return length >= 1 && length <= paletteEntries;
+        return (colorType == 0 && length == 2) || (colorType == 2 && length == 6);
+    case Gamma:
+        return length == 4;
+    case Chromaticities:
+        return length == 32;
+    case StandardRgb:
+        return length == 1;
+    case IccProfile: // a name, its terminator, the method, then the deflated profile
+        return length >= 3 && qint64(length) <= IQImageLimits::maxIccBytes;
+    case SignificantBits: { // one byte per channel of the colour type
+        static const quint32 channels[] = {1, 0, 3, 3, 2, 0, 4};
+        return colorType < std::size(channels) && channels[colorType] != 0 && length == channels[colorType];
+    }
+    default:
+        return false;
+    }
 }
 
 // Source over destination on non-premultiplied pixels of four channels of T, each up to max, so
@@ -116,7 +156,12 @@ QAPNGHandler::~QAPNGHandler() = default;
 
 bool QAPNGHandler::canRead(QIODevice *device)
 {
-    return IQPngChunks::findAnimation(device) == IQPngChunks::Animation::Present;
+    return IQPngChunks::isAnimation(IQPngChunks::findAnimation(device));
+}
+
+QString QAPNGHandler::damageKey()
+{
+    return QStringLiteral("AnimationDamage");
 }
 
 bool QAPNGHandler::canRead() const
@@ -159,13 +204,165 @@ bool QAPNGHandler::parse()
     if (!readDevice() || !walkChunks())
         return false;
     m_state = State::Parsed;
-    m_current = 0;
-    m_pending = true;
+    m_cursor.reset();
     return true;
 }
 
-// One pass over every chunk. The first damaged, truncated or out-of-order chunk ends the walk:
-// the frames completed before it are kept, the one it interrupts is dropped.
+struct QAPNGHandler::Walk {
+    bool animated = false;      // a valid animation control chunk was read
+    bool imageSeen = false;     // an IDAT chunk was read
+    bool imageClosed = false;   // a chunk of another type followed the IDAT chunks
+    quint32 sequence = 0;
+    Frame open;                 // the frame whose data is being gathered
+    bool haveOpen = false;
+    quint32 paletteEntries = 0;
+    bool kept[std::size(kSharedTypes)] = {};
+    QString damage;             // the first thing found wrong with the animation
+
+    void note(const QString &reason)
+    {
+        if (damage.isEmpty())
+            damage = reason;
+    }
+    void closeOpen(QList<Frame> *frames)
+    {
+        if (haveOpen && !open.parts.isEmpty())
+            frames->append(open);
+        haveOpen = false;
+        open = Frame();
+    }
+};
+
+bool QAPNGHandler::readHeader(const char *type, const char *body, quint32 length)
+{
+    const quint32 w = length == 13 ? be32(body) : 0, h = length == 13 ? be32(body + 4) : 0;
+    if (!isType(type, "IHDR") || w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) {
+        qCWarning(lcCore) << "animated PNG: no valid header chunk";
+        return false;
+    }
+    m_header = QByteArray(body, 13);
+    m_canvasSize = QSize(int(w), int(h));
+    m_depth = quint8(body[8]);
+    if (IQImageLimits::beyondFrameLimit(m_canvasSize)) {
+        qCWarning(lcCore) << "animated PNG: canvas beyond the size limit" << m_canvasSize;
+        return false;
+    }
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    const qint64 canvasBytes = qint64(w) * qint64(h) * (m_depth == 16 ? 8 : 4);
+    if (limit > 0 && canvasBytes > limit) {
+        qCWarning(lcCore) << "animated PNG: canvas beyond the reader's allocation limit" << m_canvasSize;
+        return false;
+    }
+    return true;
+}
+
+void QAPNGHandler::readAnimationControl(Walk &walk, const char *body, quint32 length)
+{
+    if (walk.animated || walk.imageSeen) {
+        walk.note(QStringLiteral("an animation control chunk is repeated or out of place"));
+        return;
+    }
+    IQPngChunks::AnimationControl control;
+    if (!IQPngChunks::readAnimationControl(body, length, &control)) {
+        walk.note(QStringLiteral("the animation control chunk is malformed or counts no frames"));
+        return;
+    }
+    if (control.frames > quint32(IQImageLimits::maxAnimationFrames)) {
+        walk.note(QStringLiteral("the animation counts %1 frames, more than the %2 read")
+                      .arg(control.frames)
+                      .arg(IQImageLimits::maxAnimationFrames));
+        return;
+    }
+    walk.animated = true;
+    m_claimedFrames = control.frames;
+    m_plays = control.plays;
+}
+
+void QAPNGHandler::readFrameControl(Walk &walk, const char *body, quint32 length)
+{
+    if (!walk.animated || length != 26 || be32(body) != walk.sequence) {
+        walk.note(QStringLiteral("a frame control chunk is malformed or out of sequence"));
+        return;
+    }
+    ++walk.sequence;
+    if (walk.haveOpen && walk.open.parts.isEmpty()) {
+        walk.note(QStringLiteral("a frame has no image data"));
+        return;
+    }
+    walk.closeOpen(&m_frames);
+    if (quint32(m_frames.size()) >= m_claimedFrames) {
+        walk.note(QStringLiteral("more frames than the animation control chunk counts"));
+        return;
+    }
+    const quint32 w = be32(body + 4), h = be32(body + 8), x = be32(body + 12), y = be32(body + 16);
+    const quint16 num = be16(body + 20);
+    const quint16 den = be16(body + 22);
+    const quint8 dispose = quint8(body[24]), blend = quint8(body[25]);
+    if (w == 0 || h == 0 || x > quint32(m_canvasSize.width()) || y > quint32(m_canvasSize.height())
+        || w > quint32(m_canvasSize.width()) - x || h > quint32(m_canvasSize.height()) - y || dispose > 2
+        || blend > 1) {
+        walk.note(QStringLiteral("a frame lies outside the canvas or asks for an unknown operation"));
+        return;
+    }
+    // The default image, when it is a frame, covers the canvas.
+    if (!walk.imageSeen && (x != 0 || y != 0 || QSize(int(w), int(h)) != m_canvasSize)) {
+        walk.note(QStringLiteral("the first frame does not cover the canvas"));
+        return;
+    }
+    Frame &open = walk.open;
+    open.rect = QRect(int(x), int(y), int(w), int(h));
+    // A denominator of 0 means hundredths of a second; at most 65535 s, within an int.
+    const int perSecond = den ? den : 100;
+    open.delayMs = int((qint64(num) * 1000 + perSecond / 2) / perSecond);
+    open.dispose = Dispose(dispose);
+    open.blend = Blend(blend);
+    walk.haveOpen = true;
+}
+
+void QAPNGHandler::readFrameData(Walk &walk, const char *body, quint32 length, qint64 bodyOffset)
+{
+    const bool defaultOpen = m_defaultIsFrame && m_frames.isEmpty();
+    if (!walk.imageSeen || !walk.haveOpen || defaultOpen || length < 4 || be32(body) != walk.sequence) {
+        walk.note(QStringLiteral("a frame data chunk is malformed or out of sequence"));
+        return;
+    }
+    ++walk.sequence;
+    if (length > 4)
+        walk.open.parts.append({bodyOffset + 4, qint64(length) - 4});
+}
+
+void QAPNGHandler::readImageData(Walk &walk, quint32 length, qint64 bodyOffset)
+{
+    if (walk.imageClosed) {
+        walk.note(QStringLiteral("the image data is split by other chunks"));
+        return;
+    }
+    // The default image is the first frame only when its control chunk came before it.
+    if (!walk.imageSeen)
+        m_defaultIsFrame = walk.haveOpen && walk.damage.isEmpty();
+    walk.imageSeen = true;
+    m_defaultParts.append({bodyOffset, qint64(length)});
+    if (m_defaultIsFrame && walk.damage.isEmpty() && m_frames.isEmpty())
+        walk.open.parts.append({bodyOffset, qint64(length)});
+}
+
+void QAPNGHandler::keepShared(Walk &walk, const char *chunk, quint32 length)
+{
+    const int slot = sharedSlot(chunk + 4);
+    const quint8 colorType = quint8(m_header.at(9));
+    // The first of each type that fits; a later one the decoder would pass over, or refuse.
+    if (slot < 0 || walk.kept[slot] || !fitsShared(slot, length, colorType, quint8(m_depth), walk.paletteEntries))
+        return;
+    walk.kept[slot] = true;
+    if (slot == Palette)
+        walk.paletteEntries = length / 3;
+    m_shared.append(chunk, qsizetype(length) + 12);
+    if (slot == Palette || slot == Transparency)
+        m_pixelShared.append(chunk, qsizetype(length) + 12);
+}
+
+// One pass over every chunk. The first thing found wrong with the animation ends it: the walk
+// goes on only to gather the default image, and the file reads as that still.
 bool QAPNGHandler::walkChunks()
 {
     const char *data = m_data.constData();
@@ -173,145 +370,97 @@ bool QAPNGHandler::walkChunks()
     if (memcmp(data, kSignature, 8) != 0)
         return false;
 
-    bool animated = false, imageSeen = false, ended = false;
-    bool defaultIsFrame = false;  // a frame control chunk came before the image data
-    quint32 sequence = 0;
-    Frame open;                   // the frame whose data is being gathered
-    bool haveOpen = false;
-    const char *stop = nullptr;  // why the walk ended early
-
-    const auto closeOpen = [&] {
-        if (haveOpen && !open.parts.isEmpty())
-            m_frames.append(open);
-        haveOpen = false;
-        open = Frame();
-    };
-
+    Walk walk;
     qint64 pos = 8;
-    while (!ended && !stop) {
-        if (size - pos < 12) {
-            stop = pos == size ? "the file ends before its end chunk" : "the file ends inside a chunk";
-            break;
-        }
-        const quint32 length = be32(data + pos);
-        const char *type = data + pos + 4;
-        if (length > QAPNGLimits::maxChunkLength || size - pos - 12 < qint64(length)) {
-            stop = "the file ends inside a chunk";
-            break;
+    for (bool ended = false; !ended;) {
+        // A chunk's type may be read even when the chunk is cut short or damaged.
+        const char *type = size - pos >= 8 ? data + pos + 4 : nullptr;
+        const quint32 length = type ? be32(data + pos) : 0;
+        const bool cut = !type || length > QAPNGLimits::maxChunkLength || size - pos - 12 < qint64(length);
+        if (cut || chunkCrc(type, qint64(length) + 4) != be32(type + 4 + length)) {
+            const QString broken = !cut ? QStringLiteral("a chunk's CRC does not match")
+                                   : size == pos ? QStringLiteral("the file ends before its end chunk")
+                                                 : QStringLiteral("the file ends inside a chunk");
+            walk.note(broken);
+            // Once the image data is whole the rest of the file is not needed; before it, a
+            // damaged ancillary chunk is passed over, as the PNG decoder does.
+            if (walk.imageSeen && !(type && isType(type, "IDAT")))
+                break;
+            const bool ancillary = type && (type[0] & 0x20);
+            if (!cut && !walk.imageSeen && !m_header.isEmpty() && ancillary) {
+                pos += qint64(length) + 12;
+                continue;
+            }
+            qCWarning(lcCore).noquote() << "animated PNG:" << broken << "before its default image is whole";
+            return false;
         }
         const char *body = type + 4;
-        if (chunkCrc(type, qint64(length) + 4) != be32(body + length)) {
-            stop = "a chunk's CRC does not match";
-            break;
-        }
         const qint64 bodyOffset = pos + 8;
         pos += qint64(length) + 12;
 
         if (m_header.isEmpty()) {
-            const quint32 w = length == 13 ? be32(body) : 0, h = length == 13 ? be32(body + 4) : 0;
-            if (memcmp(type, "IHDR", 4) != 0 || w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) {
-                qCWarning(lcCore) << "animated PNG: no valid header chunk";
+            if (!readHeader(type, body, length))
                 return false;
-            }
-            m_header = QByteArray(body, 13);
-            m_canvasSize = QSize(int(w), int(h));
-            m_depth = quint8(body[8]);
-            if (IQImageLimits::beyondFrameLimit(m_canvasSize)) {
-                qCWarning(lcCore) << "animated PNG: canvas beyond the size limit" << m_canvasSize;
-                return false;
-            }
-            const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
-            const qint64 canvasBytes = qint64(w) * qint64(h) * (m_depth == 16 ? 8 : 4);
-            if (limit > 0 && canvasBytes > limit) {
-                qCWarning(lcCore) << "animated PNG: canvas beyond the reader's allocation limit" << m_canvasSize;
-                return false;
-            }
             continue;
         }
-
-        if (memcmp(type, "acTL", 4) == 0) {
-            if (imageSeen || animated || length != 8)
-                continue;
-            animated = true;
-            m_claimedFrames = be32(body);
-            m_plays = be32(body + 4);
-            if (m_claimedFrames == 0 || m_claimedFrames > quint32(IQImageLimits::maxAnimationFrames)) {
-                qCWarning(lcCore) << "animated PNG: frame count" << m_claimedFrames << "outside 1 to"
-                                  << IQImageLimits::maxAnimationFrames;
-                return false;
-            }
-        } else if (memcmp(type, "fcTL", 4) == 0) {
-            if (!animated || length != 26 || be32(body) != sequence) {
-                stop = "a frame control chunk is malformed or out of sequence";
+        if (walk.imageSeen && !isType(type, "IDAT")) {
+            walk.imageClosed = true;
+            // The default image is whole, and the animation over: nothing more is needed.
+            if (!walk.damage.isEmpty())
                 break;
-            }
-            ++sequence;
-            if (haveOpen && open.parts.isEmpty()) {
-                stop = "a frame has no image data";
-                break;
-            }
-            closeOpen();
-            if (quint32(m_frames.size()) >= m_claimedFrames) {
-                stop = "more frames than the animation control chunk counts";
-                break;
-            }
-            const quint32 w = be32(body + 4), h = be32(body + 8), x = be32(body + 12), y = be32(body + 16);
-            const quint16 num = be16(body + 20);
-            const quint16 den = be16(body + 22);
-            const quint8 dispose = quint8(body[24]), blend = quint8(body[25]);
-            if (w == 0 || h == 0 || x > quint32(m_canvasSize.width()) || y > quint32(m_canvasSize.height())
-                || w > quint32(m_canvasSize.width()) - x || h > quint32(m_canvasSize.height()) - y
-                || dispose > 2 || blend > 1) {
-                stop = "a frame lies outside the canvas or asks for an unknown operation";
-                break;
-            }
-            // The default image, when it is a frame, covers the canvas.
-            if (!imageSeen && (x != 0 || y != 0 || QSize(int(w), int(h)) != m_canvasSize)) {
-                stop = "the first frame does not cover the canvas";
-                break;
-            }
-            open.rect = QRect(int(x), int(y), int(w), int(h));
-            // A denominator of 0 means hundredths of a second; at most 65535 s, within an int.
-            const int perSecond = den ? den : 100;
-            open.delayMs = int((qint64(num) * 1000 + perSecond / 2) / perSecond);
-            open.dispose = Dispose(dispose);
-            open.blend = Blend(blend);
-            haveOpen = true;
-        } else if (memcmp(type, "IDAT", 4) == 0) {
-            if (!animated)
-                return false;
-            // The default image is the first frame only when its control chunk came before it.
-            if (!imageSeen)
-                defaultIsFrame = haveOpen;
-            imageSeen = true;
-            if (defaultIsFrame && haveOpen && m_frames.isEmpty())
-                open.parts.append({bodyOffset, qint64(length)});
-        } else if (memcmp(type, "fdAT", 4) == 0) {
-            const bool defaultOpen = defaultIsFrame && m_frames.isEmpty();
-            if (!imageSeen || !haveOpen || defaultOpen || length < 4 || be32(body) != sequence) {
-                stop = "a frame data chunk is malformed or out of sequence";
-                break;
-            }
-            ++sequence;
-            if (length > 4)
-                open.parts.append({bodyOffset + 4, qint64(length) - 4});
-        } else if (memcmp(type, "IEND", 4) == 0) {
-            ended = true;
-        } else if (!imageSeen && isSharedChunk(type)) {
-            m_shared.append(data + bodyOffset - 8, qsizetype(length) + 12);
         }
+        if (isType(type, "IDAT"))
+            readImageData(walk, length, bodyOffset);
+        else if (isType(type, "IEND"))
+            ended = true;
+        else if (!walk.imageSeen && sharedSlot(type) >= 0)
+            keepShared(walk, type - 4, length);
+        else if (!walk.damage.isEmpty())
+            continue; // the animation is over: its chunks are passed over
+        else if (isType(type, "acTL"))
+            readAnimationControl(walk, body, length);
+        else if (isType(type, "fcTL"))
+            readFrameControl(walk, body, length);
+        else if (isType(type, "fdAT"))
+            readFrameData(walk, body, length, bodyOffset);
     }
-    if (ended)
-        closeOpen();
-    if (stop)
-        qCWarning(lcCore) << "animated PNG: reading stopped after" << m_frames.size() << "frames:" << stop;
-    if (m_frames.isEmpty()) {
-        qCWarning(lcCore) << "animated PNG: no frame to show";
+    return finishWalk(walk);
+}
+
+bool QAPNGHandler::finishWalk(Walk &walk)
+{
+    if (walk.damage.isEmpty()) {
+        walk.closeOpen(&m_frames);
+        if (!walk.animated)
+            walk.note(QStringLiteral("no animation control chunk"));
+        else if (quint32(m_frames.size()) != m_claimedFrames)
+            walk.note(QStringLiteral("the animation control chunk counts %1 frames, the file holds %2")
+                          .arg(m_claimedFrames)
+                          .arg(m_frames.size()));
+    }
+    if (walk.damage.isEmpty())
+        return true;
+    return fallBackToDefault(walk.damage);
+}
+
+bool QAPNGHandler::fallBackToDefault(const QString &reason)
+{
+    m_damage = reason;
+    if (m_defaultParts.isEmpty()) {
+        qCWarning(lcCore).noquote() << "animated PNG:" << reason << "- and there is no default image to show";
+        m_frames.clear();
         return false;
     }
-    if (!stop && quint32(m_frames.size()) != m_claimedFrames)
-        qCWarning(lcCore) << "animated PNG: the animation control chunk counts" << m_claimedFrames << "frames, the file holds"
-                          << m_frames.size();
+    qCWarning(lcCore).noquote() << "animated PNG:" << reason << "- read as its default image";
+    Frame still;
+    still.rect = QRect(QPoint(0, 0), m_canvasSize);
+    still.parts = m_defaultParts;
+    m_frames = {still};
+    m_defaultIsFrame = true;
+    // Called before anything was composed: the canvas, if made, is still clear.
+    m_beneath = QImage();
+    m_composed = -1;
+    m_failedFrame = -1;
     return true;
 }
 
@@ -321,8 +470,8 @@ QImage::Format QAPNGHandler::canvasFormat() const
 }
 
 // The frame's data as a PNG of its own: the file's header at the frame's size, its shared
-// chunks, and the data in one IDAT.
-QImage QAPNGHandler::decodeFrame(const Frame &frame) const
+// chunks (for the first frame, the colour chunks too), and the data in one IDAT.
+QImage QAPNGHandler::decodeFrame(const Frame &frame, bool first) const
 {
     QByteArray header = m_header;
     qToBigEndian<quint32>(quint32(frame.rect.width()), header.data());
@@ -337,7 +486,7 @@ QImage QAPNGHandler::decodeFrame(const Frame &frame) const
 
     QByteArray png(kSignature, 8);
     appendChunk(&png, "IHDR", header);
-    png.append(m_shared);
+    png.append(first ? m_shared : m_pixelShared);
     appendChunk(&png, "IDAT", compressed);
     compressed.clear();
     appendChunk(&png, "IEND", QByteArray());
@@ -355,13 +504,20 @@ QImage QAPNGHandler::decodeFrame(const Frame &frame) const
 bool QAPNGHandler::composeNext()
 {
     const int index = m_composed + 1;
-    if (m_failedFrame >= 0 && index >= m_failedFrame)
+    // Past the end too once a first frame that did not decode left only the default image.
+    if ((m_failedFrame >= 0 && index >= m_failedFrame) || index >= m_frames.size())
         return false;
     // Decoded before the last frame is disposed of, so that a failure leaves the canvas as it was.
     const Frame &frame = m_frames.at(index);
-    const QImage picture = decodeFrame(frame);
+    const QImage picture = decodeFrame(frame, index == 0);
     if (picture.isNull()) {
-        qCWarning(lcCore) << "animated PNG: frame" << index << "does not decode";
+        const QString reason = QStringLiteral("frame %1 does not decode").arg(index);
+        // Nothing shown yet: the default image is shown instead, if it is not that frame.
+        if (index == 0 && !m_defaultIsFrame)
+            return fallBackToDefault(reason) && composeNext();
+        qCWarning(lcCore).noquote() << "animated PNG:" << reason;
+        if (m_damage.isEmpty())
+            m_damage = reason;
         m_failedFrame = index;
         return false;
     }
@@ -412,11 +568,9 @@ bool QAPNGHandler::read(QImage *image)
     try {
         if (!ensureParsed())
             return false;
-        const int index = m_pending ? m_current : m_current + 1;
-        if (index >= m_frames.size())
+        int index = 0;
+        if (!m_cursor.take(int(m_frames.size()), &index))
             return false;
-        m_current = index;
-        m_pending = false;
         if (!composeUpTo(index))
             return false;
         // Shared: the next frame's composition detaches the canvas from it.
@@ -439,6 +593,9 @@ QVariant QAPNGHandler::option(ImageOption option) const
         return ensureParsed() ? QVariant(canvasFormat()) : QVariant();
     case Animation:
         return ensureParsed() && m_frames.size() > 1;
+    case Description:
+        return ensureParsed() && !m_damage.isEmpty() ? QVariant(damageKey() + QStringLiteral(": ") + m_damage)
+                                                     : QVariant();
     default:
         return QVariant();
     }
@@ -446,7 +603,7 @@ QVariant QAPNGHandler::option(ImageOption option) const
 
 bool QAPNGHandler::supportsOption(ImageOption option) const
 {
-    return option == Size || option == ImageFormat || option == Animation;
+    return option == Size || option == ImageFormat || option == Animation || option == Description;
 }
 
 int QAPNGHandler::imageCount() const
@@ -456,28 +613,24 @@ int QAPNGHandler::imageCount() const
 
 int QAPNGHandler::currentImageNumber() const
 {
-    return ensureParsed() ? m_current : 0;
+    return ensureParsed() ? m_cursor.current() : 0;
 }
 
 bool QAPNGHandler::jumpToImage(int imageNumber)
 {
-    if (!ensureParsed() || imageNumber < 0 || imageNumber >= m_frames.size())
-        return false;
-    m_current = imageNumber;
-    m_pending = true;
-    return true;
+    return ensureParsed() && m_cursor.jumpTo(imageNumber, int(m_frames.size()));
 }
 
 bool QAPNGHandler::jumpToNextImage()
 {
-    return ensureParsed() && jumpToImage(m_current + 1);
+    return ensureParsed() && m_cursor.jumpToNext(int(m_frames.size()));
 }
 
 int QAPNGHandler::nextImageDelay() const
 {
     if (!ensureParsed() || m_frames.size() < 2)
         return 0;
-    return m_frames.at(m_current).delayMs;
+    return m_frames.at(m_cursor.current()).delayMs;
 }
 
 int QAPNGHandler::loopCount() const

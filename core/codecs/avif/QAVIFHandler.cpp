@@ -223,8 +223,7 @@ bool QAVIFHandler::canRead() const
     if (m_state == State::Failed)
         return false;
     if (m_state == State::Parsed) {
-        const int next = m_pending ? m_current : m_current + 1;
-        return next < m_decoder->imageCount;
+        return m_cursor.next() < m_decoder->imageCount;
     }
     return canRead(device());
 }
@@ -308,8 +307,7 @@ bool QAVIFHandler::parse()
         return false;
 
     m_state = State::Parsed;
-    m_current = 0;
-    m_pending = true;
+    m_cursor.reset();
     return true;
 }
 
@@ -468,11 +466,9 @@ bool QAVIFHandler::read(QImage *image)
     try {
         if (!ensureParsed())
             return false;
-        const int index = m_pending ? m_current : m_current + 1;
-        if (index >= m_decoder->imageCount)
+        int index = 0;
+        if (!m_cursor.take(m_decoder->imageCount, &index))
             return false;
-        m_current = index;
-        m_pending = false;
         // A frame that fails is passed over: the next read goes on with the frame after it.
         QImage img;
         if (!decodeFrame(index, &img))
@@ -559,23 +555,17 @@ int QAVIFHandler::imageCount() const
 
 int QAVIFHandler::currentImageNumber() const
 {
-    return ensureParsed() ? m_current : 0;
+    return ensureParsed() ? m_cursor.current() : 0;
 }
 
 bool QAVIFHandler::jumpToImage(int imageNumber)
 {
-    if (!ensureParsed() || imageNumber < 0 || imageNumber >= m_decoder->imageCount)
-        return false;
-    m_current = imageNumber;
-    m_pending = true;
-    return true;
+    return ensureParsed() && m_cursor.jumpTo(imageNumber, m_decoder->imageCount);
 }
 
 bool QAVIFHandler::jumpToNextImage()
 {
-    if (!ensureParsed())
-        return false;
-    return jumpToImage(m_current + 1);
+    return ensureParsed() && m_cursor.jumpToNext(m_decoder->imageCount);
 }
 
 int QAVIFHandler::frameDelay(int index) const
@@ -592,7 +582,7 @@ int QAVIFHandler::nextImageDelay() const
 {
     if (!ensureParsed() || m_decoder->imageCount < 2)
         return 0;
-    return frameDelay(m_current);
+    return frameDelay(m_cursor.current());
 }
 
 int QAVIFHandler::loopCount() const

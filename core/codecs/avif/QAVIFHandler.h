@@ -1,4 +1,6 @@
 #pragma once
+#include "core/codecs/QFrameCursor.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
@@ -61,8 +63,7 @@ private:
     State m_state = State::NotParsed;
     QByteArray m_data;
     avifDecoder *m_decoder = nullptr;
-    int m_current = 0;        // frame last read or jumped to
-    bool m_pending = true;    // the next read returns m_current rather than the one after it
+    QFrameCursor m_cursor;
     QSize m_scaledSize;
     int m_quality = -1;
 };

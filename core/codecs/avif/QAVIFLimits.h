@@ -1,4 +1,6 @@
 #pragma once
+#include "core/model/IQImageLimits.h"
+
 #include <QtGlobal>
 
 // What an AVIF file may make us hold, beyond libavif's own limits (16384 x 16384 pixels,
@@ -23,8 +25,7 @@ constexpr qint64 sequentialReadChunk = qint64(1) << 20;
 // stands at the start of the sample.
 constexpr quint64 maxSequenceHeaderSearch = quint64(1) << 16;
 
-// Largest embedded ICC profile taken; real ones are a few KB, a few MB at most.
-constexpr quint64 maxIccBytes = quint64(1) << 26;
+constexpr quint64 maxIccBytes = quint64(IQImageLimits::maxIccBytes);
 
 // A clean-aperture offset beyond this many pixels is nonsense in an image of at most 32768 per
 // side; the aperture is then ignored rather than rounded into an int.

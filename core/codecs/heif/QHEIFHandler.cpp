@@ -266,8 +266,7 @@ bool QHEIFHandler::parse()
     }
     m_ids.assign(ids.begin(), ids.end());
     m_state = State::Parsed;
-    m_current = 0;
-    m_pending = true;
+    m_cursor.reset();
     return true;
 }
 
@@ -373,11 +372,9 @@ bool QHEIFHandler::read(QImage *image)
     try {
         if (!ensureParsed())
             return false;
-        const int index = nextIndex();
-        if (index >= int(m_ids.size()))
+        int index = 0;
+        if (!m_cursor.take(int(m_ids.size()), &index))
             return false;
-        m_current = index;
-        m_pending = false;
         QImage img;
         if (!decode(index, &img))
             return false;
@@ -420,21 +417,15 @@ int QHEIFHandler::imageCount() const
 
 int QHEIFHandler::currentImageNumber() const
 {
-    return ensureParsed() ? m_current : 0;
+    return ensureParsed() ? m_cursor.current() : 0;
 }
 
 bool QHEIFHandler::jumpToImage(int imageNumber)
 {
-    if (!ensureParsed() || imageNumber < 0 || imageNumber >= int(m_ids.size()))
-        return false;
-    m_current = imageNumber;
-    m_pending = true;
-    return true;
+    return ensureParsed() && m_cursor.jumpTo(imageNumber, int(m_ids.size()));
 }
 
 bool QHEIFHandler::jumpToNextImage()
 {
-    if (!ensureParsed())
-        return false;
-    return jumpToImage(m_current + 1);
+    return ensureParsed() && m_cursor.jumpToNext(int(m_ids.size()));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/codecs/QFrameCursor.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
@@ -52,7 +54,7 @@ private:
 
     bool ensureParsed() const;
     bool parse();
-    int nextIndex() const { return m_pending ? m_current : m_current + 1; }
+    int nextIndex() const { return m_cursor.next(); }
     heif_image_handle *handle(int index) const;
     QImage::Format outputFormat(int index) const;
     bool decode(int index, QImage *out);
@@ -65,6 +67,5 @@ private:
     // The handle of one picture, kept for the size, format and decode asked of it in turn.
     mutable std::unique_ptr<heif_image_handle, HandleDeleter> m_handle;
     mutable int m_handleIndex = -1;
-    int m_current = 0;      // picture last read or jumped to
-    bool m_pending = true;  // the next read returns m_current rather than the one after it
+    QFrameCursor m_cursor;
 };
