@@ -2,6 +2,7 @@
 
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQRegularFile.h"
+#include "core/model/IQSmoothScale.h"
 
 #include <QFileInfo>
 
@@ -56,11 +57,9 @@ QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
         const QImage whole = reader.read();
         if (whole.isNull())
             return {};
-        return whole.scaled(whole.size().scaled(size, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation);
+        return smoothScaled(whole, whole.size().scaled(size, Qt::KeepAspectRatio));
     }
-    reader.setScaledSize(imageSize.scaled(size, Qt::KeepAspectRatio));
-    return reader.read();
+    return readSmoothScaled(reader, imageSize.scaled(size, Qt::KeepAspectRatio));
 }
 
 QImage IQImageFileItem::image()

@@ -3,6 +3,7 @@
 #include "browse/QToolBoxWidget.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQRegularFile.h"
+#include "core/model/IQSmoothScale.h"
 #include "core/movies/QStdMovie.h"
 #include "core/workers/IQDecodeAhead.h"
 #include "edit/QHistogramWidget.h"
@@ -218,9 +219,7 @@ void FileInfoFrame::setFile(QString path)
                                   if (told && stored.isValid())
                                       told->store((quint64(stored.width()) << 32) | quint32(stored.height()));
                                   const QSize decode = previewDecodeSize(stored, viewer, ratio);
-                                  if (stored.isValid() && decode != stored)
-                                      reader.setScaledSize(decode);
-                                  return reader.read();
+                                  return readSmoothScaled(reader, decode != stored ? decode : QSize());
                               }}});
     updateProperties(&document, sizeLater);
 }

@@ -3,6 +3,7 @@
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/model/IQSaveFile.h"
+#include "core/model/IQSmoothScale.h"
 #include "viewer/ImageViewerWidget.h"
 
 #include "ui_IQIconComposerDialog.h"
@@ -109,7 +110,7 @@ bool IQIconComposerDialog::saveIcon(const QString &path) const
             continue;
         // No source gives null entries, which the writers refuse; Qt would warn about scaling it.
         QImage icon = source.isNull() ? QImage()
-                                      : source.scaled(row.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                                      : smoothScaled(source, row.size, Qt::KeepAspectRatio);
         icon.setColorSpace(QColorSpace::SRgb);
         if (row.dpi > 0) {
             const int dotsPerMeter = int(row.dpi * 39.37);

@@ -1,6 +1,7 @@
 #include "edit/PrintDialog.h"
 
 #include "core/model/IQSaveFile.h"
+#include "core/model/IQSmoothScale.h"
 #include "core/store/IQAppSettings.h"
 
 #include "ui_PrintDialog.h"
@@ -192,7 +193,7 @@ void PrintDialog::updatePreview()
     QPainter painter(&pixmap);
     const QSize scaledSize(qRound(target.width() * d), qRound(target.height() * d));
     if (!scaledSize.isEmpty()) {
-        QImage small = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage small = smoothScaled(image, scaledSize);
         if (ui->grayscale->isChecked())
             small = small.convertToFormat(QImage::Format_Grayscale8);
         small.setDevicePixelRatio(d);

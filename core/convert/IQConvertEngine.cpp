@@ -13,6 +13,7 @@
 #include "core/convert/IQBGRData.h"
 #include "core/convert/IQFitRules.h"
 #include "core/convert/IQImageBuffer.h"
+#include "core/model/IQSmoothScale.h"
 
 namespace {
 // Stands for an unbounded side when resizing by width or by height.
@@ -157,7 +158,7 @@ QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, boo
     if (s->resizeEnabled && resize) {
         const QSize target = resizedSize(size, s);
         if (target != result.size())
-            result = result.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            result = smoothScaled(result, target);
     }
     return result;
 }

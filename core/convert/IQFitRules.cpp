@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/model/IQSmoothScale.h"
+
 void fitScale(int &width, int &height, int boxWidth, int boxHeight)
 {
     if (width == 0 || height == 0)
@@ -73,7 +75,7 @@ QImage fitToCanvas(const QImage &image, const QSize &canvas)
     // goes to the canvas's 8-bit form first, which Qt converts right.
     if (source.format() == QImage::Format_RGBA64)
         source = source.convertToFormat(QImage::Format_RGBA8888);
-    const QImage scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
+    const QImage scaled = smoothScalable(source).scaledToWidth(width, Qt::SmoothTransformation);
     QImage framed = letterbox(width, height, scaled);
     // Drawn over the black, a transparent frame would lose its alpha: it is put in place as it is.
     if (scaled.hasAlphaChannel() && !framed.isNull()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/model/IQSmoothScale.h"
 #include "core/workers/IQTileIconEngine.h"
 
 namespace {
@@ -57,7 +58,7 @@ QImage IQFileThumbThread::composeTile(const QImage &image, QSize thumbSize)
                          area.y() + (area.height() / 2 - drawn.height() / 2));
     const QImage scaled = drawn == image.size()
         ? image
-        : image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        : smoothScaled(image, drawn);
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -2,6 +2,7 @@
 
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQRegularFile.h"
+#include "core/model/IQSmoothScale.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString &file, int index, QSize thumbSize)
     : IQFileThumbThread(file, index, thumbSize)
@@ -19,6 +20,5 @@ QImage IQImageThumbThread::loadThumbnail(const QString &file, QSize thumbSize, Q
     double height = 0;
     fitSizeInRect(stored, QRect(0, 0, thumbSize.width(), thumbSize.height()), &width, &height);
     // A size the header did not give stays invalid, so the reader decodes at full size.
-    reader.setScaledSize(QSize(int(width), int(height)));
-    return reader.read();
+    return readSmoothScaled(reader, QSize(int(width), int(height)));
 }

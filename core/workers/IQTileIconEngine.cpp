@@ -1,5 +1,7 @@
 #include "core/workers/IQTileIconEngine.h"
 
+#include "core/model/IQSmoothScale.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -14,7 +16,7 @@ QImage IQTileIconEngine::scaledTile(const QSize &size) const
         return QImage();
     if (size.width() >= m_tile.width() && size.height() >= m_tile.height())
         return m_tile;
-    return m_tile.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return smoothScaled(m_tile, size, Qt::KeepAspectRatio);
 }
 
 void IQTileIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)

@@ -1,6 +1,7 @@
 #include "core/codecs/icns/QICNSHandler.h"
 
 #include "core/codecs/ico/IQIconLimits.h"
+#include "core/model/IQSmoothScale.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -107,7 +108,7 @@ QImage powerOfTwoSized(const QImage &image, int *power)
     const int target = 1 << p;
     // Smaller squares are scaled up too, or the 16-pixel type would misdescribe them.
     if (image.width() != target || image.height() != target)
-        return image.scaled(target, target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return smoothScaled(image, QSize(target, target));
     return image;
 }
 
