@@ -162,7 +162,7 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
             for (const Box &entry : std::as_const(entries)) {
                 Fields e = fieldsOf(file, entry);
                 const quint32 v = e.u8();
-                e.take(3);
+                const bool hidden = (e.take(3) & 1) != 0;
                 if (entry.type != "infe" || v < 2)
                     continue;
                 const quint32 id = v == 2 ? e.u16() : e.u32();
@@ -171,6 +171,7 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
                 if (!e.ok)
                     return false;
                 m_items[id].type = type;
+                m_items[id].hidden = hidden;
             }
         } else if (box.type == "iloc") {
             if (!readIloc(file, box, &locations))
@@ -182,6 +183,12 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
             if (!f.ok || !childBoxes(file, box, 4, &refs))
                 return false;
             for (const Box &ref : std::as_const(refs)) {
+                // A thumbnail or an auxiliary picture (alpha, depth) belongs to another one.
+                if (ref.type == "thmb" || ref.type == "auxl") {
+                    Fields r = fieldsOf(file, ref);
+                    m_belonging.insert(wide ? r.u32() : r.u16());
+                    continue;
+                }
                 if (ref.type != "dimg")
                     continue;
                 Fields r = fieldsOf(file, ref);
@@ -259,6 +266,7 @@ bool QHEIFDerived::read(const QByteArray &file, QString *reason)
     m_visiting.clear();
     m_inputs.clear();
     m_largest.clear();
+    m_belonging.clear();
     QList<Box> top;
     // What cannot be walked, libheif refuses with its own reason.
     QIsoMediaFile::boxesIn(file, 0, file.size(), &top);
@@ -270,6 +278,13 @@ bool QHEIFDerived::read(const QByteArray &file, QString *reason)
         m_items.clear();
         m_inputs.clear();
         return true;
+    }
+    m_pictures = 0;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        static const QByteArray pictureTypes[] = {"hvc1", "av01", "jpeg", "grid", "iovl", "iden"};
+        if (!it->hidden && !m_inputs.contains(it.key()) && !m_belonging.contains(it.key())
+            && std::find(std::begin(pictureTypes), std::end(pictureTypes), it->type) != std::end(pictureTypes))
+            ++m_pictures;
     }
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
         Derivation d;

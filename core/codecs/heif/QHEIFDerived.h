@@ -32,11 +32,17 @@ public:
     // layer); 0 when the file does not tell.
     qint64 largestPixels(quint32 id) const { return m_largest.value(id); }
 
+    // Pictures of their own the file lists: shown picture items that are no input, thumbnail or
+    // auxiliary picture of another. Told before libheif parses the file, which takes seconds
+    // for ten thousand.
+    int pictureCount() const { return m_pictures; }
+
 private:
     struct Item {
         QByteArray type;
         QSize size;           // its ispe; invalid without one
         bool turned = false;  // shown a quarter or three quarters turned
+        bool hidden = false;
         std::vector<quint32> inputs;
         QByteArray data;      // a derived picture's own box
     };
@@ -55,5 +61,7 @@ private:
     QHash<quint32, Derivation> m_derived;
     QSet<quint32> m_visiting;
     QSet<quint32> m_inputs;
+    QSet<quint32> m_belonging;
+    int m_pictures = 0;
     QHash<quint32, qint64> m_largest;
 };

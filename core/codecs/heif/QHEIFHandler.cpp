@@ -244,6 +244,14 @@ bool QHEIFHandler::parse()
         refuse(derivedReason);
         return false;
     }
+    auto tooMany = [this](qsizetype pictures) {
+        if (pictures <= QHEIFLimits::maxImages)
+            return false;
+        refuse(QStringLiteral("the file holds %1 pictures, more than the %2 read from one file").arg(pictures).arg(QHEIFLimits::maxImages));
+        return true;
+    };
+    if (tooMany(m_derived.pictureCount()))
+        return false;
 
     initLibheif();
     m_context.reset(heif_context_alloc());
@@ -251,7 +259,8 @@ bool QHEIFHandler::parse()
         refuse(QStringLiteral("libheif has no memory for a context"));
         return false;
     }
-    heif_context_set_maximum_image_size_limit(m_context.get(), QHEIFLimits::maxSide);
+    // libheif refuses a side equal to its limit.
+    heif_context_set_maximum_image_size_limit(m_context.get(), QHEIFLimits::maxSide + 1);
     heif_context_set_max_decoding_threads(m_context.get(), QHEIFLimits::maxTileThreads);
     const heif_error error = heif_context_read_from_memory_without_copy(m_context.get(), m_data.constData(),
                                                                         size_t(m_data.size()), nullptr);
@@ -275,10 +284,8 @@ bool QHEIFHandler::parse()
     ids.erase(std::remove_if(ids.begin(), ids.end(),
                              [this, primary](heif_item_id id) { return id != primary && m_derived.isInput(id); }),
               ids.end());
-    if (int(ids.size()) > QHEIFLimits::maxImages) {
-        refuse(QStringLiteral("the file holds %1 pictures, more than the %2 read from one file").arg(ids.size()).arg(QHEIFLimits::maxImages));
+    if (tooMany(qsizetype(ids.size())))
         return false;
-    }
     const auto at = std::find(ids.begin(), ids.end(), primary);
     if (at != ids.end())
         std::rotate(ids.begin(), at, at + 1);
