@@ -288,7 +288,6 @@ private slots:
     void derivedPicturesRead();
     void hostileDerivedPicturesRefused_data();
     void hostileDerivedPicturesRefused();
-    void morePicturesThanReadRefused_data();
     void morePicturesThanReadRefused();
     void premultipliedColourClampedToAlpha_data();
     void premultipliedColourClampedToAlpha();
@@ -780,7 +779,8 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(t), b = w.addCoded(t);
         w.setPrimary(w.addOverlay(t, {a, b}, {QPoint(-63, -63), QPoint(63, 63)}));
-        QTest::newRow("overlay-layers-outside-canvas") << w.file() << "layer 0 \\(64 x 64 at -63, -63\\) is not inside its 64 x 64 canvas";
+        QTest::newRow("overlay-layers-outside-canvas")
+            << w.file() << "layer 0 \\(64 x 64 at -63, -63\\) is not inside its 64 x 64 canvas";
     }
     {
         tqtest::HeifWriter w = tileWriter();
@@ -833,7 +833,8 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(QSize(16384, 16384));
         w.setPrimary(w.addGrid(1, 1, t, {a}));
-        QTest::newRow("grid-tile-far-larger-than-canvas") << w.file() << "1 x 1 tiles of 16384 x 16384 do not fit its 64 x 64 canvas";
+        QTest::newRow("grid-tile-far-larger-than-canvas")
+            << w.file() << "1 x 1 tiles of 16384 x 16384 do not fit its 64 x 64 canvas";
     }
     {
         tqtest::HeifWriter w = tileWriter();
@@ -851,34 +852,30 @@ void tst_heif::hostileDerivedPicturesRefused()
     QVERIFY(tqtest::writeBytes(file, data));
     tqtest::saveFuzzSeed(QStringLiteral("fuzz_heif"), QFileInfo(file).fileName(), data);
     // Refused with our reason, from the boxes alone, before libheif is given the file.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^HEIF picture not read: .*\\.heic item \\d+ \\((grid|iovl)\\)(:| ).*") + reason));
+    const QString ours = QStringLiteral("^HEIF picture not read: .*\\.heic item \\d+ \\((grid|iovl)\\)(:| ).*");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(ours + reason));
     IQImageFileReader reader(file);
     QVERIFY(!reader.size().isValid());
     QVERIFY(reader.read().isNull());
 }
 
-void tst_heif::morePicturesThanReadRefused_data()
-{
-    // As many as are read is not a row: libheif takes seconds to parse them.
-    QTest::addColumn<int>("count");
-    QTest::newRow("one-more") << QHEIFLimits::maxImages + 1;
-}
-
 void tst_heif::morePicturesThanReadRefused()
 {
-    QFETCH(int, count);
+    // One more than is read; as many as that is no case here, as libheif takes seconds to parse
+    // them.
+    const int count = QHEIFLimits::maxImages + 1;
     tqtest::HeifWriter w = tileWriter();
     for (int k = 0; k < count; ++k)
         w.addCoded(QSize(64, 64));
-    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    const QString file = path(QStringLiteral("too-many-pictures.heic"));
     QVERIFY(tqtest::writeBytes(file, w.file()));
-    const bool refused = count > QHEIFLimits::maxImages;
-    if (refused)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^HEIF picture not read: .* the file holds %1 pictures, more than the %2 read from one file")
-                                                                  .arg(count).arg(QHEIFLimits::maxImages)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^HEIF picture not read: .* the file holds %1 pictures, "
+                                                                         "more than the %2 read from one file")
+                                                              .arg(count)
+                                                              .arg(QHEIFLimits::maxImages)));
     IQImageFileReader reader(file);
-    QCOMPARE(reader.imageCount(), refused ? 0 : count);
-    QCOMPARE(reader.read().isNull(), refused);
+    QCOMPARE(reader.imageCount(), 0);
+    QVERIFY(reader.read().isNull());
 }
 
 void tst_heif::premultipliedColourClampedToAlpha_data()

@@ -118,7 +118,9 @@ QString itemName(quint32 id, const QByteArray &type)
 
 QString tooDeep(quint32 id, const QByteArray &type)
 {
-    return QStringLiteral("%1 is nested more than %2 derived pictures deep").arg(itemName(id, type)).arg(QHEIFLimits::maxDerivedDepth);
+    return QStringLiteral("%1 is nested more than %2 derived pictures deep")
+        .arg(itemName(id, type))
+        .arg(QHEIFLimits::maxDerivedDepth);
 }
 
 // A turned picture's stored size is written either way round: libheif's own writer gives the
@@ -132,6 +134,18 @@ bool sameSize(const QSize &stored, quint64 w, quint64 h)
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// libheif makes the canvas at the size of the picture's own box, whatever the stored size tells
+// those who ask before decoding.
+QString sizesDisagree(const QString &name, const char *box, quint64 w, quint64 h, const QSize &stored)
+{
+    return QStringLiteral("%1 says %2 x %3 in its %4 box but %5 as its stored size")
+        .arg(name)
+        .arg(w)
+        .arg(h)
+        .arg(QLatin1String(box))
+        .arg(stored.isValid() ? sizeText(stored) : QStringLiteral("no size"));
 }
 
 } // namespace
@@ -156,7 +170,9 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
             if (!f.ok || !childBoxes(file, box, f.at - box.content, &entries))
                 return false;
             if (entries.size() > QHEIFLimits::maxItems) {
-                *reason = QStringLiteral("the file holds %1 items, more than %2").arg(entries.size()).arg(QHEIFLimits::maxItems);
+                *reason = QStringLiteral("the file holds %1 items, more than %2")
+                              .arg(entries.size())
+                              .arg(QHEIFLimits::maxItems);
                 return false;
             }
             for (const Box &entry : std::as_const(entries)) {
@@ -332,7 +348,10 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
         return false;
     }
     if (item.inputs.size() > size_t(QHEIFLimits::maxTileReferences)) {
-        *reason = QStringLiteral("%1 refers to %2 pictures, more than %3").arg(itemName(id, item.type)).arg(item.inputs.size()).arg(QHEIFLimits::maxTileReferences);
+        *reason = QStringLiteral("%1 refers to %2 pictures, more than %3")
+                      .arg(itemName(id, item.type))
+                      .arg(item.inputs.size())
+                      .arg(QHEIFLimits::maxTileReferences);
         return false;
     }
     m_visiting.insert(id);
@@ -345,7 +364,9 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
         d.largestPixels = qMax(d.largestPixels, in.largestPixels);
         // The same tile may be named again and again, at every level.
         if (d.codedPictures > QHEIFLimits::maxTileReferences) {
-            *reason = QStringLiteral("%1 is made of more than %2 coded pictures").arg(itemName(id, item.type)).arg(QHEIFLimits::maxTileReferences);
+            *reason = QStringLiteral("%1 is made of more than %2 coded pictures")
+                          .arg(itemName(id, item.type))
+                          .arg(QHEIFLimits::maxTileReferences);
             return false;
         }
     }
@@ -378,7 +399,7 @@ bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QString *reason) cons
         return false;
     }
     if (!sameSize(item.size, w, h)) {
-        *reason = QStringLiteral("%1 says %2 x %3 in its grid box but %4 as its stored size").arg(name).arg(w).arg(h).arg(sizeText(item.size));
+        *reason = sizesDisagree(name, "grid", w, h, item.size);
         return false;
     }
     if (item.inputs.size() != size_t(rows) * columns) {
@@ -399,7 +420,13 @@ bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QString *reason) cons
         return count * side >= canvas && (count - 1) * side < canvas && count * side <= 2 * canvas + 64;
     };
     if (!covers(columns, quint64(tile.width()), w) || !covers(rows, quint64(tile.height()), h)) {
-        *reason = QStringLiteral("%1: %2 x %3 tiles of %4 do not fit its %5 x %6 canvas").arg(name).arg(columns).arg(rows).arg(sizeText(tile)).arg(w).arg(h);
+        *reason = QStringLiteral("%1: %2 x %3 tiles of %4 do not fit its %5 x %6 canvas")
+                      .arg(name)
+                      .arg(columns)
+                      .arg(rows)
+                      .arg(sizeText(tile))
+                      .arg(w)
+                      .arg(h);
         return false;
     }
     return true;
@@ -419,7 +446,7 @@ bool QHEIFDerived::checkOverlay(quint32 id, const Item &item, QString *reason) c
         return false;
     }
     if (!sameSize(item.size, quint64(w), quint64(h))) {
-        *reason = QStringLiteral("%1 says %2 x %3 in its overlay box but %4 as its stored size").arg(name).arg(w).arg(h).arg(sizeText(item.size));
+        *reason = sizesDisagree(name, "overlay", quint64(w), quint64(h), item.size);
         return false;
     }
     auto offset = [&f, field]() {

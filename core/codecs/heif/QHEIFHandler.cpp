@@ -247,7 +247,9 @@ bool QHEIFHandler::parse()
     auto tooMany = [this](qsizetype pictures) {
         if (pictures <= QHEIFLimits::maxImages)
             return false;
-        refuse(QStringLiteral("the file holds %1 pictures, more than the %2 read from one file").arg(pictures).arg(QHEIFLimits::maxImages));
+        refuse(QStringLiteral("the file holds %1 pictures, more than the %2 read from one file")
+                   .arg(pictures)
+                   .arg(QHEIFLimits::maxImages));
         return true;
     };
     if (tooMany(m_derived.pictureCount()))
