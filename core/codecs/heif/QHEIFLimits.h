@@ -16,8 +16,8 @@ constexpr qint64 maxDecodeBytes = qint64(2) << 30;
 // Pixels of one picture, the same as the AVIF reader's: the stored size and the shown one.
 constexpr qint64 maxPixels = IQImageLimits::maxFramePixels;
 
-// Largest side libheif accepts, set to the side of the largest square the pixel limit allows:
-// libheif's own default (32768) would let a grid's canvas pass our pixel limit before we see it.
+// Largest side libheif accepts: the side of the largest square the pixel limit allows. libheif
+// makes a grid's or an overlay's canvas at the size of its own box, bounded by this alone.
 constexpr int maxSide = 16384;
 static_assert(qint64(maxSide) * maxSide == maxPixels);
 
