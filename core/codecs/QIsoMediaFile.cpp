@@ -30,4 +30,31 @@ bool namesAvifBrand(const QList<QByteArray> &brands)
     return brands.contains("avif") || brands.contains("avis");
 }
 
+bool boxesIn(const QByteArray &data, qsizetype from, qsizetype to, QList<Box> *boxes)
+{
+    boxes->clear();
+    if (from < 0 || to > data.size() || from > to)
+        return false;
+    const auto *d = reinterpret_cast<const uchar *>(data.constData());
+    for (qsizetype at = from; at < to;) {
+        if (to - at < 8)
+            return false;
+        quint64 size = qFromBigEndian<quint32>(d + at);
+        qsizetype header = 8;
+        if (size == 1) {
+            if (to - at < 16)
+                return false;
+            size = qFromBigEndian<quint64>(d + at + 8);
+            header = 16;
+        } else if (size == 0) {
+            size = quint64(to - at);
+        }
+        if (size < quint64(header) || size > quint64(to - at))
+            return false;
+        boxes->append(Box{data.mid(at + 4, 4), at + header, qsizetype(size) - header});
+        at += qsizetype(size);
+    }
+    return true;
+}
+
 } // namespace QIsoMediaFile

@@ -19,4 +19,15 @@ QList<QByteArray> ftypBrands(QIODevice *device);
 // though it lists HEIF brands too, so both readers ask this one test.
 bool namesAvifBrand(const QList<QByteArray> &brands);
 
+// One box of a file held in memory: its type and where its content (after the header) lies.
+struct Box {
+    QByteArray type;
+    qsizetype content = 0;
+    qsizetype contentSize = 0;
+};
+
+// The boxes that fill data[from, to) one after another (a size of 0 runs to the end); false when
+// one is shorter than its header or reaches past the end.
+bool boxesIn(const QByteArray &data, qsizetype from, qsizetype to, QList<Box> *boxes);
+
 } // namespace QIsoMediaFile

@@ -2,6 +2,7 @@
 // heif-enc cannot ask for, libheif's encoder), each read back and compared with heif-convert's
 // picture of the same file; damaged files refused with a reason; the places a still is opened.
 #include "core/codecs/heif/QHEIFHandler.h"
+#include "core/codecs/heif/QHEIFLimits.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertThread.h"
 #include "core/convert/IQOutputFormat.h"
@@ -13,6 +14,7 @@
 #include "tests/common/PeerTools.h"
 #include "tests/common/PlainSettings.h"
 #include "tests/common/TestFiles.h"
+#include "tests/heif/HeifWriter.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -182,6 +184,69 @@ QByteArray claimingSize(QByteArray file, quint32 w, quint32 h)
     return file;
 }
 
+// Writes an RGBA picture through libheif's encoder, its samples taken as they are and the file
+// marked as storing premultiplied alpha: 8 bits from ARGB32, else the given depth from RGBA64.
+bool encodePremultiplied(const QImage &picture, int bits, const QString &path)
+{
+    const bool deep = bits > 8;
+    const int w = picture.width(), h = picture.height();
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    heif_image *image = nullptr;
+    bool ok = heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok
+              && heif_encoder_set_lossy_quality(encoder, 95).code == heif_error_Ok
+              && heif_image_create(w, h, heif_colorspace_RGB,
+                                   deep ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RGBA, &image).code
+                     == heif_error_Ok
+              && heif_image_add_plane(image, heif_channel_interleaved, w, h, bits).code == heif_error_Ok;
+    if (ok) {
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < h; ++y) {
+            uint8_t *row = plane + y * stride;
+            for (int x = 0; x < w; ++x) {
+                if (deep) {
+                    const QRgba64 c = picture.pixelColor(x, y).rgba64();
+                    const int shift = 16 - bits;
+                    const quint16 v[4] = {quint16(c.red() >> shift), quint16(c.green() >> shift),
+                                          quint16(c.blue() >> shift), quint16(c.alpha() >> shift)};
+                    for (int k = 0; k < 4; ++k)
+                        qToLittleEndian(v[k], row + 8 * x + 2 * k);
+                } else {
+                    const QRgb c = reinterpret_cast<const QRgb *>(picture.constScanLine(y))[x];
+                    const uint8_t v[4] = {uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c)), uint8_t(qAlpha(c))};
+                    memcpy(row + 4 * x, v, 4);
+                }
+            }
+        }
+        heif_image_set_premultiplied_alpha(image, 1);
+        ok = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok
+             && heif_context_write_to_file(context, QFile::encodeName(path).constData()).code == heif_error_Ok;
+    }
+    heif_image_release(image);
+    if (encoder)
+        heif_encoder_release(encoder);
+    heif_context_free(context);
+    return ok;
+}
+
+// Where the one coded tile lands on each picture of a file made by HeifWriter.
+struct Layout {
+    QSize canvas;
+    QList<QPoint> tiles;
+};
+
+// The picture a layout shows: the tile at each place on an opaque white canvas.
+QImage composed(const QImage &tile, const Layout &layout)
+{
+    QImage canvas(layout.canvas, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    for (const QPoint &at : layout.tiles)
+        p.drawImage(at, tile);
+    return canvas;
+}
+
 QByteArray ftyp(const char *major, const QList<QByteArray> &compatible)
 {
     QByteArray box(8, '\0');
@@ -219,6 +284,13 @@ private slots:
     void largePhotoClaimedFromHeader_data();
     void largePhotoClaimedFromHeader();
     void offeredWhereStillsAreOpened();
+    void derivedPicturesRead_data();
+    void derivedPicturesRead();
+    void hostileDerivedPicturesRefused_data();
+    void hostileDerivedPicturesRefused();
+    void morePicturesThanReadRefused();
+    void premultipliedColourClampedToAlpha_data();
+    void premultipliedColourClampedToAlpha();
     void batchWritesEveryFormat_data();
     void batchWritesEveryFormat();
 
@@ -226,8 +298,11 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString heifEnc(const QString &source, const QStringList &args, const QString &name);
     void addSeed(const QString &file);
+    tqtest::HeifWriter tileWriter() const;
 
     QTemporaryDir m_dir;
+    QByteArray m_tileFile; // one coded 64 x 64 picture, no grid
+    QImage m_tile;         // as the reader reads it
     QStringList m_seeds;
 };
 
@@ -246,6 +321,14 @@ void tst_heif::addSeed(const QString &file)
         m_seeds << file;
 }
 
+tqtest::HeifWriter tst_heif::tileWriter() const
+{
+    tqtest::HeifWriter writer;
+    if (!writer.takeCodedFrom(m_tileFile))
+        qFatal("no coded tile in heif-enc's file");
+    return writer;
+}
+
 void tst_heif::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -258,6 +341,14 @@ void tst_heif::initTestCase()
     QVERIFY(photoLike(96, 64, QImage::Format_RGB32, false).convertToFormat(QImage::Format_Grayscale8).save(path("grey.png")));
     QVERIFY(photoLike(64, 48, QImage::Format_RGB32, false).mirrored(true, false).save(path("other.png")));
     QVERIFY(photoLike(97, 61, QImage::Format_RGB32, false).mirrored(true, true).save(path("second.png")));
+    QVERIFY(photoLike(64, 64, QImage::Format_RGB32, false).save(path("tile.png")));
+    const QString tile = heifEnc(QStringLiteral("tile.png"), {QStringLiteral("-q"), QStringLiteral("90")},
+                                 QStringLiteral("tile.heic"));
+    QVERIFY(!tile.isEmpty());
+    m_tileFile = tqtest::readAll(tile);
+    QVERIFY(m_tileFile.indexOf("grid") < 0);
+    m_tile = QImage(tile);
+    QCOMPARE(m_tile.size(), QSize(64, 64));
 }
 
 void tst_heif::cleanupTestCase()
@@ -603,6 +694,232 @@ void tst_heif::offeredWhereStillsAreOpened()
         IQImageFileReader reader(file, IQDocumentInfo::readerHint(info.format()));
         QVERIFY2(!reader.read().isNull(), suffix);
     }
+}
+
+void tst_heif::derivedPicturesRead_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QList<Layout>>("pictures");
+    const QSize t(64, 64);
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t), b = w.addCoded(t), c = w.addCoded(t), d = w.addCoded(t);
+        w.setPrimary(w.addGrid(2, 2, QSize(128, 128), {a, b, c, d}));
+        QTest::newRow("grid-2x2") << w.file() << QList<Layout>{{{128, 128}, {{0, 0}, {64, 0}, {0, 64}, {64, 64}}}};
+    }
+    {
+        // As phones write them: the right and bottom tiles reach past the canvas.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addGrid(2, 2, QSize(100, 90), {a, a, a, a}));
+        QTest::newRow("grid-edge-tiles-cut") << w.file() << QList<Layout>{{{100, 90}, {{0, 0}, {64, 0}, {0, 64}, {64, 64}}}};
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t), b = w.addCoded(t);
+        w.setPrimary(w.addOverlay(QSize(160, 80), {a, b}, {QPoint(0, 0), QPoint(96, 16)}));
+        QTest::newRow("overlay-inside-canvas") << w.file() << QList<Layout>{{{160, 80}, {{0, 0}, {96, 16}}}};
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        quint32 id = w.addCoded(t);
+        for (int level = 0; level < QHEIFLimits::maxDerivedDepth; ++level)
+            id = w.addGrid(1, 1, t, {id});
+        w.setPrimary(id);
+        QTest::newRow("grids-nested-to-the-depth-allowed") << w.file() << QList<Layout>{{t, {{0, 0}}}};
+    }
+    {
+        // The one independent picture stays a picture; the grid's tiles are not.
+        tqtest::HeifWriter w = tileWriter();
+        w.setPrimary(w.addCoded(t));
+        const quint32 a = w.addCoded(t), b = w.addCoded(t);
+        w.addGrid(2, 1, QSize(128, 64), {a, b});
+        QTest::newRow("collection-of-a-picture-and-a-grid")
+            << w.file() << QList<Layout>{{t, {{0, 0}}}, {{128, 64}, {{0, 0}, {64, 0}}}};
+    }
+    {
+        // libheif's side limit is the pixel limit's side, and lets that side through.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        const int columns = QHEIFLimits::maxSide / 64;
+        w.setPrimary(w.addGrid(columns, 1, QSize(QHEIFLimits::maxSide, 64), QList<quint32>(columns, a)));
+        Layout wide{{QHEIFLimits::maxSide, 64}, {}};
+        for (int k = 0; k < columns; ++k)
+            wide.tiles << QPoint(64 * k, 0);
+        QTest::newRow("grid-at-the-side-limit") << w.file() << QList<Layout>{wide};
+    }
+}
+
+void tst_heif::derivedPicturesRead()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QList<Layout>, pictures);
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    QVERIFY(tqtest::writeBytes(file, data));
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_heif"), QFileInfo(file).fileName(), data);
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.imageCount(), int(pictures.size()));
+    for (const Layout &layout : pictures) {
+        QCOMPARE(reader.size(), layout.canvas);
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), layout.canvas);
+        const double db = psnr(image, composed(m_tile, layout));
+        QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+    }
+    QVERIFY(reader.read().isNull());
+}
+
+void tst_heif::hostileDerivedPicturesRefused_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("reason");
+    const QSize t(64, 64);
+    {
+        // libheif reads past a buffer of its own for this one.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t), b = w.addCoded(t);
+        w.setPrimary(w.addOverlay(t, {a, b}, {QPoint(-63, -63), QPoint(63, 63)}));
+        QTest::newRow("overlay-layers-outside-canvas")
+            << w.file() << "layer 0 \\(64 x 64 at -63, -63\\) is not inside its 64 x 64 canvas";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addOverlay(t, {a}, {QPoint(1, 0)}));
+        QTest::newRow("overlay-layer-a-pixel-out") << w.file() << "layer 0 .* is not inside";
+    }
+    {
+        // A 3 KB file whose handle says 64 x 64 while libheif would make the grid's own canvas.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addGrid(1, 1, QSize(32000, 32000), {a}, t));
+        QTest::newRow("grid-box-larger-than-stored-size") << w.file() << "says 32000 x 32000 in its grid box but 64 x 64";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addOverlay(QSize(32000, 32000), {a}, {QPoint(0, 0)}, t));
+        QTest::newRow("overlay-box-larger-than-stored-size") << w.file() << "says 32000 x 32000 in its overlay box but 64 x 64";
+    }
+    for (int depth : {QHEIFLimits::maxDerivedDepth + 1, 1000}) {
+        tqtest::HeifWriter w = tileWriter();
+        quint32 id = w.addCoded(t);
+        for (int level = 0; level < depth; ++level)
+            id = w.addGrid(1, 1, t, {id});
+        w.setPrimary(id);
+        QTest::newRow(qPrintable(QStringLiteral("grids-nested-%1-deep").arg(depth)))
+            << w.file() << QStringLiteral("nested more than %1 derived pictures deep").arg(QHEIFLimits::maxDerivedDepth);
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        w.setPrimary(w.addGrid(1, 1, t, {w.nextId()}));
+        QTest::newRow("grid-made-from-itself") << w.file() << "is made from itself";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(QSize(1, 1));
+        w.setPrimary(w.addGrid(241, 17, QSize(241, 17), QList<quint32>(241 * 17, a)));
+        QTest::newRow("grid-of-too-many-tiles") << w.file() << "refers to 4097 pictures, more than 4096";
+    }
+    {
+        // Each level names few, the levels together many.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(QSize(2, 2));
+        const quint32 inner = w.addGrid(32, 32, t, QList<quint32>(32 * 32, a));
+        w.setPrimary(w.addGrid(3, 2, QSize(192, 128), QList<quint32>(6, inner)));
+        QTest::newRow("tile-named-again-at-every-level") << w.file() << "made of more than 4096 coded pictures";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(QSize(16384, 16384));
+        w.setPrimary(w.addGrid(1, 1, t, {a}));
+        QTest::newRow("grid-tile-far-larger-than-canvas")
+            << w.file() << "1 x 1 tiles of 16384 x 16384 do not fit its 64 x 64 canvas";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a}));
+        QTest::newRow("grid-names-fewer-tiles-than-it-has") << w.file() << "has 2 x 1 tiles but names 1";
+    }
+}
+
+void tst_heif::hostileDerivedPicturesRefused()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, reason);
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    QVERIFY(tqtest::writeBytes(file, data));
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_heif"), QFileInfo(file).fileName(), data);
+    // Refused with our reason, from the boxes alone, before libheif is given the file.
+    const QString ours = QStringLiteral("^HEIF picture not read: .*\\.heic item \\d+ \\((grid|iovl)\\)(:| ).*");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(ours + reason));
+    IQImageFileReader reader(file);
+    QVERIFY(!reader.size().isValid());
+    QVERIFY(reader.read().isNull());
+}
+
+void tst_heif::morePicturesThanReadRefused()
+{
+    // One more than is read; as many as that is no case here, as libheif takes seconds to parse
+    // them.
+    const int count = QHEIFLimits::maxImages + 1;
+    tqtest::HeifWriter w = tileWriter();
+    for (int k = 0; k < count; ++k)
+        w.addCoded(QSize(64, 64));
+    const QString file = path(QStringLiteral("too-many-pictures.heic"));
+    QVERIFY(tqtest::writeBytes(file, w.file()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^HEIF picture not read: .* the file holds %1 pictures, "
+                                                                         "more than the %2 read from one file")
+                                                              .arg(count)
+                                                              .arg(QHEIFLimits::maxImages)));
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.imageCount(), 0);
+    QVERIFY(reader.read().isNull());
+}
+
+void tst_heif::premultipliedColourClampedToAlpha_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("8bit") << 8 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("10bit") << 10 << QImage::Format_RGBA64_Premultiplied;
+}
+
+void tst_heif::premultipliedColourClampedToAlpha()
+{
+    QFETCH(int, bits);
+    QFETCH(QImage::Format, format);
+    // Opaque colour on the left; on the right white above an alpha of 96, as a soft edge whose
+    // colour was not multiplied by it.
+    QImage source(64, 64, bits > 8 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
+    source.fill(QColor(200, 100, 50));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 32; x < 64; ++x)
+            source.setPixelColor(x, y, QColor(255, 255, 255, 96));
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + "-premultiplied.heic");
+    QVERIFY(encodePremultiplied(source, bits, file));
+    addSeed(file);
+
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.imageFormat(), format);
+    const QImage image = reader.read();
+    QCOMPARE(image.format(), format);
+    int clamped = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QRgba64 c = bits > 8 ? reinterpret_cast<const QRgba64 *>(image.constScanLine(y))[x]
+                                       : QRgba64::fromArgb32(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]);
+            QVERIFY2(c.red() <= c.alpha() && c.green() <= c.alpha() && c.blue() <= c.alpha(),
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            if (x >= 40 && c.red() == c.alpha() && c.blue() == c.alpha())
+                ++clamped;
+        }
+    }
+    // The soft edge went to its alpha; the opaque colour kept its own.
+    QVERIFY2(clamped > 24 * 60, qPrintable(QString::number(clamped)));
+    const QColor opaque = image.pixelColor(8, 32);
+    QVERIFY(qAbs(opaque.red() - 200) <= 6 && qAbs(opaque.green() - 100) <= 6 && qAbs(opaque.blue() - 50) <= 6);
 }
 
 void tst_heif::batchWritesEveryFormat_data()

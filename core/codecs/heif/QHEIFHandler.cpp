@@ -83,7 +83,9 @@ inline quint16 widen(quint16 v, quint32 max)
     return quint16((qMin<quint32>(v, max) * 65535u + max / 2) / max);
 }
 
-void copyRows(const uint8_t *plane, int stride, int bits, bool deep, bool alpha, QImage *out)
+// Premultiplied colour above its alpha is clamped to it: Qt's premultiplied formats take
+// r, g, b <= a for granted, and un-premultiplying more would wrap.
+void copyRows(const uint8_t *plane, int stride, int bits, bool deep, bool alpha, bool premultiplied, QImage *out)
 {
     const int w = out->width();
     for (int y = 0; y < out->height(); ++y) {
@@ -91,8 +93,15 @@ void copyRows(const uint8_t *plane, int stride, int bits, bool deep, bool alpha,
         if (!deep) {
             auto *dst = reinterpret_cast<QRgb *>(out->scanLine(y));
             if (alpha) {
-                for (int x = 0; x < w; ++x, src += 4)
-                    dst[x] = qRgba(src[0], src[1], src[2], src[3]);
+                if (premultiplied) {
+                    for (int x = 0; x < w; ++x, src += 4) {
+                        const uint8_t a = src[3];
+                        dst[x] = qRgba(qMin(src[0], a), qMin(src[1], a), qMin(src[2], a), a);
+                    }
+                } else {
+                    for (int x = 0; x < w; ++x, src += 4)
+                        dst[x] = qRgba(src[0], src[1], src[2], src[3]);
+                }
             } else {
                 for (int x = 0; x < w; ++x, src += 3)
                     dst[x] = qRgb(src[0], src[1], src[2]);
@@ -107,7 +116,10 @@ void copyRows(const uint8_t *plane, int stride, int bits, bool deep, bool alpha,
             const quint16 g = widen(qFromLittleEndian<quint16>(src + 2), max);
             const quint16 b = widen(qFromLittleEndian<quint16>(src + 4), max);
             const quint16 a = alpha ? widen(qFromLittleEndian<quint16>(src + 6), max) : quint16(65535);
-            dst[x] = QRgba64::fromRgba64(r, g, b, a);
+            if (premultiplied)
+                dst[x] = QRgba64::fromRgba64(qMin(r, a), qMin(g, a), qMin(b, a), a);
+            else
+                dst[x] = QRgba64::fromRgba64(r, g, b, a);
         }
     }
 }
@@ -226,13 +238,31 @@ bool QHEIFHandler::parse()
         return false;
     }
 
+    // Derived pictures are checked before libheif follows them.
+    QString derivedReason;
+    if (!m_derived.read(m_data, &derivedReason)) {
+        refuse(derivedReason);
+        return false;
+    }
+    auto tooMany = [this](qsizetype pictures) {
+        if (pictures <= QHEIFLimits::maxImages)
+            return false;
+        refuse(QStringLiteral("the file holds %1 pictures, more than the %2 read from one file")
+                   .arg(pictures)
+                   .arg(QHEIFLimits::maxImages));
+        return true;
+    };
+    if (tooMany(m_derived.pictureCount()))
+        return false;
+
     initLibheif();
     m_context.reset(heif_context_alloc());
     if (!m_context) {
         refuse(QStringLiteral("libheif has no memory for a context"));
         return false;
     }
-    heif_context_set_maximum_image_size_limit(m_context.get(), QHEIFLimits::maxSide);
+    // libheif refuses a side equal to its limit.
+    heif_context_set_maximum_image_size_limit(m_context.get(), QHEIFLimits::maxSide + 1);
     heif_context_set_max_decoding_threads(m_context.get(), QHEIFLimits::maxTileThreads);
     const heif_error error = heif_context_read_from_memory_without_copy(m_context.get(), m_data.constData(),
                                                                         size_t(m_data.size()), nullptr);
@@ -246,20 +276,21 @@ bool QHEIFHandler::parse()
         refuse(QStringLiteral("the file holds no picture"));
         return false;
     }
-    std::vector<heif_item_id> ids(size_t(qMin(count, QHEIFLimits::maxImages)));
+    std::vector<heif_item_id> ids(static_cast<size_t>(count));
     const int listed = heif_context_get_list_of_top_level_image_IDs(m_context.get(), ids.data(), int(ids.size()));
     ids.resize(size_t(qBound(0, listed, int(ids.size()))));
     heif_item_id primary = 0;
-    if (heif_context_get_primary_image_ID(m_context.get(), &primary).code == heif_error_Ok) {
-        const auto at = std::find(ids.begin(), ids.end(), primary);
-        if (at != ids.end()) {
-            std::rotate(ids.begin(), at, at + 1);
-        } else if (!ids.empty() && heif_context_is_top_level_image_ID(m_context.get(), primary)) {
-            // Listed past the cap: the primary picture still comes first.
-            ids.pop_back();
-            ids.insert(ids.begin(), primary);
-        }
-    }
+    if (heif_context_get_primary_image_ID(m_context.get(), &primary).code != heif_error_Ok)
+        primary = 0;
+    // A grid's tiles and an overlay's layers are parts of another picture, not pictures of their own.
+    ids.erase(std::remove_if(ids.begin(), ids.end(),
+                             [this, primary](heif_item_id id) { return id != primary && m_derived.isInput(id); }),
+              ids.end());
+    if (tooMany(qsizetype(ids.size())))
+        return false;
+    const auto at = std::find(ids.begin(), ids.end(), primary);
+    if (at != ids.end())
+        std::rotate(ids.begin(), at, at + 1);
     if (ids.empty()) {
         refuse(QStringLiteral("the file lists no picture"));
         return false;
@@ -305,7 +336,9 @@ bool QHEIFHandler::decode(int index, QImage *out)
         return false;
     const qint64 w = heif_image_handle_get_width(h);
     const qint64 hgt = heif_image_handle_get_height(h);
-    const qint64 storedPixels = qint64(heif_image_handle_get_ispe_width(h)) * heif_image_handle_get_ispe_height(h);
+    // A derived picture's tiles or layers may be larger than what it shows.
+    const qint64 storedPixels = qMax(qint64(heif_image_handle_get_ispe_width(h)) * heif_image_handle_get_ispe_height(h),
+                                     m_derived.largestPixels(m_ids[size_t(index)]));
     if (w <= 0 || hgt <= 0) {
         refuse(QStringLiteral("picture %1 has no size").arg(index));
         return false;
@@ -360,7 +393,7 @@ bool QHEIFHandler::decode(int index, QImage *out)
         refuse(QStringLiteral("picture %1 (%2 x %3) passes the reader's allocation limit").arg(index).arg(iw).arg(ih));
         return false;
     }
-    copyRows(plane, stride, bits, deep, alpha, &result);
+    copyRows(plane, stride, bits, deep, alpha, premultiplied, &result);
     result.setColorSpace(colorSpaceOf(h, image.get()));
     *out = std::move(result);
     return true;

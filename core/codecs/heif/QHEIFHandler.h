@@ -1,5 +1,6 @@
 #pragma once
 #include "core/codecs/QFrameCursor.h"
+#include "core/codecs/heif/QHEIFDerived.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,9 +16,12 @@ struct heif_image_handle;
 // Stills over libheif: the top-level pictures of a HEIF file, the primary one first. libheif
 // applies the file's crop, rotation and mirror boxes, so the handler reports no transformation of
 // its own and an Exif orientation inside the file is not applied a second time. 8-bit pictures
-// become RGB32 or ARGB32, deeper ones 16 bits a channel; grey pictures read as RGB. A damaged
-// file, or one whose decode would pass the pixel limit or the memory budget, reads as a null
-// image and leaves its reason in the log.
+// become RGB32 or ARGB32 (ARGB32_Premultiplied when the file stores premultiplied alpha), deeper
+// ones RGBX64, RGBA64 or RGBA64_Premultiplied; grey pictures read as RGB. A grid's tiles and an
+// overlay's layers are parts of their picture, not pictures of their own. A damaged file, one
+// with a derived picture QHEIFDerived refuses or more pictures than QHEIFLimits::maxImages, or
+// one whose decode would pass the pixel limit or the memory budget, reads as a null image and
+// leaves its reason in the log.
 //
 // read() returns picture 0 first, then each following one, and false after the last;
 // jumpToImage(n) makes the next read() return picture n. size() and imageFormat() speak of the
@@ -63,6 +67,7 @@ private:
     State m_state = State::NotParsed;
     QByteArray m_data;
     std::unique_ptr<heif_context, ContextDeleter> m_context;
+    QHEIFDerived m_derived;
     std::vector<quint32> m_ids;  // top-level pictures, the primary one first
     // The handle of one picture, kept for the size, format and decode asked of it in turn.
     mutable std::unique_ptr<heif_image_handle, HandleDeleter> m_handle;

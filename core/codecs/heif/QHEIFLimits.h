@@ -16,8 +16,10 @@ constexpr qint64 maxDecodeBytes = qint64(2) << 30;
 // Pixels of one picture, the same as the AVIF reader's: the stored size and the shown one.
 constexpr qint64 maxPixels = IQImageLimits::maxFramePixels;
 
-// Largest side libheif itself accepts; the pixel limit above is the one that bites first.
-constexpr int maxSide = 32768;
+// Largest side libheif accepts: the side of the largest square the pixel limit allows. libheif
+// makes a grid's or an overlay's canvas at the size of its own box, bounded by this alone.
+constexpr int maxSide = 16384;
+static_assert(qint64(maxSide) * maxSide == maxPixels);
 
 // Piece read at a time from a sequential device, which tells no size up front.
 constexpr qint64 sequentialReadChunk = qint64(1) << 20;
@@ -25,8 +27,21 @@ constexpr qint64 sequentialReadChunk = qint64(1) << 20;
 // Largest embedded ICC profile taken; real ones are a few KB, a few MB at most.
 constexpr size_t maxIccBytes = size_t(1) << 26;
 
-// Top-level pictures listed; a phone's burst or bracket holds a handful.
-constexpr int maxImages = 10000;
+// Pictures one file may list, as many as the frames or pages of any other file; a phone's burst
+// or bracket holds a handful. A file with more is refused rather than cut short.
+constexpr int maxImages = IQImageLimits::maxAnimationFrames;
+
+// Items of one file's meta box: the pictures above, the tiles of a few large grids, their
+// thumbnails and metadata. Also bounds the inputs all derived pictures name together.
+constexpr int maxItems = 65536;
+
+// Levels of derived pictures (grids, overlays, identities) made from derived pictures: phones and
+// cameras write one, a grid of coded tiles; libheif follows any depth, each level a full canvas.
+constexpr int maxDerivedDepth = 3;
+
+// Coded pictures one derived picture is made of, counted through every level and each time a
+// tile is named again: a 16384-pixel-wide grid of 256-pixel tiles has 4096.
+constexpr int maxTileReferences = 4096;
 
 // Decoding threads libheif starts for the tiles of one grid picture: the batch decodes several
 // files at once already.

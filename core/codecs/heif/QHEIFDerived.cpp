@@ -1,0 +1,471 @@
+#include "core/codecs/heif/QHEIFDerived.h"
+
+#include "core/codecs/QIsoMediaFile.h"
+#include "core/codecs/heif/QHEIFLimits.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+using QIsoMediaFile::Box;
+
+// Big-endian fields of one box's content; a read past its end leaves ok false and yields 0.
+struct Fields {
+    const QByteArray &data;
+    qsizetype at;
+    qsizetype end;
+    bool ok = true;
+
+    quint64 take(int bytes)
+    {
+        if (!ok || bytes < 0 || bytes > 8 || end - at < bytes) {
+            ok = false;
+            return 0;
+        }
+        quint64 v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | quint8(data[at++]);
+        return v;
+    }
+    quint32 u8() { return quint32(take(1)); }
+    quint32 u16() { return quint32(take(2)); }
+    quint32 u32() { return quint32(take(4)); }
+    QByteArray fourcc()
+    {
+        const qsizetype from = at;
+        take(4);
+        return ok ? data.mid(from, 4) : QByteArray();
+    }
+};
+
+Fields fieldsOf(const QByteArray &data, const Box &box)
+{
+    return Fields{data, box.content, box.content + box.contentSize};
+}
+
+bool childBoxes(const QByteArray &data, const Box &box, qsizetype skip, QList<Box> *children)
+{
+    return skip <= box.contentSize && QIsoMediaFile::boxesIn(data, box.content + skip, box.content + box.contentSize, children);
+}
+
+struct Extent {
+    quint64 offset = 0;
+    quint64 length = 0;
+};
+struct Location {
+    int method = 0;  // 0: in the file, 1: in the idat box
+    quint64 base = 0;
+    QList<Extent> extents;
+};
+
+// A derived picture's box is a few bytes; an overlay's grows by 16 a layer at most.
+constexpr qsizetype maxDerivedBoxBytes = 32 + 16 * qsizetype(QHEIFLimits::maxTileReferences);
+
+QByteArray itemData(const QByteArray &file, const Box &idat, const Location &location)
+{
+    QByteArray out;
+    for (const Extent &e : location.extents) {
+        const quint64 start = location.base + e.offset;
+        const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
+        if (start > room)
+            return QByteArray();
+        const quint64 length = qMin(e.length == 0 ? room - start : e.length, room - start);
+        if (length > quint64(maxDerivedBoxBytes - out.size()))
+            return QByteArray();
+        out += file.mid(qsizetype(start) + (location.method == 1 ? idat.content : 0), qsizetype(length));
+    }
+    return out;
+}
+
+bool readIloc(const QByteArray &data, const Box &box, QHash<quint32, Location> *locations)
+{
+    Fields f = fieldsOf(data, box);
+    const quint32 version = f.u8();
+    f.take(3);
+    const quint32 sizes = f.u8();
+    const quint32 more = f.u8();
+    const int offsetSize = int(sizes >> 4), lengthSize = int(sizes & 15), baseSize = int(more >> 4);
+    const int indexSize = version >= 1 ? int(more & 15) : 0;
+    const quint32 count = version < 2 ? f.u16() : f.u32();
+    for (quint32 i = 0; i < count && f.ok; ++i) {
+        const quint32 id = version < 2 ? f.u16() : f.u32();
+        Location location;
+        if (version >= 1)
+            location.method = int(f.u16() & 15);
+        f.u16(); // data reference
+        location.base = f.take(baseSize);
+        const quint32 extents = f.u16();
+        for (quint32 e = 0; e < extents && f.ok; ++e) {
+            f.take(indexSize);
+            Extent extent;
+            extent.offset = f.take(offsetSize);
+            extent.length = f.take(lengthSize);
+            location.extents.append(extent);
+        }
+        locations->insert(id, location);
+    }
+    return f.ok;
+}
+
+QString itemName(quint32 id, const QByteArray &type)
+{
+    return QStringLiteral("item %1 (%2)").arg(id).arg(QString::fromLatin1(type));
+}
+
+QString tooDeep(quint32 id, const QByteArray &type)
+{
+    return QStringLiteral("%1 is nested more than %2 derived pictures deep")
+        .arg(itemName(id, type))
+        .arg(QHEIFLimits::maxDerivedDepth);
+}
+
+// A turned picture's stored size is written either way round: libheif's own writer gives the
+// turned one.
+bool sameSize(const QSize &stored, quint64 w, quint64 h)
+{
+    const quint64 sw = quint64(stored.width()), sh = quint64(stored.height());
+    return stored.isValid() && ((sw == w && sh == h) || (sw == h && sh == w));
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// libheif makes the canvas at the size of the picture's own box, whatever the stored size tells
+// those who ask before decoding.
+QString sizesDisagree(const QString &name, const char *box, quint64 w, quint64 h, const QSize &stored)
+{
+    return QStringLiteral("%1 says %2 x %3 in its %4 box but %5 as its stored size")
+        .arg(name)
+        .arg(w)
+        .arg(h)
+        .arg(QLatin1String(box))
+        .arg(stored.isValid() ? sizeText(stored) : QStringLiteral("no size"));
+}
+
+} // namespace
+
+bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to, QString *reason)
+{
+    QList<Box> boxes;
+    if (!QIsoMediaFile::boxesIn(file, from, to, &boxes))
+        return false;
+    QHash<quint32, Location> locations;
+    QList<Box> properties;
+    QHash<quint32, QList<quint32>> associations;
+    Box idat;
+    quint32 references = 0;
+    for (const Box &box : std::as_const(boxes)) {
+        if (box.type == "iinf") {
+            Fields f = fieldsOf(file, box);
+            const quint32 version = f.u8();
+            f.take(3);
+            f.take(version == 0 ? 2 : 4);
+            QList<Box> entries;
+            if (!f.ok || !childBoxes(file, box, f.at - box.content, &entries))
+                return false;
+            if (entries.size() > QHEIFLimits::maxItems) {
+                *reason = QStringLiteral("the file holds %1 items, more than %2")
+                              .arg(entries.size())
+                              .arg(QHEIFLimits::maxItems);
+                return false;
+            }
+            for (const Box &entry : std::as_const(entries)) {
+                Fields e = fieldsOf(file, entry);
+                const quint32 v = e.u8();
+                const bool hidden = (e.take(3) & 1) != 0;
+                if (entry.type != "infe" || v < 2)
+                    continue;
+                const quint32 id = v == 2 ? e.u16() : e.u32();
+                e.u16(); // protection
+                const QByteArray type = e.fourcc();
+                if (!e.ok)
+                    return false;
+                m_items[id].type = type;
+                m_items[id].hidden = hidden;
+            }
+        } else if (box.type == "iloc") {
+            if (!readIloc(file, box, &locations))
+                return false;
+        } else if (box.type == "iref") {
+            Fields f = fieldsOf(file, box);
+            const bool wide = f.u8() != 0;
+            QList<Box> refs;
+            if (!f.ok || !childBoxes(file, box, 4, &refs))
+                return false;
+            for (const Box &ref : std::as_const(refs)) {
+                // A thumbnail or an auxiliary picture (alpha, depth) belongs to another one.
+                if (ref.type == "thmb" || ref.type == "auxl") {
+                    Fields r = fieldsOf(file, ref);
+                    m_belonging.insert(wide ? r.u32() : r.u16());
+                    continue;
+                }
+                if (ref.type != "dimg")
+                    continue;
+                Fields r = fieldsOf(file, ref);
+                const quint32 id = wide ? r.u32() : r.u16();
+                const quint32 count = r.u16();
+                std::vector<quint32> &inputs = m_items[id].inputs;
+                references += count;
+                if (references > quint32(QHEIFLimits::maxItems)) {
+                    *reason = QStringLiteral("the file's derived pictures name more than %1 inputs").arg(QHEIFLimits::maxItems);
+                    return false;
+                }
+                for (quint32 k = 0; k < count && r.ok; ++k) {
+                    const quint32 input = wide ? r.u32() : r.u16();
+                    inputs.push_back(input);
+                    m_inputs.insert(input);
+                }
+                if (!r.ok)
+                    return false;
+            }
+        } else if (box.type == "iprp") {
+            QList<Box> children;
+            if (!childBoxes(file, box, 0, &children))
+                return false;
+            for (const Box &child : std::as_const(children)) {
+                if (child.type == "ipco" && !childBoxes(file, child, 0, &properties))
+                    return false;
+                if (child.type != "ipma")
+                    continue;
+                Fields f = fieldsOf(file, child);
+                const quint32 version = f.u8();
+                const bool wideIndex = (f.take(3) & 1) != 0;
+                const quint32 entries = f.u32();
+                for (quint32 i = 0; i < entries && f.ok; ++i) {
+                    QList<quint32> &list = associations[version < 1 ? f.u16() : f.u32()];
+                    const quint32 n = f.u8();
+                    for (quint32 k = 0; k < n && f.ok; ++k)
+                        list.append(wideIndex ? (f.u16() & 0x7fff) : (f.u8() & 0x7f));
+                }
+                if (!f.ok)
+                    return false;
+            }
+        } else if (box.type == "idat") {
+            idat = box;
+        }
+    }
+
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        Item &item = it.value();
+        for (quint32 index : associations.value(it.key())) {
+            if (index == 0 || index > quint32(properties.size()))
+                continue;
+            const Box &p = properties[qsizetype(index) - 1];
+            Fields f = fieldsOf(file, p);
+            if (p.type == "ispe") {
+                f.take(4);
+                const quint32 w = f.u32(), h = f.u32();
+                if (f.ok && w > 0 && h > 0 && w <= quint32(INT_MAX) && h <= quint32(INT_MAX))
+                    item.size = QSize(int(w), int(h));
+            } else if (p.type == "irot") {
+                item.turned = (f.u8() & 1) != 0;
+            }
+        }
+        const bool derived = item.type == "grid" || item.type == "iovl";
+        if (derived && locations.contains(it.key()))
+            item.data = itemData(file, idat, locations.value(it.key()));
+    }
+    return true;
+}
+
+bool QHEIFDerived::read(const QByteArray &file, QString *reason)
+{
+    reason->clear();
+    m_items.clear();
+    m_derived.clear();
+    m_visiting.clear();
+    m_inputs.clear();
+    m_largest.clear();
+    m_belonging.clear();
+    QList<Box> top;
+    // What cannot be walked, libheif refuses with its own reason.
+    QIsoMediaFile::boxesIn(file, 0, file.size(), &top);
+    const auto meta = std::find_if(top.cbegin(), top.cend(), [](const Box &b) { return b.type == "meta"; });
+    if (meta == top.cend() || meta->contentSize < 4
+        || !readMeta(file, meta->content + 4, meta->content + meta->contentSize, reason)) {
+        if (!reason->isEmpty())
+            return false;
+        m_items.clear();
+        m_inputs.clear();
+        return true;
+    }
+    m_pictures = 0;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        static const QByteArray pictureTypes[] = {"hvc1", "av01", "jpeg", "grid", "iovl", "iden"};
+        if (!it->hidden && !m_inputs.contains(it.key()) && !m_belonging.contains(it.key())
+            && std::find(std::begin(pictureTypes), std::end(pictureTypes), it->type) != std::end(pictureTypes))
+            ++m_pictures;
+    }
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        Derivation d;
+        if (!derive(it.key(), 0, &d, reason))
+            return false;
+        m_largest.insert(it.key(), d.largestPixels);
+    }
+    return true;
+}
+
+bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reason)
+{
+    const auto known = m_derived.constFind(id);
+    if (known != m_derived.cend()) {
+        *out = *known;
+        return true;
+    }
+    const auto found = m_items.constFind(id);
+    // An input the file does not describe: libheif refuses it when it gets there.
+    if (found == m_items.cend())
+        return true;
+    const Item &item = *found;
+    Derivation d;
+    if (item.size.isValid())
+        d.largestPixels = qint64(item.size.width()) * item.size.height();
+    const bool derived = item.type == "grid" || item.type == "iovl" || item.type == "iden" || !item.inputs.empty();
+    if (!derived) {
+        d.codedPictures = 1;
+        m_derived.insert(id, d);
+        *out = d;
+        return true;
+    }
+    // A chain longer than the depth allowed is refused before it is followed further, and so
+    // is one that comes back to a picture it passed.
+    if (chain >= QHEIFLimits::maxDerivedDepth) {
+        *reason = tooDeep(id, item.type);
+        return false;
+    }
+    if (m_visiting.contains(id)) {
+        *reason = QStringLiteral("%1 is made from itself").arg(itemName(id, item.type));
+        return false;
+    }
+    if (item.inputs.empty()) {
+        *reason = QStringLiteral("%1 is made from no picture").arg(itemName(id, item.type));
+        return false;
+    }
+    if (item.inputs.size() > size_t(QHEIFLimits::maxTileReferences)) {
+        *reason = QStringLiteral("%1 refers to %2 pictures, more than %3")
+                      .arg(itemName(id, item.type))
+                      .arg(item.inputs.size())
+                      .arg(QHEIFLimits::maxTileReferences);
+        return false;
+    }
+    m_visiting.insert(id);
+    for (quint32 input : item.inputs) {
+        Derivation in;
+        if (!derive(input, chain + 1, &in, reason))
+            return false;
+        d.depth = qMax(d.depth, in.depth);
+        d.codedPictures += in.codedPictures;
+        d.largestPixels = qMax(d.largestPixels, in.largestPixels);
+        // The same tile may be named again and again, at every level.
+        if (d.codedPictures > QHEIFLimits::maxTileReferences) {
+            *reason = QStringLiteral("%1 is made of more than %2 coded pictures")
+                          .arg(itemName(id, item.type))
+                          .arg(QHEIFLimits::maxTileReferences);
+            return false;
+        }
+    }
+    m_visiting.remove(id);
+    // An input met before on a shorter chain tells its depth only now.
+    if (++d.depth > QHEIFLimits::maxDerivedDepth) {
+        *reason = tooDeep(id, item.type);
+        return false;
+    }
+    if (item.type == "grid" && !checkGrid(id, item, reason))
+        return false;
+    if (item.type == "iovl" && !checkOverlay(id, item, reason))
+        return false;
+    m_derived.insert(id, d);
+    *out = d;
+    return true;
+}
+
+bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QString *reason) const
+{
+    // version, flags (bit 0: 32-bit sizes), rows - 1, columns - 1, width, height
+    Fields f{item.data, 0, item.data.size()};
+    f.u8();
+    const int field = (f.u8() & 1) ? 4 : 2;
+    const quint32 rows = f.u8() + 1, columns = f.u8() + 1;
+    const quint64 w = f.take(field), h = f.take(field);
+    const QString name = itemName(id, item.type);
+    if (!f.ok) {
+        *reason = QStringLiteral("%1 has no grid box").arg(name);
+        return false;
+    }
+    if (!sameSize(item.size, w, h)) {
+        *reason = sizesDisagree(name, "grid", w, h, item.size);
+        return false;
+    }
+    if (item.inputs.size() != size_t(rows) * columns) {
+        *reason = QStringLiteral("%1 has %2 x %3 tiles but names %4").arg(name).arg(columns).arg(rows).arg(item.inputs.size());
+        return false;
+    }
+    const QSize tile = m_items.value(item.inputs.front()).size;
+    for (quint32 input : item.inputs) {
+        if (!tile.isValid() || m_items.value(input).size != tile) {
+            *reason = QStringLiteral("%1 has tiles of different or unknown sizes").arg(name);
+            return false;
+        }
+    }
+    // The tiles cover the canvas and reach past it by less than a tile, and by no more than the
+    // canvas and a 64-pixel block (libheif's writer pads a small picture's one tile to a block),
+    // so what is decoded stays near what is shown.
+    auto covers = [](quint64 count, quint64 side, quint64 canvas) {
+        return count * side >= canvas && (count - 1) * side < canvas && count * side <= 2 * canvas + 64;
+    };
+    if (!covers(columns, quint64(tile.width()), w) || !covers(rows, quint64(tile.height()), h)) {
+        *reason = QStringLiteral("%1: %2 x %3 tiles of %4 do not fit its %5 x %6 canvas")
+                      .arg(name)
+                      .arg(columns)
+                      .arg(rows)
+                      .arg(sizeText(tile))
+                      .arg(w)
+                      .arg(h);
+        return false;
+    }
+    return true;
+}
+
+bool QHEIFDerived::checkOverlay(quint32 id, const Item &item, QString *reason) const
+{
+    // version, flags (bit 0: 32-bit fields), fill colour, width, height, then each layer's offset
+    Fields f{item.data, 0, item.data.size()};
+    f.u8();
+    const int field = (f.u8() & 1) ? 4 : 2;
+    f.take(8);
+    const qint64 w = qint64(f.take(field)), h = qint64(f.take(field));
+    const QString name = itemName(id, item.type);
+    if (!f.ok) {
+        *reason = QStringLiteral("%1 has no overlay box").arg(name);
+        return false;
+    }
+    if (!sameSize(item.size, quint64(w), quint64(h))) {
+        *reason = sizesDisagree(name, "overlay", quint64(w), quint64(h), item.size);
+        return false;
+    }
+    auto offset = [&f, field]() {
+        const quint64 v = f.take(field);
+        return field == 4 ? qint64(qint32(quint32(v))) : qint64(qint16(quint16(v)));
+    };
+    for (size_t k = 0; k < item.inputs.size(); ++k) {
+        const qint64 x = offset(), y = offset();
+        const Item layer = m_items.value(item.inputs[k]);
+        const QSize size = layer.turned ? layer.size.transposed() : layer.size;
+        if (!f.ok || !size.isValid()) {
+            *reason = QStringLiteral("%1 tells no place or no size for layer %2").arg(name).arg(k);
+            return false;
+        }
+        if (x < 0 || y < 0 || x + size.width() > w || y + size.height() > h) {
+            *reason = QStringLiteral("%1: layer %2 (%3 at %4, %5) is not inside its %6 x %7 canvas")
+                          .arg(name).arg(k).arg(sizeText(size)).arg(x).arg(y).arg(w).arg(h);
+            return false;
+        }
+    }
+    return true;
+}
