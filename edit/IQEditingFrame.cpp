@@ -34,6 +34,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
@@ -62,6 +63,8 @@ const QString kStripStyle = QStringLiteral(
     "QListWidget::Item:hover{background:rgb(79,79,79); }"
     "QListWidget::Item:selected{background:rgb(79,79,79); }"
     "QListWidget::item:selected:!active{border-width:2px; background:rgb(49,49,49); }");
+
+const QString kNoticeStyle = QStringLiteral("QLabel {background-color:#5a3d00; color:#ffffff; padding:4px 8px;}");
 
 // Asked once per run unless the user ticks "Do not show again"; never stored.
 bool confirmRemove = true;
@@ -252,6 +255,13 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
 
     updateAnimationBar(nullptr);
     createViewer(ui->graphicsLayout);
+    // Under the picture it speaks for, until a render succeeds.
+    previewNotice = new QLabel(this);
+    previewNotice->setObjectName(QStringLiteral("previewNotice"));
+    previewNotice->setWordWrap(true);
+    previewNotice->setStyleSheet(kNoticeStyle);
+    previewNotice->hide();
+    ui->graphicsLayout->addWidget(previewNotice);
     setZoomSlider(ui->zoomSlider);
     viewer->setExpandImage(false);
 }
@@ -307,8 +317,14 @@ void IQEditingFrame::loadFiles(const QStringList &paths, int index)
 
         auto *thumb = new IQImageThumbThread(absolute, files.size() - 1, QSize(240, 240));
         thumb->setAutoDelete(true);
-        connect(thumb, &IQFileThumbThread::readFinished, this, &IQEditingFrame::onImageIconLoad,
-                Qt::QueuedConnection);
+        const int request = thumbnailRequest;
+        connect(
+            thumb, &IQFileThumbThread::readFinished, this,
+            [this, request](const QIcon &icon, QSize size, const QString &file) {
+                if (request == thumbnailRequest)
+                    onImageIconLoad(icon, size, file);
+            },
+            Qt::QueuedConnection);
         IQThreadHandOver::start(thumbnailPool, thumb, 0);
 
         item->setData(kPathRole, absolute);
@@ -400,6 +416,7 @@ void IQEditingFrame::setImageCommandsEnabled(bool enabled)
 
 void IQEditingFrame::showUnreadable()
 {
+    setPreviewFailed(false);
     ui->sizeLabel->clear();
     setImageCommandsEnabled(false);
     QToast::showText(tr("The current file cannot be opened. It is either damaged or unsupported."), 1000, 0.5,
@@ -431,6 +448,8 @@ void IQEditingFrame::onStaticImageRead(IQImageFile *file, QImage image, QImage c
     previewEngine->setScreenSource(screenSource);
     reserveBuffersAhead(image, !previewEngine->screenSource().isNull());
     IQImageFrame::showImage(shown, ready);
+    // The reader converts for the preview; a conversion that got no memory left the picture as read.
+    setPreviewFailed(!image.isNull() && previewEnabled && convertedImage.isNull());
     releaseOpenedPictures();
     openedPictures = {shown, ready};
     if (!image.isNull()) {
@@ -500,6 +519,7 @@ void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie, IQDo
     if (file)
         file->setType(kind);
     throttleTimer.stop();
+    setPreviewFailed(false);
     releasePreviewBuffers();
     releaseOpenedPictures();
     const auto unique = Qt::UniqueConnection;
@@ -615,10 +635,13 @@ void IQEditingFrame::pausePlayback()
 void IQEditingFrame::finish()
 {
     throttleTimer.stop();
+    setPreviewFailed(false);
     closeImage();
     updateAnimationBar(nullptr);
+    // The decodes under way finish unseen: waiting for them here would hold the window for the
+    // slowest, and what they bring is dropped by its request number.
     thumbnailPool.clear();
-    IQThreadHandOver::waitForDone(thumbnailPool);
+    ++thumbnailRequest;
     {
         const QSignalBlocker blocker(ui->fileListWidget);
         ui->fileListWidget->clear();
@@ -681,11 +704,20 @@ void IQEditingFrame::releaseOpenedPictures()
 void IQEditingFrame::showRender(const QImage &rendered)
 {
     if (rendered.isNull() && !previewEngine->sourceImage().isNull()) {
-        QToast::showText(tr("There is not enough memory to preview this change. The last preview stays on screen."),
-                         3000, 0.5, 0.5, this);
+        setPreviewFailed(true);
         return;
     }
+    setPreviewFailed(false);
     displayPreview(rendered, previewEngine->screenForm());
+}
+
+void IQEditingFrame::setPreviewFailed(bool failed)
+{
+    // The engine's renders fail only for want of memory.
+    if (failed)
+        previewNotice->setText(tr("This change could not be previewed: there is not enough memory. "
+                                  "The picture shown does not carry the latest settings."));
+    previewNotice->setVisible(failed);
 }
 
 void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
@@ -696,6 +728,7 @@ void IQEditingFrame::renderPreview(IQRTConvertEngine::Change stage)
         showRender(rendered);
         return;
     }
+    setPreviewFailed(false);
     const QSize before = viewer->currentImage().size();
     reloadImage(rendered);
     if (rendered.size() != before)
@@ -749,7 +782,8 @@ bool IQEditingFrame::previewFrameFilter(QPixmap *frame, void *context)
     if (page->previewEnabled) {
         page->previewEngine->setImage(page->rawFrame);
         const QImage rendered = page->previewEngine->preview(IQRTConvertEngine::Everything);
-        // A frame the preview got no memory for plays as it is.
+        // A frame the preview got no memory for plays as it is, and the page says so.
+        page->setPreviewFailed(rendered.isNull());
         if (!rendered.isNull())
             *frame = QPixmap::fromImage(rendered);
     }
@@ -872,7 +906,7 @@ bool IQEditingFrame::save()
 }
 
 void IQEditingFrame::runExport(IQImageFile *file, const IQExportOptions &options,
-                               void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool))
+                               void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool, QString))
 {
     WorkerBoundDialog<QProgressDialog> progress(this);
     prepareProgressDialog(&progress, tr("Export"), file->type() == IQDocumentInfo::Animation ? file->frameCount : 0);
@@ -898,15 +932,17 @@ void IQEditingFrame::on_exportButton_clicked()
     save();
 }
 
-void IQEditingFrame::onExportFinished(IQImageFile *imageFile, QString file, bool successed)
+void IQEditingFrame::onExportFinished(IQImageFile *imageFile, QString file, bool successed, QString reason)
 {
     Q_UNUSED(imageFile)
     Q_UNUSED(file)
     if (successed)
         return;
-    QTimer::singleShot(10, this, [this] {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("Failed to export file."),
-                             QMessageBox::Ok);
+    QString text = tr("Failed to export file.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n") + reason;
+    QTimer::singleShot(10, this, [this, text] {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
     });
 }
 
@@ -992,7 +1028,7 @@ void IQEditingFrame::on_pdfButton_clicked()
     runExport(file, options, &IQEditingFrame::onPdfExportFinished);
 }
 
-void IQEditingFrame::onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed)
+void IQEditingFrame::onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed, QString reason)
 {
-    onExportFinished(imageFile, file, successed);
+    onExportFinished(imageFile, file, successed, reason);
 }

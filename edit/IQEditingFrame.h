@@ -20,6 +20,7 @@ class IQConvertThread;
 struct IQExportOptions;
 class IQImageFile;
 class QMovieProxy;
+class QLabel;
 class QProgressDialog;
 
 namespace Ui {
@@ -87,9 +88,9 @@ private slots:
     void onSettingsSelected(IQConvertSettings settings);
     void on_cropButton_clicked();
     void onConverting(int index, QString file);
-    void onExportFinished(IQImageFile *imageFile, QString file, bool successed);
+    void onExportFinished(IQImageFile *imageFile, QString file, bool successed, QString reason);
     void on_pdfButton_clicked();
-    void onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed);
+    void onPdfExportFinished(IQImageFile *imageFile, QString file, bool successed, QString reason);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,6 +105,9 @@ private:
     // The engine's render on screen; a render that got no memory leaves the last one there and
     // says so.
     void showRender(const QImage &rendered);
+    // Shows (or takes away) the notice that the picture on screen is not the latest settings'
+    // preview, and why.
+    void setPreviewFailed(bool failed);
     void renderPreview(IQRTConvertEngine::Change stage);
     void onThrottleWindowEnded();
     static bool previewFrameFilter(QPixmap *frame, void *context);
@@ -112,7 +116,7 @@ private:
     void pausePlayback();
     // Runs the export worker on the shown file behind a progress dialog that only its end closes.
     void runExport(IQImageFile *file, const IQExportOptions &options,
-                   void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool));
+                   void (IQEditingFrame::*onFinished)(IQImageFile *, QString, bool, QString));
     void setSizeLabel(const QImage &image);
     void stopBatches();
     // Has the preview's buffers for the picture made on workers, those that fit the budget and
@@ -120,12 +124,15 @@ private:
     void reserveBuffersAhead(const QImage &picture, bool screenForm);
 
     Ui::IQEditingFrame *ui;
+    QLabel *previewNotice = nullptr;
     int currentRow = 0;
     bool playing = false;
     QImage sourceImage;
     bool previewEnabled = true;
     QList<IQImageFile *> files;
     QThreadPool thumbnailPool;
+    // Thumbnails of an older strip (before Back) are dropped when they come.
+    int thumbnailRequest = 0;
     int bufferRequest = 0;
     // The size of each buffer being made, so that a picture opened again asks for none twice;
     // one made for a size no longer wanted here is dropped when it comes.

@@ -261,8 +261,14 @@ int main(int argc, char **argv)
 
     const int written = int(thread.writtenFiles().size());
     const QStringList failed = thread.failedFiles();
-    for (const QString &file : failed)
-        std::fprintf(stderr, "failed %s\n", qPrintable(file));
+    const QStringList reasons = thread.failureReasons();
+    for (int i = 0; i < failed.size(); ++i) {
+        const QString reason = reasons.value(i);
+        if (reason.isEmpty())
+            std::fprintf(stderr, "failed %s\n", qPrintable(failed.at(i)));
+        else
+            std::fprintf(stderr, "failed %s: %s\n", qPrintable(failed.at(i)), qPrintable(reason));
+    }
     std::printf("files written: %d\nfiles failed: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n"
                 "memory before the batch: %.1f MiB\n",
                 written, int(failed.size()), seconds, peakKiB() / 1024.0, startKiB / 1024.0);

@@ -189,21 +189,30 @@ QImage IQConvertEngine::paintDecorations(const QImage &image, IQImageBuffer *can
     const Decorations d = decorationsOf(m_settings);
     if (!d.any())
         return image;
+    // Every way out without memory gives a null picture: an undecorated one would pass for the
+    // result.
     QImage result = image;
     QImage *target = &result;
-    if (!isPaintable(result.format()))
+    if (!isPaintable(result.format())) {
         result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    else if (canvas && copyInto(image, canvas))
+    } else if (canvas) {
+        if (!copyInto(image, canvas))
+            return QImage();
         target = &canvas->image; // painted where it lies: a second holder would make the painter copy it
-    QPainter painter(target);
+    }
+    if (target->isNull())
+        return QImage();
+    // A shared picture is copied when the painter opens on it, and that copy may get no memory.
+    QPainter painter;
+    if (!painter.begin(target))
+        return QImage();
     if (d.border)
         drawBorder(&painter, target);
     if (d.text)
         drawText(&painter, target);
-    if (d.stamp)
-        drawImageStamp(&painter, target);
+    const bool stamped = !d.stamp || drawImageStamp(&painter, target);
     painter.end();
-    return *target;
+    return stamped ? *target : QImage();
 }
 
 QImage IQConvertEngine::convert(const QImage &image)
@@ -420,14 +429,14 @@ QImage withRepeatedEdges(const QImage &image, int pad)
 }
 } // namespace
 
-void IQConvertEngine::drawImageStamp(QPainter *painter, QImage *target)
+bool IQConvertEngine::drawImageStamp(QPainter *painter, QImage *target)
 {
     if (!painter || !target)
-        return;
+        return true;
     const IQConvertSettings *s = m_settings;
     const QSize size = scaledStampSize(target->width(), target->height(), s->stampImage.size());
     if (size.isEmpty())
-        return;
+        return true;
     const int sw = size.width();
     const int sh = size.height();
     const QPoint topLeft = elementPosition(s->stampPosition, target->width(), target->height(), sw, sh, s->stampX,
@@ -460,7 +469,8 @@ void IQConvertEngine::drawImageStamp(QPainter *painter, QImage *target)
         tinted.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (tinted.isNull()) {
         painter->restore();
-        return;
+        // Off the picture it draws nothing; on it, the scaled stamp got no memory.
+        return part.isEmpty();
     }
     {
         QPainter tint(&tinted);
@@ -479,4 +489,5 @@ void IQConvertEngine::drawImageStamp(QPainter *painter, QImage *target)
     }
     painter->resetTransform();
     painter->restore();
+    return true;
 }

@@ -29,7 +29,8 @@ public:
 
     void drawBorder(QPainter *painter, QImage *target);
     void drawText(QPainter *painter, QImage *target);
-    void drawImageStamp(QPainter *painter, QImage *target);
+    // False when the stamp would land on the picture but got no memory.
+    bool drawImageStamp(QPainter *painter, QImage *target);
     void fitFontToWidth(QPainter *painter, QRect area, int wantedWidth, const QString &text, QFont &font);
     // The size the stamp takes on a picture of imageWidth x imageHeight; empty when it draws nothing.
     QSize scaledStampSize(int imageWidth, int imageHeight, QSize stampSize) const;
@@ -50,7 +51,8 @@ protected:
     QImage applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize,
                          IQImageBuffer *turnBuffer = nullptr) const;
     // Border, text stamp and image stamp, on a 32-bit copy when the image cannot be painted on.
-    // With a canvas, the copy to paint on is made in the canvas's memory.
+    // With a canvas, the copy to paint on is made in the canvas's memory. Null when a step got
+    // no memory.
     QImage paintDecorations(const QImage &image, IQImageBuffer *canvas = nullptr);
     // Whether paintDecorations() draws anything, or returns the image as it is.
     bool hasDecorations() const;

@@ -15,12 +15,14 @@
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
+#include "core/convert/IQSavingHelper.h"
 #include "core/convert/IQStillWriter.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQPngChunks.h"
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <vector>
 
@@ -144,7 +146,11 @@ bool IQConvertThread::saveStill(const QImage &image, const QString &path)
     // The stills converted on the batch thread (a one-frame AVIF, each page or frame of a
     // multi-frame input, any still when one file is in flight); pooled stills are encoded in
     // convertJob and written as bytes in their turn.
-    return IQStillWriter(*options).write(image, path);
+    const IQStillWriter writer(*options);
+    if (writer.write(image, path))
+        return true;
+    m_hereReason = writer.errorString();
+    return false;
 }
 
 bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
@@ -163,7 +169,10 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
     writer.delay = options->frameDelay;
     writer.stop = &stopFlag;
     writer.convert = [this](const QImage &frame) { return engine->convert(frame); };
-    switch (writer.write(reader, engine->convert(first), frames, path)) {
+    const QImage converted = engine->convert(first);
+    if (converted.isNull())
+        m_hereReason = noMemoryReason();
+    switch (writer.write(reader, converted, frames, path)) {
     case IQAnimationWriter::Written:
         return remember(path, true);
     case IQAnimationWriter::Kept:
@@ -265,6 +274,8 @@ struct IQConvertThread::Job {
     IQFrameReader reader;
     qint64 bytes = 0;
     bool ok = false;
+    // Why it failed, when known; written by the thread converting it.
+    QString reason;
 };
 
 void IQConvertThread::waitForTurn(int index)
@@ -322,7 +333,10 @@ bool IQConvertThread::convertJob(Job &job)
         read = !first.isNull();
         if (read && !stopped() && !job.reader.damaged()) {
             IQConvertEngine local(settings);
-            converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
+            const IQStillWriter writer(*options);
+            converted = writer.encode(local.convert(first), job.ext, &encoded);
+            if (!converted)
+                job.reason = writer.errorString();
         }
     }
 
@@ -349,7 +363,7 @@ bool IQConvertThread::convertJob(Job &job)
     // Written in the turn, so the next file is announced once this one is done, as one at a
     // time: a stop then leaves the same files.
     const bool written = write && !flattensAnimation(job.file, path)
-                         && remember(path, IQStillWriter::writeBytes(encoded, path));
+                         && remember(path, IQStillWriter::writeBytes(encoded, path, &job.reason));
     passTurn(job.index, read);
     if (!read)
         return false;
@@ -386,6 +400,7 @@ void IQConvertThread::startRun()
     m_inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
     m_budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
     m_failedAt.assign(size_t(files.size()), 0);
+    m_reasonAt.assign(size_t(files.size()), QString());
 }
 
 qint64 IQConvertThread::stampBytes(QSize size) const
@@ -445,6 +460,9 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         // Nothing thrown for one file (an allocation that fails, say) may end the batch.
         try {
             ok = convertJob(*job);
+        } catch (const std::bad_alloc &) {
+            qCWarning(lcCore) << "conversion failed: no memory for" << job->file;
+            job->reason = noMemoryReason();
         } catch (const std::exception &e) {
             qCWarning(lcCore) << "conversion failed:" << job->file << e.what();
         } catch (...) {
@@ -453,8 +471,10 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         // A no-op unless it threw before its turn.
         finishTurn(job->index);
         // Each file's own entry: no other thread writes it.
-        if (!ok)
+        if (!ok) {
             m_failedAt[size_t(job->index)] = 1;
+            m_reasonAt[size_t(job->index)] = job->reason;
+        }
         std::unique_lock<std::mutex> lock(m_mutex);
         --m_inFlight;
         m_inFlightBytes -= job->bytes;
@@ -479,17 +499,23 @@ bool IQConvertThread::convertHere(Job &job)
     releaseInput(job.file);
     bool ok = false;
     bool read = false;
+    m_hereReason.clear();
     try {
         const IQBandRunner::BatchWork busy;
         ok = convertFile(job.reader, job.file, job.ext, &read);
+    } catch (const std::bad_alloc &) {
+        qCWarning(lcCore) << "conversion failed: no memory for" << job.file;
+        m_hereReason = noMemoryReason();
     } catch (const std::exception &e) {
         qCWarning(lcCore) << "conversion failed:" << job.file << e.what();
     } catch (...) {
         qCWarning(lcCore) << "conversion failed:" << job.file;
     }
     passTurn(job.index, read);
-    if (!ok)
+    if (!ok) {
         m_failedAt[size_t(job.index)] = 1;
+        m_reasonAt[size_t(job.index)] = m_hereReason;
+    }
     return !stopped();
 }
 
@@ -528,6 +554,7 @@ void IQConvertThread::run()
 {
     m_written.clear();
     m_failed.clear();
+    m_reasons.clear();
     if (!settings || !options) {
         emit convertFinished(files);
         return;
@@ -535,14 +562,18 @@ void IQConvertThread::run()
     // A missing folder fails every file before any is decoded.
     if (outputFolderMissing()) {
         m_failed = files;
+        for (int i = 0; i < files.size(); ++i)
+            m_reasons << QString();
         emit convertFinished(files);
         return;
     }
     startRun();
     convertInOrder();
     for (int i = 0; i < files.size(); ++i) {
-        if (m_failedAt[size_t(i)])
+        if (m_failedAt[size_t(i)]) {
             m_failed << files.at(i);
+            m_reasons << m_reasonAt[size_t(i)];
+        }
     }
     emit convertFinished(files);
 }

@@ -49,6 +49,9 @@ public:
     // missing output folder fails them all); read them once the thread has finished.
     QStringList writtenFiles() const;
     QStringList failedFiles() const { return m_failed; }
+    // Why each of failedFiles() failed, in the same order, as the user reads it (the encoder's
+    // words, or the memory); empty where it is not known.
+    QStringList failureReasons() const { return m_reasons; }
 
     QStringList files;
     IQConvertSettings *settings = nullptr;
@@ -126,11 +129,15 @@ private:
     QHash<QString, QString> m_inputKeys; // each listed path's key
     QString m_outputFolderCanonical;
     QStringList m_failed;
+    QStringList m_reasons;
+    // Why the file converted on the batch thread failed, when known.
+    QString m_hereReason;
     int m_counter = 1;
     // Guards the sets and the counter while pool threads name and record their files.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<char> m_failedAt; // by list index; each written by the thread converting that file
+    std::vector<QString> m_reasonAt; // the same, for the reasons
     int m_inFlightCap = 1;
     qint64 m_budget = 0;
     int m_turn = 0;       // list index whose name is decided next

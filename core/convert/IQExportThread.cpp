@@ -3,6 +3,7 @@
 #include "core/CoreLogging.h"
 
 #include <exception>
+#include <new>
 
 #include "core/model/IQImageFile.h"
 #include "core/convert/IQAnimationWriter.h"
@@ -10,6 +11,7 @@
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
+#include "core/convert/IQSavingHelper.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQStillWriter.h"
 
@@ -40,9 +42,13 @@ QImage IQExportThread::convert(const QImage &frame) const
     return engine.convert(frame);
 }
 
-bool IQExportThread::saveStill(const QImage &frame, const QString &path) const
+bool IQExportThread::saveStill(const QImage &frame, const QString &path)
 {
-    return IQStillWriter(options).write(frame, path);
+    const IQStillWriter writer(options);
+    if (writer.write(frame, path))
+        return true;
+    m_error = writer.errorString();
+    return false;
 }
 
 bool IQExportThread::openReader(IQFrameReader &reader) const
@@ -104,8 +110,11 @@ bool IQExportThread::exportAnimation(QString *path)
     if (reader.damaged() || !reader.withinAnimationBudget(firstRead.size(), count))
         return false;
     const QImage first = convert(firstRead);
-    if (first.isNull())
+    if (first.isNull()) {
+        if (!firstRead.isNull())
+            m_error = noMemoryReason();
         return false;
+    }
     IQAnimationWriter writer;
     const bool gif = options.format == IQOutputFormat::Gif;
     writer.format = gif ? IQAnimationWriter::Gif : IQAnimationWriter::Avifs;
@@ -123,9 +132,10 @@ void IQExportThread::run()
 {
     QString path;
     bool ok = false;
+    m_error.clear();
     // An empty folder would turn "%1/%2" into a path at the file-system root.
     if (options.outputFolder.isEmpty()) {
-        emit saveFinished(file, path, ok);
+        emit saveFinished(file, path, ok, m_error);
         return;
     }
     // Nothing thrown (an allocation that fails, say) may leave the thread: the export fails.
@@ -143,6 +153,10 @@ void IQExportThread::run()
         default:
             break;
         }
+    } catch (const std::bad_alloc &) {
+        qCWarning(lcCore) << "export failed: no memory";
+        m_error = noMemoryReason();
+        ok = false;
     } catch (const std::exception &e) {
         qCWarning(lcCore) << "export failed:" << e.what();
         ok = false;
@@ -150,5 +164,7 @@ void IQExportThread::run()
         qCWarning(lcCore) << "export failed";
         ok = false;
     }
-    emit saveFinished(file, path, ok);
+    if (ok)
+        m_error.clear();
+    emit saveFinished(file, path, ok, m_error);
 }

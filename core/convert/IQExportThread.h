@@ -42,11 +42,13 @@ public:
 
 signals:
     void saving(int index);
-    void saveFinished(IQImageFile *imageFile, QString file, bool successed);
+    // reason: why it failed, as the user reads it (the encoder's words, or the memory); empty
+    // on success or when not known.
+    void saveFinished(IQImageFile *imageFile, QString file, bool successed, QString reason);
 
 private:
     QImage convert(const QImage &frame) const;
-    bool saveStill(const QImage &frame, const QString &path) const;
+    bool saveStill(const QImage &frame, const QString &path);
     bool openReader(IQFrameReader &reader) const;
 
     bool exportCurrentFrame(QString *path);
@@ -57,4 +59,6 @@ private:
     // What the worker reads of the file, copied when the thread is made.
     QString m_path;
     QByteArray m_format;
+    // Why the export failed, for saveFinished.
+    QString m_error;
 };

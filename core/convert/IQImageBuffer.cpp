@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -36,12 +37,14 @@ void adviseHugePages(QImage *memory)
 #endif
 }
 
+std::atomic<qsizetype> bufferLimit{std::numeric_limits<qsizetype>::max()};
+
 // One block of at least this many bytes, its pages not touched yet.
 QImage newMemory(qsizetype bytes)
 {
     constexpr int kLine = 4096;
     const qsizetype lines = (bytes + kLine - 1) / kLine;
-    if (lines <= 0 || lines > std::numeric_limits<int>::max())
+    if (lines <= 0 || lines > std::numeric_limits<int>::max() || bytes > bufferLimit.load(std::memory_order_relaxed))
         return QImage();
     QImage memory(kLine, int(lines), QImage::Format_Grayscale8);
     if (!memory.isNull())
@@ -332,6 +335,11 @@ bool isQuarter(double angle)
 }
 
 } // namespace
+
+void setImageBufferLimit(qsizetype bytes)
+{
+    bufferLimit.store(bytes, std::memory_order_relaxed);
+}
 
 qsizetype imageBytes(QSize size, QImage::Format format)
 {

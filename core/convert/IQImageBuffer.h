@@ -24,6 +24,10 @@ struct IQImageBuffer
     void release();
 };
 
+// The most memory one buffer may take (process-wide); a buffer that needs more gets none, as when
+// the system has none left. Unbounded unless a test bounds it.
+void setImageBufferLimit(qsizetype bytes);
+
 // The bytes a picture of this size and format takes.
 qsizetype imageBytes(QSize size, QImage::Format format);
 

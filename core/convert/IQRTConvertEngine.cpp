@@ -298,6 +298,10 @@ QImage IQRTConvertEngine::render(const QImage &input, int steps)
         screenShown = QImage();
         stage = 0;
     }
+    // Beyond the budget a render may still have filled buffers it needed (a decorated copy, a
+    // screen form); they are not kept for the next one.
+    if (!withinBudget())
+        trimBuffers();
     return result;
 }
 

@@ -30,7 +30,8 @@ public:
     // when there is no screen source or the render resized the picture.
     QImage screenForm() const { return screenShown; }
     QImage screenSource() const { return screenSourceImage; }
-    // Null when the render could not get its memory; the next one then renders everything.
+    // Null when the render could not get its memory (a decoration that could not be painted
+    // included); the next one then renders everything.
     QImage preview(Change change);
     // Steps: bit 4 turns and flips, bit 2 resizes; the geometry always follows the source's size.
     QImage render(const QImage &input, int steps);
@@ -38,10 +39,12 @@ public:
     // makes new ones.
     void releaseBuffers();
 
-    // The bytes the kept buffers may hold together. A picture whose buffers do not all fit keeps
-    // no second output: its renders hand out the turned picture itself, and the next turn takes
-    // fresh memory while the view still holds the last one, so that the preview holds little more
-    // than the picture and what is on screen.
+    // The bytes the kept buffers may hold together. For a picture whose buffers do not all fit,
+    // an undecorated render hands out the turned picture itself rather than a copy, and the next
+    // turn takes fresh memory while the view still holds the last one. A decorated render still
+    // paints on a copy, and with alpha converts the screen's form into a buffer of its own; after
+    // every render beyond the budget the kept buffers are trimmed to it, so that the preview holds
+    // little more than the picture, its geometry and what is on screen.
     void setBufferBudget(qint64 bytes) { budget = bytes; }
     qint64 bufferBudget() const { return budget; }
     // The bytes each buffer would need for a picture, and how many of its parts fit the budget.

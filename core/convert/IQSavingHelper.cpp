@@ -1,22 +1,42 @@
 #include "core/convert/IQSavingHelper.h"
 
+#include "core/codecs/avif/QAVIFHandler.h"
 #include "core/model/IQSaveFile.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QObject>
 
 #include <functional>
 
 namespace {
 
-// Writes through a temporary file in the target folder; the target changes only on success.
-// With no path, the encoded bytes go to *encoded instead.
-bool writeAtomically(const QImage &image, const QString &path, const QByteArray &format,
-                     const std::function<void(QImageWriter &)> &configure, QByteArray *encoded = nullptr)
+// Why the writer failed, where it can be told: our AVIF handler's own words (the writer passes
+// none on), else the writer's, unless that only says it does not know.
+QString writerError(const QImageWriter &writer)
 {
-    if (image.isNull() || format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+    bool outOfMemory = false;
+    const QString encoder = QAVIFHandler::takeWriteError(&outOfMemory);
+    if (outOfMemory)
+        return noMemoryReason();
+    if (!encoder.isEmpty())
+        return encoder;
+    return writer.error() == QImageWriter::UnknownError ? QString() : writer.errorString();
+}
+
+// Writes through a temporary file in the target folder; the target changes only on success.
+// With no path, the encoded bytes go to *encoded instead. *error says why it failed, when known.
+bool writeAtomically(const QImage &image, const QString &path, const QByteArray &format,
+                     const std::function<void(QImageWriter &)> &configure, QByteArray *encoded, QString *error)
+{
+    error->clear();
+    if (image.isNull()) {
+        *error = noMemoryReason();
+        return false;
+    }
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return false;
     if (encoded) {
         QBuffer buffer(encoded);
@@ -24,14 +44,20 @@ bool writeAtomically(const QImage &image, const QString &path, const QByteArray 
             return false;
         QImageWriter writer(&buffer, format);
         configure(writer);
-        return writer.write(image);
+        if (writer.write(image))
+            return true;
+        *error = writerError(writer);
+        return false;
     }
     IQSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
         return false;
+    }
     QImageWriter writer(&file, format);
     configure(writer);
     if (!writer.write(image)) {
+        *error = writerError(writer);
         file.cancelWriting();
         return false;
     }
@@ -49,6 +75,11 @@ bool writerKeepsProfile(const QByteArray &format)
 }
 
 } // namespace
+
+QString noMemoryReason()
+{
+    return QObject::tr("There is not enough memory.");
+}
 
 QImage toSRgbPixels(const QImage &image)
 {
@@ -80,7 +111,7 @@ bool IQImageSavingHelper::write(const QImage &image, const QString &path, const 
             writer.setQuality(quality);
         if (writer.supportsOption(QImageIOHandler::Description))
             writer.setText(QStringLiteral("Author"), text);
-    }, bytes);
+    }, bytes, &error);
 }
 
 bool IQTiffSavingHelper::save(const QImage &image, const QString &path)
@@ -104,7 +135,7 @@ bool IQTiffSavingHelper::write(const QImage &image, const QString &path, QByteAr
     return writeAtomically(flat, path, QByteArrayLiteral("tiff"), [this](QImageWriter &writer) {
         if (writer.supportsOption(QImageIOHandler::CompressionRatio))
             writer.setCompression(compression);
-    }, bytes);
+    }, bytes, &error);
 }
 
 bool IQTiffSavingHelper::saveTiff(const QImage &image, const QString &path, bool compression)

@@ -16,6 +16,10 @@ public:
 // codes cannot name. A picture in sRGB or in no named space comes back as it is.
 QImage toSRgbPixels(const QImage &image);
 
+// The reason the user reads for a step that got no memory. A null picture handed to a writer is
+// taken for one: a conversion that got no memory is the only way to one.
+QString noMemoryReason();
+
 // One still image through QImageWriter, in the format named by the path's suffix; for a format
 // whose writer drops the colour profile (BMP), in sRGB.
 class IQImageSavingHelper : public IQSavingHelper
@@ -30,6 +34,7 @@ public:
 
     QString text;     // written as "Author" where the format keeps texts
     int quality = 90; // used where the format has a quality; -1 keeps the writer's default
+    QString error;    // why the last save or encode failed, when that is known
 
 private:
     bool write(const QImage &image, const QString &path, const QByteArray &format, QByteArray *bytes);
@@ -47,6 +52,7 @@ public:
     bool encode(const QImage &image, QByteArray *bytes);
 
     int compression = 0; // 0 none, 1 compressed
+    QString error;       // why the last save or encode failed, when that is known
 
 private:
     bool write(const QImage &image, const QString &path, QByteArray *bytes);

@@ -44,27 +44,40 @@ int IQStillWriter::quality() const
 
 bool IQStillWriter::write(const QImage &image, const QString &path) const
 {
-    if (image.isNull())
+    m_error.clear();
+    if (image.isNull()) {
+        m_error = noMemoryReason();
         return false;
+    }
     switch (format) {
     case IQOutputFormat::Gif:
         return IQGifSkiSavingHelper::saveGif(image, path, gifQuality);
-    case IQOutputFormat::Tif:
-        return IQTiffSavingHelper::saveTiff(image, path, tiffCompressed);
+    case IQOutputFormat::Tif: {
+        IQTiffSavingHelper helper;
+        helper.compression = tiffCompressed ? 1 : 0;
+        const bool ok = helper.save(image, path);
+        m_error = helper.error;
+        return ok;
+    }
     case IQOutputFormat::Pdf:
         return false;
     default: {
         IQImageSavingHelper helper;
         helper.quality = quality();
-        return helper.save(image, path);
+        const bool ok = helper.save(image, path);
+        m_error = helper.error;
+        return ok;
     }
     }
 }
 
 bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArray *bytes) const
 {
-    if (image.isNull())
+    m_error.clear();
+    if (image.isNull()) {
+        m_error = noMemoryReason();
         return false;
+    }
     switch (format) {
     case IQOutputFormat::Gif:
     case IQOutputFormat::Pdf:
@@ -72,21 +85,28 @@ bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArra
     case IQOutputFormat::Tif: {
         IQTiffSavingHelper helper;
         helper.compression = tiffCompressed ? 1 : 0;
-        return helper.encode(image, bytes);
+        const bool ok = helper.encode(image, bytes);
+        m_error = helper.error;
+        return ok;
     }
     default: {
         IQImageSavingHelper helper;
         helper.quality = quality();
-        return helper.encode(image, suffix.toLower().toLatin1(), bytes);
+        const bool ok = helper.encode(image, suffix.toLower().toLatin1(), bytes);
+        m_error = helper.error;
+        return ok;
     }
     }
 }
 
-bool IQStillWriter::writeBytes(const QByteArray &bytes, const QString &path)
+bool IQStillWriter::writeBytes(const QByteArray &bytes, const QString &path, QString *error)
 {
     IQSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
         return false;
+    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -17,8 +17,11 @@ struct IQStillWriter {
     // What write() would put in a file with this suffix, encoded ahead of naming the file; GIF
     // and PDF are not encoded this way.
     bool encode(const QImage &image, const QString &suffix, QByteArray *bytes) const;
+    // Why the last write() or encode() failed, as the user reads it; empty when not known. A null
+    // image is taken for a conversion that got no memory.
+    QString errorString() const { return m_error; }
     // Puts encoded bytes at path through a temporary file moved into place.
-    static bool writeBytes(const QByteArray &bytes, const QString &path);
+    static bool writeBytes(const QByteArray &bytes, const QString &path, QString *error = nullptr);
 
     int format = 0; // IQOutputFormat index
     int jpegQuality = 90;
@@ -28,6 +31,7 @@ struct IQStillWriter {
     bool tiffCompressed = false;
 
 private:
+    mutable QString m_error;
     // The quality the image writer gets for the formats it writes; -1 leaves the writer's own
     // default (PNG).
     int quality() const;

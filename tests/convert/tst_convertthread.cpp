@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -23,6 +25,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include <exiv2/exiv2.hpp>
@@ -32,6 +35,7 @@
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQFrameReader.h"
+#include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQConvertThread.h"
 #include "core/model/IQImageLimits.h"
@@ -172,6 +176,7 @@ struct BatchResult {
     int finishedCount = 0;
     QStringList finishedFiles;
     QStringList failed;
+    QStringList reasons;
 };
 
 BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings, const IQOutputOptions &options,
@@ -200,6 +205,7 @@ BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings
     if (!thread.wait(120000))
         qFatal("batch did not end");
     result.failed = thread.failedFiles();
+    result.reasons = thread.failureReasons();
     return result;
 }
 
@@ -297,6 +303,8 @@ private slots:
     void brokenPageChain_data();
     void brokenPageChain();
     void thrownErrorSkipsFile();
+    void failureNamesItsReason_data();
+    void failureNamesItsReason();
     void inFlightSameResult_data();
     void inFlightSameResult();
     void budgetByFormatAndDepth_data();
@@ -1599,7 +1607,61 @@ void TstConvertThread::thrownErrorSkipsFile()
     const BatchResult r = runBatch({steps, in("pic.png")}, plainSettings(), optionsFor(1, out.path()));
     FrameStepHandler::onFrameRead = nullptr;
     QCOMPARE(r.failed, QStringList{steps});
+    QCOMPARE(r.reasons, QStringList{QStringLiteral("There is not enough memory.")});
     QVERIFY(listing(out.path()).contains("pic.png"));
+}
+
+void TstConvertThread::failureNamesItsReason_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("inFlight");
+    QTest::addColumn<bool>("memory");
+    QTest::addColumn<QString>("reason");
+    const QString noMemory = QStringLiteral("There is not enough memory.");
+    QTest::newRow("jpg-no-memory-pooled") << int(IQOutputFormat::Jpg) << 2 << true << noMemory;
+    QTest::newRow("jpg-no-memory-one-at-a-time") << int(IQOutputFormat::Jpg) << 1 << true << noMemory;
+    QTest::newRow("gif-no-memory") << int(IQOutputFormat::Gif) << 2 << true << noMemory;
+    // Wider than an AVIF side may be: the encoder's own words come back.
+    QTest::newRow("avif-refused-pooled") << int(IQOutputFormat::Avif) << 2 << false << QStringLiteral("Invalid argument");
+    QTest::newRow("avif-refused-one-at-a-time")
+        << int(IQOutputFormat::Avif) << 1 << false << QStringLiteral("Invalid argument");
+}
+
+// Each failed file says why, beside it and in list order; a file that converts has no reason.
+void TstConvertThread::failureNamesItsReason()
+{
+    QFETCH(int, format);
+    QFETCH(int, inFlight);
+    QFETCH(bool, memory);
+    QFETCH(QString, reason);
+    QTemporaryDir dir, out;
+    const QString wide = QDir(dir.path()).filePath("wide.png");
+    QImage strip(65536, 1, QImage::Format_RGB32);
+    strip.fill(Qt::green);
+    QVERIFY(strip.save(wide));
+    const QString failing = memory ? in("pic.png") : wide;
+    IQConvertSettings s = plainSettings();
+    // A turn asks for a buffer, which gets no memory.
+    s.rotateEnabled = memory;
+    s.rotation = 3;
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvelo.core.warning=false"));
+    if (memory)
+        setImageBufferLimit(1);
+    const auto restore = qScopeGuard([] {
+        setImageBufferLimit(std::numeric_limits<qsizetype>::max());
+        QLoggingCategory::setFilterRules(QString());
+    });
+    IQConvertThread thread;
+    thread.files = {failing, in("tiny.png")};
+    if (memory)
+        thread.files = {failing};
+    thread.setSettings(s);
+    thread.setOptions(optionsFor(format, out.path()));
+    thread.maxInFlight = inFlight;
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    QCOMPARE(thread.failedFiles(), QStringList{failing});
+    QCOMPARE(thread.failureReasons(), QStringList{reason});
 }
 
 void TstConvertThread::inFlightSameResult_data()

@@ -6,6 +6,8 @@
 #include "browse/IQBatchDialog.h"
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQBatchBudget.h"
+#include "core/convert/IQConvertEngine.h"
+#include "core/convert/IQImageBuffer.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQOutputOptions.h"
 #include "core/convert/IQRTConvertEngine.h"
@@ -32,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -48,6 +51,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+#include <atomic>
+#include <limits>
+
 Q_IMPORT_PLUGIN(FrameStepPlugin)
 
 using tqtest::halves;
@@ -55,8 +62,8 @@ using tqtest::halves;
 namespace {
 
 const QString kUnreadable = QStringLiteral("The current file cannot be opened. It is either damaged or unsupported.");
-const QString kNoPreviewMemory =
-    QStringLiteral("There is not enough memory to preview this change. The last preview stays on screen.");
+const QString kNoPreviewMemory = QStringLiteral("This change could not be previewed: there is not enough memory. "
+                                                "The picture shown does not carry the latest settings.");
 
 template <typename T>
 T *child(QObject *parent, const char *name)
@@ -73,6 +80,30 @@ QStringList toastTexts(QWidget *page)
     }
     return texts;
 }
+
+// The notice beside the preview that the picture shown is not the latest settings'; empty when
+// none is shown.
+QString previewNotice(QWidget *page)
+{
+    auto *notice = page->findChild<QLabel *>(QStringLiteral("previewNotice"));
+    return notice && !notice->isHidden() ? notice->text() : QString();
+}
+
+// Buffers of more than a byte get no memory while it lives, as when the system has none left;
+// the render's warnings are expected meanwhile.
+struct NoBufferMemory
+{
+    NoBufferMemory()
+    {
+        setImageBufferLimit(1);
+        QLoggingCategory::setFilterRules(QStringLiteral("tarvelo.core.warning=false"));
+    }
+    ~NoBufferMemory()
+    {
+        setImageBufferLimit(std::numeric_limits<qsizetype>::max());
+        QLoggingCategory::setFilterRules(QString());
+    }
+};
 
 QString pix(const char *size)
 {
@@ -174,6 +205,10 @@ private slots:
     void previewBuffersFitTheBudget();
     void renderWithoutMemoryKeepsTheLastPreview_data();
     void renderWithoutMemoryKeepsTheLastPreview();
+    void failedPreviewSaysSoUntilOneSucceeds_data();
+    void failedPreviewSaysSoUntilOneSucceeds();
+    void failedFramePreviewSaysSo();
+    void backDoesNotWaitForThumbnails();
     void leavingLetsTheOpenedPicturesGo_data();
     void leavingLetsTheOpenedPicturesGo();
 
@@ -988,12 +1023,168 @@ void tst_EditingPage::renderWithoutMemoryKeepsTheLastPreview()
     QCOMPARE(page.findChild<ImageViewerWidget *>()->currentImage().size(), QSize(40, 20));
     QCOMPARE(label->text(), pix("40 x 20"));
     QVERIFY(commandsEnabled(&page));
-    QVERIFY(toastTexts(&page).contains(kNoPreviewMemory));
+    QCOMPARE(previewNotice(&page), kNoPreviewMemory);
 
     s->flipHorizontal = true;
     changed(&page, ConvertModule::Rotate);
     QTRY_COMPARE(page.image().size(), QSize(20, 40));
     QCOMPARE(label->text(), pix("20 x 40"));
+    QCOMPARE(previewNotice(&page), QString());
+}
+
+void tst_EditingPage::failedPreviewSaysSoUntilOneSucceeds_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"rotate", "flip", "border", "text", "stamp"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Every change whose render gets no memory says so beside the picture, which stays the last
+// preview; the notice goes with the next render that succeeds and comes back with the next
+// that fails.
+void tst_EditingPage::failedPreviewSaysSoUntilOneSucceeds()
+{
+    QFETCH(QString, change);
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    // No buffer is made ahead or kept: each render asks for its memory.
+    page.setPreviewBufferBudget(0);
+    page.loadFiles({path(QStringLiteral("still.png"))}, 0);
+    QCOMPARE(previewNotice(&page), QString());
+    QTest::qWait(IQEditingFrame::throttleMs + 20);
+
+    int step = 0;
+    const auto edit = [&] {
+        ++step;
+        if (change == QLatin1String("rotate")) {
+            s->rotateEnabled = true;
+            s->rotation = step % 2 ? Rotation::Right : Rotation::Left;
+            changed(&page, ConvertModule::Rotate);
+        } else if (change == QLatin1String("flip")) {
+            s->rotateEnabled = true;
+            s->flipHorizontal = true;
+            s->flipVertical = step % 2 == 0;
+            changed(&page, ConvertModule::Flip);
+        } else if (change == QLatin1String("border")) {
+            s->borderEnabled = true;
+            s->borderWidth = step;
+            s->borderColor = QColor(0, 255, 0);
+            changed(&page, ConvertModule::Border);
+        } else if (change == QLatin1String("text")) {
+            s->textEnabled = true;
+            s->text = QStringLiteral("T%1").arg(step);
+            s->textSizeMode = TextSizeMode::Fixed;
+            s->textPixelSize = 12;
+            changed(&page, ConvertModule::Text);
+        } else {
+            s->stampEnabled = true;
+            s->stampImage = QImage(8, 8, QImage::Format_ARGB32);
+            s->stampImage.fill(qRgba(255, 0, 255, 200 + step));
+            s->stampPosition = Position::TopLeft;
+            changed(&page, ConvertModule::ImageStamp);
+        }
+    };
+    const QImage before = page.image();
+    {
+        const NoBufferMemory none;
+        edit();
+    }
+    QCOMPARE(previewNotice(&page), kNoPreviewMemory);
+    QCOMPARE(page.image(), before);
+
+    // Past the throttle window of the last render, so that each edit renders at once.
+    QTest::qWait(IQEditingFrame::throttleMs + 20);
+    edit();
+    QCOMPARE(previewNotice(&page), QString());
+    const QImage rendered = page.image();
+    QCOMPARE(rendered, IQConvertEngine(s).convert(before));
+    QVERIFY(rendered != before);
+
+    QTest::qWait(IQEditingFrame::throttleMs + 20);
+    {
+        const NoBufferMemory none;
+        edit();
+    }
+    QCOMPARE(previewNotice(&page), kNoPreviewMemory);
+    QCOMPARE(page.image(), rendered);
+}
+
+// An animation frame the preview got no memory for plays as it is, and the page says so until a
+// frame renders again.
+void tst_EditingPage::failedFramePreviewSaysSo()
+{
+    IQEditingFrame page;
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    page.setPreviewBufferBudget(0);
+    page.loadFiles({m_gif}, 0);
+    child<QPushButton>(&page, "pauseButton")->click();
+    auto *next = child<QPushButton>(&page, "nextFrameButton");
+    s->rotateEnabled = true;
+    s->rotation = Rotation::Right;
+    changed(&page, ConvertModule::Rotate);
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    QCOMPARE(previewNotice(&page), QString());
+    {
+        const NoBufferMemory none;
+        next->click();
+    }
+    QCOMPARE(page.image().size(), QSize(40, 20));
+    QCOMPARE(previewNotice(&page), kNoPreviewMemory);
+    next->click();
+    QCOMPARE(page.image().size(), QSize(20, 40));
+    QCOMPARE(previewNotice(&page), QString());
+    {
+        const NoBufferMemory none;
+        next->click();
+    }
+    QCOMPARE(previewNotice(&page), kNoPreviewMemory);
+}
+
+// Back answers while a strip thumbnail is still decoding; what that decode brings later is of
+// the strip before Back and is dropped, even for a file listed again.
+void tst_EditingPage::backDoesNotWaitForThumbnails()
+{
+    const QString name = QStringLiteral("thumb.framestep");
+    const QString held = path(name);
+    {
+        QFile f(held);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("FRAMESTEP 1\n") > 0);
+    }
+    // Each thumbnail decode waits at its own gate.
+    std::array<QSemaphore, 2> gates;
+    std::atomic<int> entered{0};
+    std::atomic<int> inside{0};
+    FrameStepHandler::onFrameRead = [&](int) {
+        const int call = entered.fetch_add(1);
+        ++inside;
+        (void)gates[size_t(std::min(call, 1))].tryAcquire(1, 10000);
+        --inside;
+    };
+    const auto unhook = qScopeGuard([] { FrameStepHandler::onFrameRead = nullptr; });
+    IQEditingFrame page;
+    const auto open = qScopeGuard([&gates] {
+        for (QSemaphore &gate : gates)
+            gate.release(4);
+    });
+    page.loadFiles({held}, -1);
+    QTRY_COMPARE(entered.load(), 1);
+    auto *strip = child<QListWidget>(&page, "fileListWidget");
+    child<QToolButton>(&page, "backButton")->click();
+    QCOMPARE(inside.load(), 1);
+    QCOMPARE(strip->count(), 0);
+
+    page.loadFiles({held}, -1);
+    QTRY_COMPARE(entered.load(), 2);
+    gates[0].release();
+    QTRY_COMPARE(inside.load(), 1);
+    QTest::qWait(100); // time for the dropped thumbnail to come
+    QCOMPARE(strip->item(0)->text(), name);
+    gates[1].release();
+    QTRY_VERIFY(strip->item(0)->text().isEmpty());
+    QVERIFY(!strip->item(0)->icon().isNull());
 }
 
 void tst_EditingPage::leavingLetsTheOpenedPicturesGo_data()

@@ -4,13 +4,16 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/model/IQImageFile.h"
@@ -18,6 +21,7 @@
 #include "core/convert/IQAvifsSavingHelper.h"
 #include "core/model/IQConvertSettings.h"
 #include "core/convert/IQExportThread.h"
+#include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQSavingHelper.h"
 #include "tests/common/HugeScreenGif.h"
@@ -162,6 +166,7 @@ struct ExportRun {
     IQImageFile *file = nullptr;
     QString path;
     bool ok = false;
+    QString reason;
 };
 
 ExportRun runExport(IQImageFile *file, IQConvertSettings *settings, const QImage &image, const IQExportOptions &o)
@@ -171,11 +176,12 @@ ExportRun runExport(IQImageFile *file, IQConvertSettings *settings, const QImage
     QObject::connect(&thread, &IQExportThread::saving, &thread, [&](int index) { run.saving << index; },
                      Qt::DirectConnection);
     QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
-                     [&](IQImageFile *f, const QString &path, bool ok) {
+                     [&](IQImageFile *f, const QString &path, bool ok, const QString &reason) {
                          ++run.finished;
                          run.file = f;
                          run.path = path;
                          run.ok = ok;
+                         run.reason = reason;
                      },
                      Qt::DirectConnection);
     thread.start();
@@ -239,6 +245,8 @@ private slots:
     void refusesUnsafe_data();
     void refusesUnsafe();
     void settingsAreCopied();
+    void failureNamesItsReason_data();
+    void failureNamesItsReason();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -903,6 +911,55 @@ void TstExportThread::settingsAreCopied()
     QVERIFY(thread.wait(120000));
     QVERIFY(ok);
     QCOMPARE(QImage(path).size(), QSize(48, 64));
+}
+
+void TstExportThread::failureNamesItsReason_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("memory");
+    QTest::addColumn<QString>("reason");
+    const QString noMemory = QStringLiteral("There is not enough memory.");
+    QTest::newRow("frame-no-memory") << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Jpg) << QSize(40, 30)
+                                     << true << noMemory;
+    QTest::newRow("frames-no-memory") << int(IQExportThread::AllFrames) << int(IQOutputFormat::Png) << QSize(40, 30)
+                                      << true << noMemory;
+    QTest::newRow("animation-no-memory") << int(IQExportThread::Animation) << int(IQOutputFormat::Gif)
+                                         << QSize(40, 30) << true << noMemory;
+    // Wider than an AVIF side may be: the encoder's own words come back.
+    QTest::newRow("avif-refused") << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Avif)
+                                  << QSize(65536, 1) << false << QStringLiteral("Invalid argument");
+    QTest::newRow("written") << int(IQExportThread::CurrentFrame) << int(IQOutputFormat::Avif) << QSize(40, 30)
+                             << false << QString();
+}
+
+// A failed export says why: the conversion that got no memory, or what the encoder said.
+void TstExportThread::failureNamesItsReason()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    QFETCH(bool, memory);
+    QFETCH(QString, reason);
+    QTemporaryDir out;
+    IQImageFile file(in("anim.gif"));
+    IQConvertSettings s = plainSettings();
+    // A turn asks for a buffer, which gets no memory.
+    s.rotateEnabled = memory;
+    s.rotation = 2;
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvelo.core.warning=false"));
+    if (memory)
+        setImageBufferLimit(1);
+    const auto restore = qScopeGuard([] {
+        setImageBufferLimit(std::numeric_limits<qsizetype>::max());
+        QLoggingCategory::setFilterRules(QString());
+    });
+    const ExportRun r = runExport(&file, &s, picture(size.width(), size.height(), Qt::blue),
+                                  optionsFor(mode, format, out.path()));
+    QCOMPARE(r.finished, 1);
+    QCOMPARE(r.ok, reason.isEmpty());
+    QCOMPARE(r.reason, reason);
 }
 
 QTEST_MAIN(TstExportThread)

@@ -10,12 +10,15 @@
 #include "tests/common/FailingAllocation.h"
 
 #include <QColorSpace>
+#include <QRegularExpression>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTransform>
+
+#include <limits>
 
 // The turn and premultiply paths of every x86-64 build, whatever its compiler: without them the
 // results are the same, only slower, so nothing below would notice.
@@ -129,6 +132,10 @@ private slots:
     void beyondBudgetKeepsOnlyWhatIsShown();
     void trimKeepsTheFirstPartsWithinBudget();
     void renderSurvivesAnAllocationFailure();
+    void decorationWithoutMemoryFails_data();
+    void decorationWithoutMemoryFails();
+    void decoratedStepsBeyondBudgetKeepItsBytes_data();
+    void decoratedStepsBeyondBudgetKeepItsBytes();
 };
 
 void TestRTEngine::matchesBatchConversion_data()
@@ -839,6 +846,114 @@ void TestRTEngine::renderSurvivesAnAllocationFailure()
         QCOMPARE(engine.screenForm(), again.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QVERIFY2(failed > 2, qPrintable(QString::number(failed)));
+}
+
+void TestRTEngine::decorationWithoutMemoryFails_data()
+{
+    QTest::addColumn<QString>("decoration");
+    QTest::addColumn<bool>("alpha");
+    for (const char *decoration : {"border", "text", "stamp"}) {
+        QTest::addRow("%s-opaque", decoration) << QString::fromLatin1(decoration) << false;
+        QTest::addRow("%s-alpha", decoration) << QString::fromLatin1(decoration) << true;
+    }
+}
+
+// A decoration that cannot get the copy it is painted on fails the render: the undecorated
+// picture must not pass for it. The next render with memory is whole.
+void TestRTEngine::decorationWithoutMemoryFails()
+{
+    QFETCH(QString, decoration);
+    QFETCH(bool, alpha);
+    const IQConvertSettings all = decorated();
+    IQConvertSettings s;
+    s.borderEnabled = false;
+    s.textEnabled = false;
+    s.stampEnabled = false;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(96, 64, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    engine.setImage(source);
+    if (alpha)
+        engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QImage plain = engine.preview(IQRTConvertEngine::Everything);
+    QCOMPARE(plain, IQConvertEngine(&s).convert(source));
+
+    if (decoration == QLatin1String("border")) {
+        s.borderEnabled = true;
+        s.borderWidth = all.borderWidth;
+        s.borderColor = all.borderColor;
+    } else if (decoration == QLatin1String("text")) {
+        s.textEnabled = true;
+        s.text = all.text;
+        s.textColor = all.textColor;
+        s.textSizeMode = all.textSizeMode;
+        s.textPixelSize = all.textPixelSize;
+    } else {
+        s.stampEnabled = true;
+        s.stampImage = all.stampImage;
+        s.stampPosition = all.stampPosition;
+    }
+    setImageBufferLimit(imageBytes(source.size(), QImage::Format_ARGB32) - 1);
+    const auto unlimit = qScopeGuard([] { setImageBufferLimit(std::numeric_limits<qsizetype>::max()); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^preview render failed")));
+    QVERIFY(engine.preview(IQRTConvertEngine::DecorationChanged).isNull());
+    QVERIFY(engine.screenForm().isNull());
+
+    setImageBufferLimit(std::numeric_limits<qsizetype>::max());
+    const QImage again = engine.preview(IQRTConvertEngine::DecorationChanged);
+    QCOMPARE(again, IQConvertEngine(&s).convert(source));
+    QVERIFY(again != plain);
+}
+
+void TestRTEngine::decoratedStepsBeyondBudgetKeepItsBytes_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<int>("budgetParts");
+    QTest::newRow("opaque-none") << false << 0;
+    QTest::newRow("opaque-one") << false << 1;
+    QTest::newRow("alpha-with-screen-form-one") << true << 1;
+    QTest::newRow("alpha-with-screen-form-four") << true << 4;
+}
+
+// Beyond the budget, the buffers a decorated render fills (a painted copy, a screen form) do
+// not outlast it past the budget, whatever the steps; the pictures stay those of the batch.
+void TestRTEngine::decoratedStepsBeyondBudgetKeepItsBytes()
+{
+    QFETCH(bool, alpha);
+    QFETCH(int, budgetParts);
+    IQConvertSettings s = decorated();
+    s.rotateEnabled = true;
+    IQRTConvertEngine engine(&s);
+    const QImage source = patterned(96, 64, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const qsizetype bytes = IQRTConvertEngine::bufferBytes(source);
+    // Half a buffer over, for the pages a buffer rounds up to.
+    const qint64 budget = budgetParts * bytes + bytes / 2;
+    engine.setBufferBudget(budget);
+    engine.setImage(source);
+    if (alpha)
+        engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(engine.partsWithinBudget(source, alpha) < IQRTConvertEngine::bufferPartsFor(alpha));
+    QImage onScreen;
+    const auto step = [&](IQRTConvertEngine::Change change, const char *name) {
+        onScreen = engine.preview(change);
+        QVERIFY2(onScreen == IQConvertEngine(&s).convert(source), name);
+        // A resampled render leaves the conversion to the view.
+        if (alpha && change != IQRTConvertEngine::ResizeChanged)
+            QVERIFY2(engine.screenForm() == onScreen.convertToFormat(QImage::Format_ARGB32_Premultiplied), name);
+        QVERIFY2(engine.keptBytes() <= budget, qPrintable(QStringLiteral("%1: %2 kept").arg(QLatin1String(name)).arg(engine.keptBytes())));
+    };
+    step(IQRTConvertEngine::Everything, "first");
+    s.borderWidth = 5;
+    step(IQRTConvertEngine::DecorationChanged, "border");
+    s.text = QStringLiteral("Tx");
+    step(IQRTConvertEngine::DecorationChanged, "text");
+    s.rotation = Rotation::Right;
+    step(IQRTConvertEngine::RotateChanged, "turn");
+    s.text = QStringLiteral("Ty");
+    step(IQRTConvertEngine::DecorationChanged, "text after the turn");
+    s.resizeEnabled = true;
+    s.resizeMode = ResizeMode::ByWidth;
+    s.resizeWidth = 50;
+    step(IQRTConvertEngine::ResizeChanged, "resize");
 }
 
 QTEST_MAIN(TestRTEngine)

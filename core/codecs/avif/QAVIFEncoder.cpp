@@ -86,13 +86,18 @@ bool allGrey(const QList<QRgb> &table)
     return true;
 }
 
-bool greyLuma(const QImage &image, uint32_t depth, avifImage **out)
+bool greyLuma(const QImage &image, uint32_t depth, avifImage **out, avifResult *result)
 {
+    // Past the size checks, what fails here is memory.
+    *result = AVIF_RESULT_OUT_OF_MEMORY;
     const QImage grey = image.convertToFormat(depth == 10 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
     if (grey.isNull())
         return false;
     ImagePtr img(avifImageCreate(uint32_t(grey.width()), uint32_t(grey.height()), depth, AVIF_PIXEL_FORMAT_YUV400));
-    if (!img || avifImageAllocatePlanes(img.get(), AVIF_PLANES_YUV) != AVIF_RESULT_OK)
+    if (!img)
+        return false;
+    *result = avifImageAllocatePlanes(img.get(), AVIF_PLANES_YUV);
+    if (*result != AVIF_RESULT_OK)
         return false;
     const QColorSpace cs = grey.colorSpace();
     if (cs.isValid()) {
@@ -155,15 +160,25 @@ bool QAVIFEncoder::isDeep(const QImage &image)
     }
 }
 
-bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out)
+bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out, int *result)
 {
+    avifResult mine = AVIF_RESULT_OK;
+    const auto done = [&](bool ok) {
+        if (!ok && result)
+            *result = mine;
+        return ok;
+    };
     const int w = image.width();
     const int h = image.height();
+    mine = AVIF_RESULT_INVALID_ARGUMENT;
     if (image.format() == QImage::Format_Invalid || w <= 0 || h <= 0 || w > QAVIFLimits::maxWriteSide
         || h > QAVIFLimits::maxWriteSide || QAVIFLimits::maxWritePixels / h < w)
-        return false;
+        return done(false);
+    mine = AVIF_RESULT_NO_CODEC_AVAILABLE;
     if (!avifCodecName(AVIF_CODEC_CHOICE_AUTO, AVIF_CODEC_FLAG_CAN_ENCODE))
-        return false;
+        return done(false);
+    // From here on only memory or the conversion's own result can fail it.
+    mine = AVIF_RESULT_OUT_OF_MEMORY;
 
     const QAVIFQuality settings = avifQualitySettings(quality);
     const bool lossless = settings.lossless;
@@ -171,12 +186,12 @@ bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out
     const bool alpha = image.hasAlphaChannel();
 
     if (isGrey(image) && !alpha)
-        return greyLuma(image, depth, out);
+        return done(greyLuma(image, depth, out, &mine));
 
     QImage work = image.convertToFormat(depth == 10 ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
                                                     : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
     if (work.isNull())
-        return false;
+        return done(false);
     const avifPixelFormat pixelFormat = lossless ? AVIF_PIXEL_FORMAT_YUV444 : settings.yuvFormat;
 
     avifColorPrimaries primaries = AVIF_COLOR_PRIMARIES_UNSPECIFIED;
@@ -213,7 +228,7 @@ bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out
                 transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
             }
             if (work.isNull())
-                return false;
+                return done(false);
         }
     } else {
         icc = cs.iccProfile();
@@ -224,7 +239,7 @@ bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out
 
     ImagePtr img(avifImageCreate(uint32_t(work.width()), uint32_t(work.height()), depth, pixelFormat));
     if (!img)
-        return false;
+        return done(false);
     img->colorPrimaries = primaries;
     img->transferCharacteristics = transfer;
     img->matrixCoefficients = matrix;
@@ -243,8 +258,9 @@ bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out
         rgb.format = AVIF_RGB_FORMAT_RGBA;
         rgb.ignoreAlpha = alpha ? AVIF_FALSE : AVIF_TRUE;
     }
-    if (avifImageRGBToYUV(img.get(), &rgb) != AVIF_RESULT_OK)
-        return false;
+    mine = avifImageRGBToYUV(img.get(), &rgb);
+    if (mine != AVIF_RESULT_OK)
+        return done(false);
     *out = img.release();
     return true;
 }

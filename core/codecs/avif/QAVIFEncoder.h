@@ -18,7 +18,8 @@ bool isGrey(const QImage &image);
 bool isDeep(const QImage &image);
 
 // Builds the libavif image of one picture at a quality of 0..100. Sets *out only on success;
-// the caller destroys it with avifImageDestroy.
-bool toAvifImage(const QImage &image, int quality, avifImage **out);
+// the caller destroys it with avifImageDestroy. On failure *result (where given) says why, in
+// libavif's codes.
+bool toAvifImage(const QImage &image, int quality, avifImage **out, int *result = nullptr);
 
 } // namespace QAVIFEncoder

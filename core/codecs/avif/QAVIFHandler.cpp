@@ -24,6 +24,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -484,8 +486,35 @@ bool QAVIFHandler::read(QImage *image)
     }
 }
 
+namespace {
+struct WriteError {
+    QString text;
+    bool outOfMemory = false;
+};
+thread_local WriteError lastWriteError;
+
+bool failWrite(avifResult result, const char *detail = nullptr)
+{
+    QString text = QString::fromUtf8(avifResultToString(result));
+    if (detail && *detail)
+        text += QStringLiteral(": ") + QString::fromUtf8(detail);
+    qCWarning(lcCore) << "the AVIF image could not be written:" << text;
+    lastWriteError = {text, result == AVIF_RESULT_OUT_OF_MEMORY};
+    return false;
+}
+} // namespace
+
+QString QAVIFHandler::takeWriteError(bool *outOfMemory)
+{
+    const WriteError error = std::exchange(lastWriteError, WriteError());
+    if (outOfMemory)
+        *outOfMemory = error.outOfMemory;
+    return error.text;
+}
+
 bool QAVIFHandler::write(const QImage &source)
 {
+    lastWriteError = WriteError();
     if (source.isNull() || !device() || !device()->isWritable())
         return false;
     try {
@@ -493,12 +522,13 @@ bool QAVIFHandler::write(const QImage &source)
         // one avifEncoderWrite instead of per-frame adds with durations.
         const int quality = m_quality < 0 ? 90 : m_quality;
         avifImage *raw = nullptr;
-        if (!QAVIFEncoder::toAvifImage(source, quality, &raw))
-            return false;
+        int prepared = AVIF_RESULT_OK;
+        if (!QAVIFEncoder::toAvifImage(source, quality, &raw, &prepared))
+            return failWrite(avifResult(prepared));
         std::unique_ptr<avifImage, ImageDeleter> avif(raw);
         std::unique_ptr<avifEncoder, EncoderDeleter> encoder(avifEncoderCreate());
         if (!encoder)
-            return false;
+            return failWrite(AVIF_RESULT_OUT_OF_MEMORY);
         applyAvifQuality(encoder.get(), avifQualitySettings(quality));
         avifRWData output = AVIF_DATA_EMPTY;
         const avifResult r = avifEncoderWrite(encoder.get(), avif.get(), &output);
@@ -506,9 +536,14 @@ bool QAVIFHandler::write(const QImage &source)
         if (r == AVIF_RESULT_OK && output.size > 0)
             ok = device()->write(reinterpret_cast<const char *>(output.data), qint64(output.size)) == qint64(output.size);
         avifRWDataFree(&output);
+        if (r != AVIF_RESULT_OK)
+            return failWrite(r, encoder->diag.error);
         return ok;
+    } catch (const std::bad_alloc &) {
+        return failWrite(AVIF_RESULT_OUT_OF_MEMORY);
     } catch (const std::exception &e) {
         qCWarning(lcCore) << "the AVIF image could not be written:" << e.what();
+        lastWriteError = {QString::fromUtf8(e.what()), false};
         return false;
     } catch (...) {
         qCWarning(lcCore) << "the AVIF image could not be written";

@@ -45,6 +45,10 @@ public:
     // Whether the device starts with an ftyp box that names the brand avif or avis; does not
     // move the device.
     static bool canRead(QIODevice *device);
+    // Why the last write() on this thread failed, in libavif's words, and whether for want of
+    // memory; empty when it did not fail. Qt's writer passes no reason of a handler on. Cleared
+    // by the call.
+    static QString takeWriteError(bool *outOfMemory);
 
 private:
     enum class State { NotParsed, Parsed, Failed };

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>فتح ملف</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>لا توجد ذاكرة كافية.</translation>
+    </message>
 </context>
 </TS>

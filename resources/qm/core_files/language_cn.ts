@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>開啟檔案</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Åbn fil</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Der er ikke nok hukommelse.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Bestand openen</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
 </context>
 </TS>

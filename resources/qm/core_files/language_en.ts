@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Open File</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Άνοιγμα αρχείου</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
+    </message>
 </context>
 </TS>

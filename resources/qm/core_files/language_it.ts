@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
 </context>
 </TS>

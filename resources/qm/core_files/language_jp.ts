@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Åpne fil</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Det er ikke nok minne.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Öppna fil</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Det finns inte tillräckligt med minne.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Open File</source>
         <translation>Dosya Aç</translation>
     </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
 </context>
 </TS>

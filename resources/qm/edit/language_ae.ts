@@ -52,8 +52,8 @@
         <translation>لا يمكن فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>لا توجد ذاكرة كافية لمعاينة هذا التغيير. تبقى المعاينة الأخيرة معروضة على الشاشة.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>تعذّرت معاينة هذا التغيير: لا توجد ذاكرة كافية. الصورة المعروضة لا تتضمن أحدث الإعدادات.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>無法開啟目前的檔案。檔案可能已損壞或不受支援。</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>記憶體不足，無法預覽此變更。畫面上仍保留上一次的預覽。</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>無法預覽此變更：記憶體不足。畫面上的圖片並未套用最新的設定。</translation>
     </message>
     <message>
         <source>Convert</source>

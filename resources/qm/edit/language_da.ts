@@ -52,8 +52,8 @@
         <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller ikke understøttet.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Der er ikke nok hukommelse til at vise denne ændring. Den seneste forhåndsvisning bliver på skærmen.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Denne ændring kunne ikke vises: der er ikke nok hukommelse. Det viste billede har ikke de seneste indstillinger.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>Die aktuelle Datei kann nicht geöffnet werden. Sie ist beschädigt oder wird nicht unterstützt.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Für die Vorschau dieser Änderung reicht der Speicher nicht. Die letzte Vorschau bleibt angezeigt.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Diese Änderung konnte nicht in der Vorschau gezeigt werden: Der Speicher reicht nicht. Das angezeigte Bild enthält nicht die neuesten Einstellungen.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Er is niet genoeg geheugen om een voorbeeld van deze wijziging te tonen. Het laatste voorbeeld blijft in beeld.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Van deze wijziging kon geen voorbeeld worden gemaakt: er is niet genoeg geheugen. De getoonde afbeelding heeft niet de nieuwste instellingen.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>The current file cannot be opened. It is either damaged or unsupported.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>There is not enough memory to preview this change. The last preview stays on screen.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</translation>
     </message>
     <message>
         <source>Convert</source>

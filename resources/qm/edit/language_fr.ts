@@ -52,8 +52,8 @@
         <translation>Impossible d'ouvrir le fichier actuel. Il est endommagé ou non pris en charge.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>La mémoire est insuffisante pour prévisualiser cette modification. Le dernier aperçu reste affiché.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Impossible de prévisualiser cette modification : la mémoire est insuffisante. L'image affichée ne reflète pas les derniers réglages.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είναι κατεστραμμένο ή δεν υποστηρίζεται.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Δεν υπάρχει αρκετή μνήμη για την προεπισκόπηση αυτής της αλλαγής. Η τελευταία προεπισκόπηση παραμένει στην οθόνη.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Δεν ήταν δυνατή η προεπισκόπηση αυτής της αλλαγής: δεν υπάρχει αρκετή μνήμη. Η εικόνα που εμφανίζεται δεν έχει τις τελευταίες ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Convert</source>

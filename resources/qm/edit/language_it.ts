@@ -52,8 +52,8 @@
         <translation>Impossibile aprire il file corrente. È danneggiato o non supportato.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Memoria insufficiente per l'anteprima di questa modifica. Resta visualizzata l'ultima anteprima.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Impossibile mostrare l'anteprima di questa modifica: memoria insufficiente. L'immagine mostrata non riflette le impostazioni più recenti.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>現在のファイルを開けません。破損しているか、サポートされていない形式です。</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>メモリが不足しているため、この変更をプレビューできません。前回のプレビューがそのまま表示されます。</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>この変更をプレビューできませんでした: メモリが不足しています。表示中の画像には最新の設定が反映されていません。</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>Den gjeldende filen kan ikke åpnes. Den er enten skadet eller ikke støttet.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Det er ikke nok minne til å forhåndsvise denne endringen. Den siste forhåndsvisningen blir værende på skjermen.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Denne endringen kunne ikke forhåndsvises: det er ikke nok minne. Bildet som vises, har ikke de nyeste innstillingene.</translation>
     </message>
     <message>
         <source>Convert</source>

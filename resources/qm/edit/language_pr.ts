@@ -52,8 +52,8 @@
         <translation>Não é possível abrir o arquivo atual. Ele está danificado ou não é suportado.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Não há memória suficiente para visualizar esta alteração. A última visualização permanece na tela.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Não foi possível visualizar esta alteração: não há memória suficiente. A imagem exibida não reflete as configurações mais recentes.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>Не удаётся открыть текущий файл. Он повреждён или не поддерживается.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Недостаточно памяти для предварительного просмотра этого изменения. На экране остаётся последний вариант.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Не удалось показать предварительный просмотр этого изменения: недостаточно памяти. Показанное изображение не отражает последние настройки.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>No hay memoria suficiente para previsualizar este cambio. La última vista previa permanece en pantalla.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>No se pudo previsualizar este cambio: no hay memoria suficiente. La imagen mostrada no refleja los ajustes más recientes.</translation>
     </message>
     <message>
         <source>Convert</source>

@@ -52,8 +52,8 @@
         <translation>Den aktuella filen kan inte öppnas. Den är antingen skadad eller stöds inte.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Det finns inte tillräckligt med minne för att förhandsgranska ändringen. Den senaste förhandsgranskningen visas fortfarande.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Ändringen kunde inte förhandsgranskas: det finns inte tillräckligt med minne. Bilden som visas har inte de senaste inställningarna.</translation>
     </message>
     <message>
         <source>Convert</source>

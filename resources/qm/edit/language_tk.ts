@@ -52,8 +52,8 @@
         <translation>Geçerli dosya açılamıyor. Dosya bozuk ya da desteklenmiyor.</translation>
     </message>
     <message>
-        <source>There is not enough memory to preview this change. The last preview stays on screen.</source>
-        <translation>Bu değişikliğin önizlemesi için yeterli bellek yok. Son önizleme ekranda kalıyor.</translation>
+        <source>This change could not be previewed: there is not enough memory. The picture shown does not carry the latest settings.</source>
+        <translation>Bu değişiklik önizlenemedi: yeterli bellek yok. Gösterilen resim en son ayarları yansıtmıyor.</translation>
     </message>
     <message>
         <source>Convert</source>
