@@ -246,8 +246,10 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     *read = true;
     if (stopped())
         return true;
-    if (reader.damaged())
+    if (reader.damaged()) {
+        m_hereReason = damagedAnimationReason();
         return false;
+    }
     bool ok = true;
     switch (options->format) {
     case IQOutputFormat::Gif:
@@ -262,7 +264,11 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
         break;
     }
     // A damage found only at a later frame fails the file as the frames it left out do.
-    return ok && (stopped() || !reader.damaged());
+    if (ok && !stopped() && reader.damaged()) {
+        m_hereReason = damagedAnimationReason();
+        return false;
+    }
+    return ok;
 }
 
 // One input, opened and its frames counted on the batch thread: a still then goes to a pool

@@ -83,15 +83,22 @@ bool IQExportThread::exportAllFrames(QString *path)
         // and the frame gets the next free number.
         *path = batchFrameOutputPath(options.outputFolder, options.name, ext, n, options.overwrite);
         const QImage read = reader.read(k);
-        if ((k == 0 && (reader.damaged() || !reader.withinAnimationBudget(read.size(), count)))
-            || reader.overBudget())
+        if (k == 0 && reader.damaged()) {
+            m_error = damagedAnimationReason();
+            return false;
+        }
+        if ((k == 0 && !reader.withinAnimationBudget(read.size(), count)) || reader.overBudget())
             return false;
         const QImage frame = convert(read);
         if (!saveStill(frame, *path))
             all = false;
         emit saving(n);
     }
-    return all && !reader.damaged();
+    if (all && reader.damaged()) {
+        m_error = damagedAnimationReason();
+        return false;
+    }
+    return all;
 }
 
 bool IQExportThread::exportAnimation(QString *path)
@@ -107,7 +114,11 @@ bool IQExportThread::exportAnimation(QString *path)
     // Counted before the first read: the TIFF reader counts a single page once it has read one.
     const int count = reader.imageCount();
     const QImage firstRead = reader.read(0);
-    if (reader.damaged() || !reader.withinAnimationBudget(firstRead.size(), count))
+    if (reader.damaged()) {
+        m_error = damagedAnimationReason();
+        return false;
+    }
+    if (!reader.withinAnimationBudget(firstRead.size(), count))
         return false;
     const QImage first = convert(firstRead);
     if (first.isNull()) {
@@ -125,7 +136,13 @@ bool IQExportThread::exportAnimation(QString *path)
     writer.added = [this](int n) { emit saving(n); };
     // A partial animation over a file there is kept out, and the export reports no success; so
     // does a damage found only at a later frame.
-    return writer.write(reader, first, count, *path) == IQAnimationWriter::Written && !reader.damaged();
+    if (writer.write(reader, first, count, *path) != IQAnimationWriter::Written)
+        return false;
+    if (reader.damaged()) {
+        m_error = damagedAnimationReason();
+        return false;
+    }
+    return true;
 }
 
 void IQExportThread::run()

@@ -81,6 +81,11 @@ QString noMemoryReason()
     return QObject::tr("There is not enough memory.");
 }
 
+QString damagedAnimationReason()
+{
+    return QObject::tr("The animation is damaged.");
+}
+
 QImage toSRgbPixels(const QImage &image)
 {
     const QColorSpace srgb(QColorSpace::SRgb);

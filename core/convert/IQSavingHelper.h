@@ -20,6 +20,10 @@ QImage toSRgbPixels(const QImage &image);
 // taken for one: a conversion that got no memory is the only way to one.
 QString noMemoryReason();
 
+// The reason the user reads for an animation whose frames are damaged or cut short: it is read
+// as its default image, which is not the animation the file was meant to hold.
+QString damagedAnimationReason();
+
 // One still image through QImageWriter, in the format named by the path's suffix; for a format
 // whose writer drops the colour profile (BMP), in sRGB.
 class IQImageSavingHelper : public IQSavingHelper

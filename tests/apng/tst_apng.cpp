@@ -6,6 +6,7 @@
 #include "core/convert/IQExportThread.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputOptions.h"
+#include "core/convert/IQSavingHelper.h"
 #include "core/model/IQImageFile.h"
 #include "core/model/IQPngChunks.h"
 #include "tests/common/ApngWriter.h"
@@ -789,6 +790,7 @@ void TstApng::damagedAnimationNotConverted()
     }
 
     bool ok = false;
+    QString reason;
     if (batch) {
         IQConvertThread thread;
         thread.files = {source};
@@ -801,6 +803,7 @@ void TstApng::damagedAnimationNotConverted()
         thread.start();
         QVERIFY(thread.wait(60000));
         ok = thread.failedFiles().isEmpty();
+        reason = thread.failureReasons().value(0);
     } else {
         IQImageFile image(source);
         IQExportOptions options;
@@ -811,11 +814,17 @@ void TstApng::damagedAnimationNotConverted()
         options.overwrite = existing;
         IQExportThread thread(&image, nullptr, QImage(), options);
         QObject::connect(&thread, &IQExportThread::saveFinished, &thread,
-                         [&ok](IQImageFile *, const QString &, bool done) { ok = done; }, Qt::DirectConnection);
+                         [&ok, &reason](IQImageFile *, const QString &, bool done, const QString &why) {
+                             ok = done;
+                             reason = why;
+                         },
+                         Qt::DirectConnection);
         thread.start();
         QVERIFY(thread.wait(60000));
     }
     QCOMPARE(ok, converts);
+    // The user reads why the file failed, not only that it did.
+    QCOMPARE(reason, converts ? QString() : damagedAnimationReason());
     QFile result(target);
     if (converts) {
         QCOMPARE(QImageReader(target).imageCount(), 40);

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>لا توجد ذاكرة كافية.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>الرسوم المتحركة تالفة.</translation>
+    </message>
 </context>
 </TS>

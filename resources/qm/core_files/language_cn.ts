@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>記憶體不足。</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>動畫已損壞。</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Der er ikke nok hukommelse.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Animationen er beskadiget.</translation>
+    </message>
 </context>
 </TS>

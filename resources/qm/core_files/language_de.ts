@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Der Speicher reicht nicht aus.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Die Animation ist beschädigt.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Er is niet genoeg geheugen.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>De animatie is beschadigd.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>There is not enough memory.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>The animation is damaged.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>La mémoire est insuffisante.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>L'animation est endommagée.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Η κινούμενη εικόνα είναι κατεστραμμένη.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Memoria insufficiente.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>L'animazione è danneggiata.</translation>
+    </message>
 </context>
 </TS>

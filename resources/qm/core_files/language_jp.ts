@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>メモリが不足しています。</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>アニメーションが破損しています。</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Det er ikke nok minne.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Animasjonen er skadet.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Não há memória suficiente.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>A animação está danificada.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Недостаточно памяти.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Анимация повреждена.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>No hay memoria suficiente.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>La animación está dañada.</translation>
+    </message>
 </context>
 </TS>

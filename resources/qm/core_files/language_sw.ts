@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Det finns inte tillräckligt med minne.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Animationen är skadad.</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>There is not enough memory.</source>
         <translation>Yeterli bellek yok.</translation>
     </message>
+    <message>
+        <source>The animation is damaged.</source>
+        <translation>Animasyon hasarlı.</translation>
+    </message>
 </context>
 </TS>
