@@ -1,5 +1,6 @@
 #include "browse/IQThumbnailItem.h"
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQRegularFile.h"
 
@@ -56,11 +57,11 @@ QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
         const QImage whole = reader.read();
         if (whole.isNull())
             return {};
-        return whole.scaled(whole.size().scaled(size, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation);
+        return toSRgbPixels(whole.scaled(whole.size().scaled(size, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation));
     }
     reader.setScaledSize(imageSize.scaled(size, Qt::KeepAspectRatio));
-    return reader.read();
+    return toSRgbPixels(reader.read());
 }
 
 QImage IQImageFileItem::image()

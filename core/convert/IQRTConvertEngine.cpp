@@ -4,9 +4,11 @@
 #include "core/convert/IQBandRunner.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQImageBuffer.h"
+#include "core/convert/IQSRgbPixels.h"
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -55,6 +57,47 @@ void premultiplyRow(const QRgb *in, QRgb *out, int width)
 #endif
     for (; x < width; ++x)
         out[x] = qPremultiply(in[x]);
+}
+
+// Qt transforms a picture of more pixels than this on a pool of its own; the bands already use
+// every core, so each band hands it pieces it does on the band's thread.
+constexpr int kTransformPiece = 1 << 16;
+
+// Rows [first, last) of the picture in sRGB, written into the same rows of the screen's form: the
+// colours transformed from the straight pixels, then premultiplied where the form is.
+void recolourRows(const QImage &picture, const QColorTransform &toSRgb, int first, int last, uchar *screenBits,
+                  qsizetype screenLine, bool premultiplied)
+{
+    const int width = picture.width();
+    const qsizetype line = picture.bytesPerLine();
+    const QImage::Format format = picture.format();
+    // Qt transforms these in place; any other format is converted to one first.
+    const bool direct = format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    const QImage::Format straight = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const int step = std::max(1, kTransformPiece / std::max(1, width));
+    for (int y = first; y < last; y += step) {
+        const int rows = std::min(step, last - y);
+        uchar *const out = screenBits + y * screenLine;
+        if (direct) {
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(out + r * screenLine, picture.constScanLine(y + r), size_t(width) * 4);
+            QImage piece(out, width, rows, screenLine, format);
+            piece.applyColorTransform(toSRgb);
+        } else {
+            QImage piece(picture.constScanLine(y), width, rows, line, format);
+            piece.setColorTable(picture.colorTable());
+            QImage converted = piece.convertToFormat(straight);
+            converted.applyColorTransform(toSRgb);
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(out + r * screenLine, converted.constScanLine(r), size_t(width) * 4);
+        }
+        if (premultiplied) {
+            for (int r = 0; r < rows; ++r) {
+                auto *row = reinterpret_cast<QRgb *>(out + r * screenLine);
+                premultiplyRow(row, row, width);
+            }
+        }
+    }
 }
 } // namespace
 
@@ -158,9 +201,12 @@ void IQRTConvertEngine::setImage(const QImage &image)
 
 void IQRTConvertEngine::setScreenSource(const QImage &form)
 {
-    // Only the conversion of straight alpha to premultiplied is redone here, row by row.
-    const bool usable = form.size() == source.size() && source.format() == QImage::Format_ARGB32
+    // Redone here, row by row: the conversion of straight alpha to premultiplied, and that of
+    // the colours of a picture in another space to sRGB.
+    const bool recoloured = needsSRgbPixels(source) && form.colorSpace() == QColorSpace(QColorSpace::SRgb);
+    const bool premultiplied = !needsSRgbPixels(source) && source.format() == QImage::Format_ARGB32
         && form.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool usable = form.size() == source.size() && (recoloured || premultiplied);
     screenSourceImage = usable ? form : QImage();
     screenCache = QImage();
     screenShown = QImage();
@@ -369,9 +415,11 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
         cacheExact = !(steps & ResizeChanged) || cache.size() == (quarter ? source.size().transposed() : source.size());
     }
     if (result.isNull() || !cacheExact) {
-        // Resampled: the view converts the result itself.
+        // Resampled: the view converts the result itself, but for colours in another space.
         screenCache = QImage();
-        return result;
+        if (result.isNull() || screenSourceImage.isNull() || !needsSRgbPixels(result))
+            return result;
+        return convertScreenForm(result) ? result : QImage();
     }
     if (!decorated && !screenCache.isNull()) {
         // Shown as it is where nothing rewrites it while shown: not turned, or beyond the budget,
@@ -391,12 +439,18 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
 
 bool IQRTConvertEngine::convertScreenForm(const QImage &result)
 {
-    if (result.format() != QImage::Format_ARGB32)
+    const QColorTransform toSRgb = sRgbTransform(result.colorSpace());
+    const bool recolour = !toSRgb.isIdentity();
+    if (!recolour && result.format() != QImage::Format_ARGB32)
         return true; // the view converts it
+    const bool premultiplied = result.hasAlphaChannel();
     IQImageBuffer &buffer = kept.screenShown[nextScreen];
-    if (!shapeInto(result, QImage::Format_ARGB32_Premultiplied, &buffer))
+    if (!shapeInto(result, premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32, &buffer))
         return false;
     QImage &screen = buffer.image;
+    // Said before anyone else holds it, or the pixels would be copied.
+    if (recolour)
+        screen.setColorSpace(QColorSpace(QColorSpace::SRgb));
     const int width = result.width();
     const int height = result.height();
     // Taken here, before the bands start: bits() may detach, and the bands only write rows.
@@ -405,6 +459,10 @@ bool IQRTConvertEngine::convertScreenForm(const QImage &result)
     const uchar *const bits = result.constBits();
     const qsizetype line = result.bytesPerLine();
     IQBandRunner::runRanges(result.sizeInBytes(), height, [&](int first, int last) {
+        if (recolour) {
+            recolourRows(result, toSRgb, first, last, screenBits, screenLine, premultiplied);
+            return;
+        }
         for (int y = first; y < last; ++y) {
             premultiplyRow(reinterpret_cast<const QRgb *>(bits + y * line),
                            reinterpret_cast<QRgb *>(screenBits + y * screenLine), width);

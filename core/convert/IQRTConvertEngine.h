@@ -22,12 +22,13 @@ public:
     ~IQRTConvertEngine() override;
 
     void setImage(const QImage &image);
-    // The source as the screen takes it (premultiplied alpha), or null. The renders then give
-    // their picture in that form too, turned alongside or converted on the cores, so that showing
-    // a picture with alpha converts no whole picture on the GUI thread.
+    // The source as the screen takes it (premultiplied alpha, and in sRGB for a picture in
+    // another space), or null. The renders then give their picture in that form too, turned
+    // alongside or converted on the cores, so that showing a picture with alpha or in another
+    // space converts no whole picture on the GUI thread.
     void setScreenSource(const QImage &form);
     // The last render in the screen's form, the same pixels a conversion of it would give; null
-    // when there is no screen source or the render resized the picture.
+    // when there is no screen source, or the render resized a picture in sRGB.
     QImage screenForm() const { return screenShown; }
     QImage screenSource() const { return screenSourceImage; }
     // Null when the render could not get its memory; the next one then renders everything.

@@ -1,9 +1,9 @@
 #include "core/convert/IQSavingHelper.h"
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/model/IQSaveFile.h"
 
 #include <QBuffer>
-#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -49,17 +49,6 @@ bool writerKeepsProfile(const QByteArray &format)
 }
 
 } // namespace
-
-QImage toSRgbPixels(const QImage &image)
-{
-    const QColorSpace srgb(QColorSpace::SRgb);
-    const QColorSpace own = image.colorSpace();
-    if (image.isNull() || !own.isValid() || own == srgb)
-        return image;
-    QImage converted = image;
-    converted.convertToColorSpace(srgb);
-    return converted;
-}
 
 bool IQImageSavingHelper::save(const QImage &image, const QString &path)
 {

@@ -11,11 +11,6 @@ public:
     virtual ~IQSavingHelper() = default;
 };
 
-// The picture as a file that keeps no colour profile must hold it: its pixels converted to sRGB,
-// the space a viewer takes an untagged picture to be in, as the AVIF writer converts a space its
-// codes cannot name. A picture in sRGB or in no named space comes back as it is.
-QImage toSRgbPixels(const QImage &image);
-
 // One still image through QImageWriter, in the format named by the path's suffix; for a format
 // whose writer drops the colour profile (BMP), in sRGB.
 class IQImageSavingHelper : public IQSavingHelper
