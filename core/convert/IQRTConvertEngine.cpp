@@ -7,6 +7,7 @@
 #include "core/convert/IQSRgbPixels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -64,8 +65,9 @@ void premultiplyRow(const QRgb *in, QRgb *out, int width)
 constexpr int kTransformPiece = 1 << 16;
 
 // Rows [first, last) of the picture in sRGB, written into the same rows of the screen's form: the
-// colours transformed from the straight pixels, then premultiplied where the form is.
-void recolourRows(const QImage &picture, const QColorTransform &toSRgb, int first, int last, uchar *screenBits,
+// colours transformed from the straight pixels, then premultiplied where the form is. False when
+// a piece found no memory for its conversion.
+bool recolourRows(const QImage &picture, const QColorTransform &toSRgb, int first, int last, uchar *screenBits,
                   qsizetype screenLine, bool premultiplied)
 {
     const int width = picture.width();
@@ -87,6 +89,8 @@ void recolourRows(const QImage &picture, const QColorTransform &toSRgb, int firs
             QImage piece(picture.constScanLine(y), width, rows, line, format);
             piece.setColorTable(picture.colorTable());
             QImage converted = piece.convertToFormat(straight);
+            if (converted.isNull())
+                return false;
             converted.applyColorTransform(toSRgb);
             for (int r = 0; r < rows; ++r)
                 std::memcpy(out + r * screenLine, converted.constScanLine(r), size_t(width) * 4);
@@ -98,6 +102,7 @@ void recolourRows(const QImage &picture, const QColorTransform &toSRgb, int firs
             }
         }
     }
+    return true;
 }
 } // namespace
 
@@ -458,9 +463,11 @@ bool IQRTConvertEngine::convertScreenForm(const QImage &result)
     const qsizetype screenLine = screen.bytesPerLine();
     const uchar *const bits = result.constBits();
     const qsizetype line = result.bytesPerLine();
+    std::atomic<bool> recoloured{true};
     IQBandRunner::runRanges(result.sizeInBytes(), height, [&](int first, int last) {
         if (recolour) {
-            recolourRows(result, toSRgb, first, last, screenBits, screenLine, premultiplied);
+            if (!recolourRows(result, toSRgb, first, last, screenBits, screenLine, premultiplied))
+                recoloured = false;
             return;
         }
         for (int y = first; y < last; ++y) {
@@ -468,6 +475,8 @@ bool IQRTConvertEngine::convertScreenForm(const QImage &result)
                            reinterpret_cast<QRgb *>(screenBits + y * screenLine), width);
         }
     });
+    if (!recoloured)
+        return false;
     screenShown = screen;
     nextScreen = 1 - nextScreen;
     return true;

@@ -255,8 +255,7 @@ private slots:
         QTRY_VERIFY(p.preview->hasImage());
         const QRect drawn = p.preview->imageViewRect();
         const QRgb shown = p.preview->grab().toImage().pixel(drawn.center());
-        QVERIFY2(tqtest::channelDistance(shown, tqtest::shownAs(tqtest::widePatch(), p3)) <= 2,
-                 qPrintable(QColor(shown).name()));
+        QVERIFY2(tqtest::showsPatch(shown, p3), qPrintable(QColor(shown).name()));
     }
 
     void readerGuardStays()

@@ -173,10 +173,7 @@ private slots:
         QVERIFY(writeFile(path, encoded(tqtest::patchImage(QSize(400, 300), space), "PNG")));
         IQImageFileItem item(path);
         const QRgb shown = item.thumbnail(QSize(120, 120)).pixel(60, 45);
-        const QRgb expected = tqtest::shownAs(tqtest::widePatch(), space);
-        if (space == QColorSpace(QColorSpace::SRgb))
-            QCOMPARE(shown, expected);
-        QVERIFY2(tqtest::channelDistance(shown, expected) <= 2, qPrintable(QColor(shown).name()));
+        QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
         const QImage whole = item.image();
         QCOMPARE(whole.pixel(200, 150), tqtest::widePatch());
         QCOMPARE(whole.colorSpace(), space);

@@ -36,4 +36,13 @@ inline int channelDistance(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
+// Whether the patch of a picture in this space is on screen as a colour-managed viewer shows it:
+// within 2 levels, and exactly where there is nothing to convert.
+inline bool showsPatch(QRgb shown, const QColorSpace &space)
+{
+    const QRgb expected = shownAs(widePatch(), space);
+    const bool plain = !space.isValid() || space == QColorSpace(QColorSpace::SRgb);
+    return plain ? qRgb(qRed(shown), qGreen(shown), qBlue(shown)) == expected : channelDistance(shown, expected) <= 2;
+}
+
 } // namespace tqtest

@@ -442,12 +442,11 @@ void tst_EditDialogs::cropShowsSRgb()
     QFETCH(bool, formGiven);
     const QImage picture = tqtest::patchImage(QSize(300, 200), space);
     QImage form;
-    QRgb expected = tqtest::shownAs(tqtest::widePatch(), space);
+    // Marked, so that it shows whether the dialog took it.
+    const QRgb marked = qRgb(190, 117, 44);
     if (formGiven) {
-        // Marked, so that it shows whether the dialog took it.
-        expected = qRgb(190, 117, 44);
         form = tqtest::patchImage(picture.size(), QColorSpace(QColorSpace::SRgb));
-        form.fill(expected);
+        form.fill(marked);
     }
     IQCropDialog dialog(picture, nullptr, form);
     dialog.show();
@@ -456,9 +455,10 @@ void tst_EditDialogs::cropShowsSRgb()
     QVERIFY(viewer);
     const QImage shot = viewer->viewport()->grab().toImage();
     const QRgb shown = shot.pixel(shot.width() / 2, shot.height() / 2);
-    if (formGiven || space == QColorSpace(QColorSpace::SRgb))
-        QCOMPARE(shown, expected);
-    QVERIFY2(tqtest::channelDistance(shown, expected) <= 2, qPrintable(QColor(shown).name()));
+    if (formGiven)
+        QCOMPARE(shown, marked);
+    else
+        QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
     QCOMPARE(picture.pixel(0, 0), tqtest::widePatch());
 }
 

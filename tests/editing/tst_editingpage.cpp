@@ -652,10 +652,7 @@ void tst_EditingPage::wideGamutShownInSRgb()
     }
     if (edit == QLatin1String("compare"))
         QTest::mouseRelease(compare, Qt::LeftButton);
-    const QRgb expected = tqtest::shownAs(tqtest::widePatch(), space);
-    if (space == QColorSpace(QColorSpace::SRgb))
-        QCOMPARE(shown, expected);
-    QVERIFY2(tqtest::channelDistance(shown, expected) <= 2, qPrintable(QColor(shown).name()));
+    QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
 }
 
 void tst_EditingPage::animationFramesFollowSettings()

@@ -102,10 +102,7 @@ void TestImageViewerWidget::pictureShownInSRgb()
     f.show();
     QVERIFY(f.widget->setImage(tqtest::patchImage(QSize(80, 60), space)));
     const QRgb shown = f.widget->grab().toImage().pixel(200, 150);
-    const QRgb expected = tqtest::shownAs(tqtest::widePatch(), space);
-    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
-        QCOMPARE(shown, expected);
-    QVERIFY2(tqtest::channelDistance(shown, expected) <= 2, qPrintable(QColor(shown).name()));
+    QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
 }
 
 void TestImageViewerWidget::imageShownBeforeWindow()

@@ -259,8 +259,7 @@ void TestPlayback::wideGamutFramesShownInSRgb()
     QVERIFY(f.viewer.showAnimation(movie));
     f.viewer.stopAnimation();
     const auto shownNear = [&](const QColorSpace &space) {
-        const QRgb shown = f.viewer.grab().toImage().pixel(200, 150);
-        return tqtest::channelDistance(shown, tqtest::shownAs(tqtest::widePatch(), space)) <= 2;
+        return tqtest::showsPatch(f.viewer.grab().toImage().pixel(200, 150), space);
     };
     QVERIFY(shownNear(p3));
     QCOMPARE(log.images.last().pixel(0, 0), tqtest::widePatch());

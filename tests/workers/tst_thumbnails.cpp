@@ -238,10 +238,7 @@ void TestThumbnails::tileShowsSRgb()
     const Result r = runOnPool(file, QSize(240, 240));
     QCOMPARE(r.count, 1);
     const QRgb shown = r.icon.pixmap(QSize(240, 240)).toImage().pixel(120, 110);
-    const QRgb expected = tqtest::shownAs(tqtest::widePatch(), space);
-    if (space == QColorSpace(QColorSpace::SRgb))
-        QCOMPARE(shown, expected);
-    QVERIFY2(tqtest::channelDistance(shown, expected) <= 2, qPrintable(QColor(shown).name()));
+    QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
 }
 
 void TestThumbnails::errorTile_data()
