@@ -366,8 +366,11 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
     // changed. Undecorated, the screen's form is turned (and copied where the render is) on the
     // helper meanwhile, so that a picture with alpha takes about as long as one without. Turns
     // and flips move whole pixels, so the screen's form follows exactly; a resampled one would
-    // not, and is left to a conversion.
+    // not, and is left to a conversion. Colours to convert cost far more than the move: the
+    // screen's form of a picture in another space is turned even when decorated, and only what
+    // the decorations changed is converted.
     const bool decorated = hasDecorations();
+    const bool followed = !decorated || needsSRgbPixels(source);
     bool screenCopied = false;
     bool screenOk = true;
     QImage result;
@@ -389,7 +392,7 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
                     *ok = helper->wait();
             }
         } joined;
-        if (exact && !decorated && !screenInput.isNull()) {
+        if (exact && followed && !screenInput.isNull()) {
             if (!helper)
                 helper = std::make_unique<Helper>();
             if (helper->start(screenWork)) {
@@ -439,7 +442,53 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
             return result;
         }
     }
+    if (decorated && !screenCache.isNull())
+        return mendScreenForm(result, screenCopied) ? result : QImage();
     return convertScreenForm(result) ? result : QImage();
+}
+
+bool IQRTConvertEngine::mendScreenForm(const QImage &result, bool copied)
+{
+    const QImage::Format format = result.format();
+    const QImage::Format screenFormat = format == QImage::Format_ARGB32 ? QImage::Format_ARGB32_Premultiplied
+                                                                        : QImage::Format_RGB32;
+    const QColorTransform toSRgb = sRgbTransform(result.colorSpace());
+    if ((format != QImage::Format_ARGB32 && format != QImage::Format_RGB32) || cache.format() != format
+        || cache.size() != result.size() || screenCache.size() != result.size()
+        || screenCache.format() != screenFormat || toSRgb.isIdentity()) {
+        return convertScreenForm(result);
+    }
+    IQImageBuffer &buffer = kept.screenShown[nextScreen];
+    if (!copied && !copyInto(screenCache, &buffer))
+        return false;
+    QImage &screen = buffer.image;
+    const int width = result.width();
+    uchar *const screenBits = screen.bits();
+    const qsizetype screenLine = screen.bytesPerLine();
+    const bool premultiplied = screenFormat == QImage::Format_ARGB32_Premultiplied;
+    IQBandRunner::runRanges(result.sizeInBytes(), result.height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const auto *drawn = reinterpret_cast<const QRgb *>(result.constScanLine(y));
+            const auto *plain = reinterpret_cast<const QRgb *>(cache.constScanLine(y));
+            if (std::memcmp(drawn, plain, size_t(width) * 4) == 0)
+                continue;
+            int from = 0;
+            int to = width;
+            while (drawn[from] == plain[from])
+                ++from;
+            while (drawn[to - 1] == plain[to - 1])
+                --to;
+            auto *out = reinterpret_cast<QRgb *>(screenBits + y * screenLine) + from;
+            std::memcpy(out, drawn + from, size_t(to - from) * 4);
+            QImage span(reinterpret_cast<uchar *>(out), to - from, 1, screenLine, format);
+            span.applyColorTransform(toSRgb);
+            if (premultiplied)
+                premultiplyRow(out, out, to - from);
+        }
+    });
+    screenShown = screen;
+    nextScreen = 1 - nextScreen;
+    return true;
 }
 
 bool IQRTConvertEngine::convertScreenForm(const QImage &result)

@@ -104,6 +104,10 @@ private:
     QImage renderGeometry(const QImage &picture, const QImage &screenInput, bool exact, int steps);
     // The result converted into the next screen buffer; false when no memory was had.
     bool convertScreenForm(const QImage &result);
+    // The same for a decorated render of a picture in another space, from the screen's form of
+    // the cache (already in the next screen buffer when copied): only the pixels the decorations
+    // changed are converted.
+    bool mendScreenForm(const QImage &result, bool copied);
     static IQImageBuffer *bufferPart(Buffers *buffers, int part);
     static const IQImageBuffer *bufferPart(const Buffers *buffers, int part);
 };

@@ -623,6 +623,8 @@ void TestRTEngine::wideGamutScreenFormIsInSRgb_data()
     QTest::newRow("p3-rgb32-resized") << rgb32 << p3 << "resize";
     QTest::newRow("p3-argb32-turned") << argb32 << p3 << "turn";
     QTest::newRow("p3-argb32-decorated") << argb32 << p3 << "decorate";
+    QTest::newRow("p3-rgb32-turned+decorated") << rgb32 << p3 << "turn+decorate";
+    QTest::newRow("p3-argb32-turned+decorated") << argb32 << p3 << "turn+decorate";
     QTest::newRow("adobe-argb32-resized") << argb32 << adobe << "resize";
     QTest::newRow("adobe-rgb888-decorated") << int(QImage::Format_RGB888) << adobe << "decorate";
     QTest::newRow("adobe-rgbx64-resized") << int(QImage::Format_RGBX64) << adobe << "resize";
@@ -635,8 +637,8 @@ void TestRTEngine::wideGamutScreenFormIsInSRgb()
     QFETCH(int, format);
     QFETCH(int, space);
     QFETCH(QString, edit);
-    IQConvertSettings s = edit == QLatin1String("decorate") ? decorated() : IQConvertSettings();
-    s.rotateEnabled = edit == QLatin1String("turn");
+    IQConvertSettings s = edit.endsWith(QLatin1String("decorate")) ? decorated() : IQConvertSettings();
+    s.rotateEnabled = edit.startsWith(QLatin1String("turn"));
     s.rotation = Rotation::Right;
     s.resizeEnabled = edit == QLatin1String("resize");
     s.resizeWidth = 300;
@@ -651,22 +653,37 @@ void TestRTEngine::wideGamutScreenFormIsInSRgb()
     engine.setScreenSource(form);
     QCOMPARE(engine.screenSource(), form);
 
-    const QImage render = engine.preview(IQRTConvertEngine::Everything);
-    QCOMPARE(render, IQConvertEngine(&s).convert(source));
-    QCOMPARE(render.colorSpace(), own);
-    const QImage screen = engine.screenForm();
-    QCOMPARE(screen.size(), render.size());
-    QCOMPARE(screen.colorSpace(), QColorSpace(QColorSpace::SRgb));
-    const QImage straight = render.convertToFormat(QImage::Format_ARGB32);
-    const QImage shown = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int worst = 0;
-    for (int y = 0; y < straight.height(); ++y) {
-        for (int x = 0; x < straight.width(); ++x) {
-            const QRgb expected = qPremultiply(tqtest::shownAs(straight.pixel(x, y), own));
-            worst = std::max(worst, tqtest::channelDistance(expected, shown.pixel(x, y)));
+    QList<QImage> held;
+    const auto check = [&](IQRTConvertEngine::Change change) {
+        const QImage render = engine.preview(change);
+        QCOMPARE(render, IQConvertEngine(&s).convert(source));
+        QCOMPARE(render.colorSpace(), own);
+        const QImage screen = engine.screenForm();
+        QCOMPARE(screen.size(), render.size());
+        QCOMPARE(screen.colorSpace(), QColorSpace(QColorSpace::SRgb));
+        const QImage straight = render.convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < straight.height(); ++y) {
+            for (int x = 0; x < straight.width(); ++x) {
+                const QRgb expected = qPremultiply(tqtest::shownAs(straight.pixel(x, y), own));
+                worst = std::max(worst, tqtest::channelDistance(expected, shown.pixel(x, y)));
+            }
         }
-    }
-    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        held << screen << screen.copy();
+    };
+    check(IQRTConvertEngine::Everything);
+    // The next edits, as the user types and turns: drawn on the kept geometry, then turned back.
+    s.text = QStringLiteral("Tq2");
+    check(IQRTConvertEngine::DecorationChanged);
+    s.rotation = Rotation::None;
+    check(IQRTConvertEngine::RotateChanged);
+    s.text = QStringLiteral("Tq3");
+    check(IQRTConvertEngine::DecorationChanged);
+    // No screen form was overwritten while held.
+    for (int i = 0; i < held.size(); i += 2)
+        QCOMPARE(held.at(i), held.at(i + 1));
 }
 
 // Every channel value under every alpha, in rows of every width modulo the four pixels taken at
