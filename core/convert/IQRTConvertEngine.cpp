@@ -64,6 +64,21 @@ void premultiplyRow(const QRgb *in, QRgb *out, int width)
 // every core, so each band hands it pieces it does on the band's thread.
 constexpr int kTransformPiece = 1 << 16;
 
+// Straight pixels of the screen's form, already in place, brought to sRGB where they lie, then
+// premultiplied where the form is.
+void recolourInPlace(uchar *out, int width, int rows, qsizetype line, QImage::Format format,
+                     const QColorTransform &toSRgb, bool premultiplied)
+{
+    QImage piece(out, width, rows, line, format);
+    piece.applyColorTransform(toSRgb);
+    if (!premultiplied)
+        return;
+    for (int r = 0; r < rows; ++r) {
+        auto *row = reinterpret_cast<QRgb *>(out + r * line);
+        premultiplyRow(row, row, width);
+    }
+}
+
 // Rows [first, last) of the picture in sRGB, written into the same rows of the screen's form: the
 // colours transformed from the straight pixels, then premultiplied where the form is. False when
 // a piece found no memory for its conversion.
@@ -83,24 +98,16 @@ bool recolourRows(const QImage &picture, const QColorTransform &toSRgb, int firs
         if (direct) {
             for (int r = 0; r < rows; ++r)
                 std::memcpy(out + r * screenLine, picture.constScanLine(y + r), size_t(width) * 4);
-            QImage piece(out, width, rows, screenLine, format);
-            piece.applyColorTransform(toSRgb);
         } else {
             QImage piece(picture.constScanLine(y), width, rows, line, format);
             piece.setColorTable(picture.colorTable());
-            QImage converted = piece.convertToFormat(straight);
+            const QImage converted = piece.convertToFormat(straight);
             if (converted.isNull())
                 return false;
-            converted.applyColorTransform(toSRgb);
             for (int r = 0; r < rows; ++r)
                 std::memcpy(out + r * screenLine, converted.constScanLine(r), size_t(width) * 4);
         }
-        if (premultiplied) {
-            for (int r = 0; r < rows; ++r) {
-                auto *row = reinterpret_cast<QRgb *>(out + r * screenLine);
-                premultiplyRow(row, row, width);
-            }
-        }
+        recolourInPlace(out, width, rows, screenLine, direct ? format : straight, toSRgb, premultiplied);
     }
     return true;
 }
@@ -478,12 +485,9 @@ bool IQRTConvertEngine::mendScreenForm(const QImage &result, bool copied)
                 ++from;
             while (drawn[to - 1] == plain[to - 1])
                 --to;
-            auto *out = reinterpret_cast<QRgb *>(screenBits + y * screenLine) + from;
+            uchar *const out = screenBits + y * screenLine + qsizetype(from) * 4;
             std::memcpy(out, drawn + from, size_t(to - from) * 4);
-            QImage span(reinterpret_cast<uchar *>(out), to - from, 1, screenLine, format);
-            span.applyColorTransform(toSRgb);
-            if (premultiplied)
-                premultiplyRow(out, out, to - from);
+            recolourInPlace(out, to - from, 1, screenLine, format, toSRgb, premultiplied);
         }
     });
     screenShown = screen;
