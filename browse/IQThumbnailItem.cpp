@@ -1,5 +1,6 @@
 #include "browse/IQThumbnailItem.h"
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQRegularFile.h"
 #include "core/model/IQSmoothScale.h"
@@ -57,9 +58,9 @@ QImage IQImageFileItem::decodeThumbnail(const QString &path, QSize size)
         const QImage whole = reader.read();
         if (whole.isNull())
             return {};
-        return smoothScaled(whole, whole.size().scaled(size, Qt::KeepAspectRatio));
+        return toSRgbPixels(smoothScaled(whole, whole.size().scaled(size, Qt::KeepAspectRatio)));
     }
-    return readSmoothScaled(reader, imageSize.scaled(size, Qt::KeepAspectRatio));
+    return toSRgbPixels(readSmoothScaled(reader, imageSize.scaled(size, Qt::KeepAspectRatio)));
 }
 
 QImage IQImageFileItem::image()

@@ -49,7 +49,8 @@ public:
     explicit IQImageFileItem(const QString &path);
 
     QString displayName() override;
-    // The file decoded to fit into size, aspect ratio kept; null when it cannot be read.
+    // The file decoded to fit into size, aspect ratio kept, in sRGB as the tile shows it; null
+    // when it cannot be read.
     QImage thumbnail(QSize size) override;
     // What thumbnail() does, for any thread: the list decodes ahead with it.
     static QImage decodeThumbnail(const QString &path, QSize size);

@@ -1,6 +1,7 @@
 #include "edit/FileInfoFrame.h"
 
 #include "browse/QToolBoxWidget.h"
+#include "core/convert/IQSRgbPixels.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQRegularFile.h"
 #include "core/model/IQSmoothScale.h"
@@ -244,7 +245,9 @@ void FileInfoFrame::onPreviewDecoded(const QString &key)
 
 void FileInfoFrame::showPreview(QImage image)
 {
-    preview->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+    // Converted to the screen's sRGB here: the preview is decoded at the panel's size, and the
+    // histogram keeps the file's own values.
+    preview->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(toSRgbPixels(image))));
     preview->setExpandImage(false);
 }
 

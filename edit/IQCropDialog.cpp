@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-IQCropDialog::IQCropDialog(const QImage &image, QWidget *parent)
+IQCropDialog::IQCropDialog(const QImage &image, QWidget *parent, const QImage &screenForm)
     : QDialog(parent)
     , ui(new Ui::IQCropDialog)
     , source(image)
@@ -40,7 +40,10 @@ IQCropDialog::IQCropDialog(const QImage &image, QWidget *parent)
     viewerWidget->setExpandImage(false);
     viewerWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->leftLayout->addWidget(viewerWidget);
-    viewerWidget->setImage(source);
+    if (!screenForm.isNull() && screenForm.size() == source.size())
+        viewerWidget->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(screenForm)));
+    else
+        viewerWidget->setImage(source);
     connect(cropViewer, SIGNAL(cropRectChanged(QRect)), this, SLOT(onCropRectChanged(QRect)));
     QTimer::singleShot(0, this, [this] { cropViewer->showCropRect(source.rect()); });
 

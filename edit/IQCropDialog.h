@@ -18,7 +18,9 @@ class IQCropDialog : public QDialog
 {
     Q_OBJECT
 public:
-    IQCropDialog(const QImage &image, QWidget *parent = nullptr);
+    // screenForm, when given, is the image as the screen shows it (in sRGB), made already;
+    // otherwise the dialog makes it.
+    IQCropDialog(const QImage &image, QWidget *parent = nullptr, const QImage &screenForm = QImage());
     ~IQCropDialog() override;
 
     QRect currentCropRect() const { return cropRect; }

@@ -949,7 +949,8 @@ void IQEditingFrame::onExportFinished(IQImageFile *imageFile, QString file, bool
 void IQEditingFrame::on_cropButton_clicked()
 {
     pausePlayback();
-    IQCropDialog dialog(image().copy(), this);
+    // The view's picture is the one shown, in the screen's colours already.
+    IQCropDialog dialog(image().copy(), this, viewer->currentImage());
     dialog.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "edit/IQImageFrame.h"
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/movies/QMovieProxy.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QDoubleSlider.h"
@@ -63,16 +64,21 @@ QImage IQImageFrame::pixmapReady(const QImage &image, PixmapFormats formats)
     QImage::Format format = image.hasAlphaChannel() ? formats.alpha : formats.opaque;
     if (image.depth() == 1)
         format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    return image.format() == format ? image : image.convertToFormat(format);
+    // The colours first, while the alpha is straight: premultiplied, the low alphas lose levels.
+    // The conversion to the format then runs in the copy the colours made, where there is one.
+    QImage ready = toSRgbPixels(image);
+    ready.convertTo(format);
+    return ready;
 }
 
 namespace {
 // The screen form when it is one: converted from the picture already, it needs no opaque
-// detection, which alone would scan the whole picture on the GUI thread.
+// detection, which alone would scan the whole picture on the GUI thread. Without one, the
+// picture is converted here, colours included.
 std::unique_ptr<QPixmap> screenPixmap(const QImage &image, const QImage &ready)
 {
     if (ready.isNull() || ready.size() != image.size())
-        return std::make_unique<QPixmap>(QPixmap::fromImage(image));
+        return std::make_unique<QPixmap>(QPixmap::fromImage(toSRgbPixels(image)));
     return std::make_unique<QPixmap>(QPixmap::fromImage(ready, Qt::NoOpaqueDetection));
 }
 } // namespace
@@ -96,7 +102,7 @@ void IQImageFrame::reloadImage(const QImage &image)
 {
     m_image = image;
     if (viewer)
-        viewer->reloadImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+        viewer->reloadImage(std::make_unique<QPixmap>(QPixmap::fromImage(toSRgbPixels(image))));
 }
 
 bool IQImageFrame::showAnimation(QMovieProxy *movie)

@@ -34,9 +34,9 @@ public:
         QImage::Format alpha = QImage::Format_ARGB32_Premultiplied;
     };
     static PixmapFormats pixmapFormats();
-    // The picture as a pixmap keeps it, so that the conversion QPixmap::fromImage would do on the
-    // GUI thread (over a second for a very large picture with alpha) can be done ahead on a
-    // worker. What is drawn is the same.
+    // The picture as a pixmap keeps it and in sRGB, so that the conversion QPixmap::fromImage
+    // would do on the GUI thread (over a second for a very large picture with alpha) and the one
+    // of its colours can be done ahead on a worker. What is drawn is the same.
     static QImage pixmapReady(const QImage &image, PixmapFormats formats);
 
     // Show with a new layout, replace in place (same scale and position), or lay out again

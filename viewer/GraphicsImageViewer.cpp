@@ -1,5 +1,6 @@
 #include "viewer/GraphicsImageViewer.h"
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/movies/QMovieProxy.h"
 
 #include <QCoreApplication>
@@ -739,11 +740,14 @@ void GraphicsImageViewer::showMovieFrame(bool alwaysSwap)
     QPixmap p = QPixmap::fromImage(m_movie->currentImage());
     if (m_frameFilter)
         m_frameFilter(&p, m_frameFilterData);
-    emit frameChanged(m_movie->currentFrameNumber(), p.toImage());
+    const QImage frame = p.toImage();
+    emit frameChanged(m_movie->currentFrameNumber(), frame);
     // An undecodable frame leaves the previous one on screen; a receiver may have closed the movie.
     if (p.isNull() || !m_movie)
         return;
-    auto copy = std::make_unique<QPixmap>(p);
+    // A frame in another space goes on screen in sRGB. The movie decodes its frames here, on this
+    // thread, as the timer steps it, so the conversion is paid here too, once per frame shown.
+    auto copy = std::make_unique<QPixmap>(needsSRgbPixels(frame) ? QPixmap::fromImage(toSRgbPixels(frame)) : p);
     if (alwaysSwap || (m_pixmap && copy->size() == m_pixmap->size()))
         swapPixmap(std::move(copy));
     else

@@ -1,5 +1,6 @@
 #include "viewer/ImageViewerWidget.h"
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/movies/QMovieProxy.h"
 
 #include <QMouseEvent>
@@ -184,7 +185,7 @@ void ImageViewerWidget::reloadImage(std::unique_ptr<QPixmap> pixmap)
 
 bool ImageViewerWidget::setImage(const QImage &image)
 {
-    return showImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+    return showImage(std::make_unique<QPixmap>(QPixmap::fromImage(toSRgbPixels(image))));
 }
 
 bool ImageViewerWidget::showAnimation(QMovieProxy *movie)

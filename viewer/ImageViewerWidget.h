@@ -23,9 +23,11 @@ public:
 
     GraphicsImageViewer *viewer() const { return m_viewer; }
 
+    // The pixmaps are shown as they are: a picture in another space than sRGB must come converted.
     bool showImage(std::unique_ptr<QPixmap> pixmap);
     void replaceImage(std::unique_ptr<QPixmap> pixmap);
     void reloadImage(std::unique_ptr<QPixmap> pixmap);
+    // Shows the picture in sRGB, converted here, on the calling (GUI) thread.
     bool setImage(const QImage &image);
     // Takes ownership; false when no movie is given or the viewer refused it (then it is deleted).
     bool showAnimation(QMovieProxy *movie);

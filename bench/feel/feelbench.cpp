@@ -7,7 +7,8 @@
 // dialog's Open until every visible tile has been painted. Keys follow 150 ms after the last
 // repaint, rotations (right, back, ...) 250 ms after (--turn-pause), which falls in the page's
 // rotate throttle; each picture is opened afresh by its tile before its first timed edit, half a
-// second before it. A development tool; not run by CI.
+// second before it. The wide-gamut line is the same photo in Display P3, which the screen shows
+// converted to sRGB. A development tool; not run by CI.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/feel/tarvelo-feel-bench [--dir folder]
 // The generated files are kept in the folder (default /tmp/tarvelo-feel-bench) for the next run.
 // Figures in milliseconds on stdout; the machine's load and every sample on stderr, and with
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -228,9 +230,11 @@ void writeCameraPhoto(const QString &path, int seed)
     QFile::rename(partial, path);
 }
 
-void writeEditPicture(const QString &path, bool alpha, QSize size)
+void writeEditPicture(const QString &path, bool alpha, bool wideGamut, QSize size)
 {
     QImage picture = benchPhoto(size.width(), size.height());
+    if (wideGamut)
+        picture.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
     if (alpha) {
         picture = picture.convertToFormat(QImage::Format_ARGB32);
         QPainter p(&picture);
@@ -264,12 +268,12 @@ void ensureFiles(const QString &cameraDir, const QStringList &cameraFiles, const
             ++made;
         }
     }
-    struct Edit { const char *name; bool alpha; QSize size; };
-    for (const Edit &edit : {Edit{"photo.jpg", false, {6000, 4000}}, Edit{"alpha.png", true, {6000, 4000}},
-                             Edit{"photo48.jpg", false, {8000, 6000}}}) {
+    struct Edit { const char *name; bool alpha; bool wideGamut; QSize size; };
+    for (const Edit &edit : {Edit{"photo.jpg", false, false, {6000, 4000}}, Edit{"alpha.png", true, false, {6000, 4000}},
+                             Edit{"photo48.jpg", false, false, {8000, 6000}}, Edit{"p3.jpg", false, true, {6000, 4000}}}) {
         const QString path = QDir(editDir).filePath(QString::fromLatin1(edit.name));
         if (!QFileInfo::exists(path)) {
-            pool.start([path, edit] { writeEditPicture(path, edit.alpha, edit.size); });
+            pool.start([path, edit] { writeEditPicture(path, edit.alpha, edit.wideGamut, edit.size); });
             ++made;
         }
     }
@@ -521,7 +525,8 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
 {
     MainWindow window;
     startWindow(window);
-    const QStringList names{QStringLiteral("photo.jpg"), QStringLiteral("alpha.png"), QStringLiteral("photo48.jpg")};
+    const QStringList names{QStringLiteral("photo.jpg"), QStringLiteral("alpha.png"), QStringLiteral("photo48.jpg"),
+                            QStringLiteral("p3.jpg")};
     answerImportDialog(folder, names, [] {});
     QTest::mouseClick(importButton(window), Qt::LeftButton);
     IQThumbsViewer *list = thumbList(window);
@@ -537,7 +542,8 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
     run.back();
 
     struct Kind { const char *name; QString file; };
-    for (const Kind &kind : {Kind{"jpg", names.at(0)}, Kind{"alpha", names.at(1)}, Kind{"jpg48", names.at(2)}}) {
+    for (const Kind &kind : {Kind{"jpg", names.at(0)}, Kind{"alpha", names.at(1)}, Kind{"jpg48", names.at(2)},
+                             Kind{"p3", names.at(3)}}) {
         if (run.open(kind.file))
             report(kind.name, "text", run.typeText(keys));
         run.back();

@@ -3,6 +3,7 @@
 #include "core/codecs/gif/gifski.h"
 #include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFitRules.h"
+#include "core/convert/IQSRgbPixels.h"
 
 #include <QtGlobal>
 

@@ -4,10 +4,13 @@
 #include "core/convert/IQBandRunner.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQImageBuffer.h"
+#include "core/convert/IQSRgbPixels.h"
 #include "core/convert/IQSimd.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -52,6 +55,58 @@ void premultiplyRow(const QRgb *in, QRgb *out, int width)
 #endif
     for (; x < width; ++x)
         out[x] = qPremultiply(in[x]);
+}
+
+// Qt transforms a picture of more pixels than this on a pool of its own; the bands already use
+// every core, so each band hands it pieces it does on the band's thread.
+constexpr int kTransformPiece = 1 << 16;
+
+// Straight pixels of the screen's form, already in place, brought to sRGB where they lie, then
+// premultiplied where the form is.
+void recolourInPlace(uchar *out, int width, int rows, qsizetype line, QImage::Format format,
+                     const QColorTransform &toSRgb, bool premultiplied)
+{
+    QImage piece(out, width, rows, line, format);
+    piece.applyColorTransform(toSRgb);
+    if (!premultiplied)
+        return;
+    for (int r = 0; r < rows; ++r) {
+        auto *row = reinterpret_cast<QRgb *>(out + r * line);
+        premultiplyRow(row, row, width);
+    }
+}
+
+// Rows [first, last) of the picture in sRGB, written into the same rows of the screen's form: the
+// colours transformed from the straight pixels, then premultiplied where the form is. False when
+// a piece found no memory for its conversion.
+bool recolourRows(const QImage &picture, const QColorTransform &toSRgb, int first, int last, uchar *screenBits,
+                  qsizetype screenLine, bool premultiplied)
+{
+    const int width = picture.width();
+    const qsizetype line = picture.bytesPerLine();
+    const QImage::Format format = picture.format();
+    // Qt transforms these in place; any other format is converted to one first.
+    const bool direct = format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    const QImage::Format straight = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const int step = std::max(1, kTransformPiece / std::max(1, width));
+    for (int y = first; y < last; y += step) {
+        const int rows = std::min(step, last - y);
+        uchar *const out = screenBits + y * screenLine;
+        if (direct) {
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(out + r * screenLine, picture.constScanLine(y + r), size_t(width) * 4);
+        } else {
+            QImage piece(picture.constScanLine(y), width, rows, line, format);
+            piece.setColorTable(picture.colorTable());
+            const QImage converted = piece.convertToFormat(straight);
+            if (converted.isNull())
+                return false;
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(out + r * screenLine, converted.constScanLine(r), size_t(width) * 4);
+        }
+        recolourInPlace(out, width, rows, screenLine, direct ? format : straight, toSRgb, premultiplied);
+    }
+    return true;
 }
 } // namespace
 
@@ -155,9 +210,12 @@ void IQRTConvertEngine::setImage(const QImage &image)
 
 void IQRTConvertEngine::setScreenSource(const QImage &form)
 {
-    // Only the conversion of straight alpha to premultiplied is redone here, row by row.
-    const bool usable = form.size() == source.size() && source.format() == QImage::Format_ARGB32
+    // Redone here, row by row: the conversion of straight alpha to premultiplied, and that of
+    // the colours of a picture in another space to sRGB.
+    const bool recoloured = needsSRgbPixels(source) && form.colorSpace() == QColorSpace(QColorSpace::SRgb);
+    const bool premultiplied = !needsSRgbPixels(source) && source.format() == QImage::Format_ARGB32
         && form.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool usable = form.size() == source.size() && (recoloured || premultiplied);
     screenSourceImage = usable ? form : QImage();
     screenCache = QImage();
     screenShown = QImage();
@@ -316,8 +374,11 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
     // changed. Undecorated, the screen's form is turned (and copied where the render is) on the
     // helper meanwhile, so that a picture with alpha takes about as long as one without. Turns
     // and flips move whole pixels, so the screen's form follows exactly; a resampled one would
-    // not, and is left to a conversion.
+    // not, and is left to a conversion. Colours to convert cost far more than the move: the
+    // screen's form of a picture in another space is turned even when decorated, and only what
+    // the decorations changed is converted.
     const bool decorated = hasDecorations();
+    const bool followed = !decorated || needsSRgbPixels(source);
     bool screenCopied = false;
     bool screenOk = true;
     QImage result;
@@ -339,7 +400,7 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
                     *ok = helper->wait();
             }
         } joined;
-        if (exact && !decorated && !screenInput.isNull()) {
+        if (exact && followed && !screenInput.isNull()) {
             if (!helper)
                 helper = std::make_unique<Helper>();
             if (helper->start(screenWork)) {
@@ -370,9 +431,11 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
         cacheExact = !(steps & ResizeChanged) || cache.size() == (quarter ? source.size().transposed() : source.size());
     }
     if (result.isNull() || !cacheExact) {
-        // Resampled: the view converts the result itself.
+        // Resampled: the view converts the result itself, but for colours in another space.
         screenCache = QImage();
-        return result;
+        if (result.isNull() || screenSourceImage.isNull() || !needsSRgbPixels(result))
+            return result;
+        return convertScreenForm(result) ? result : QImage();
     }
     if (!decorated && !screenCache.isNull()) {
         // Shown as it is where nothing rewrites it while shown: not turned, or beyond the budget,
@@ -387,17 +450,66 @@ QImage IQRTConvertEngine::renderGeometry(const QImage &picture, const QImage &sc
             return result;
         }
     }
+    if (decorated && !screenCache.isNull())
+        return mendScreenForm(result, screenCopied) ? result : QImage();
     return convertScreenForm(result) ? result : QImage();
+}
+
+bool IQRTConvertEngine::mendScreenForm(const QImage &result, bool copied)
+{
+    const QImage::Format format = result.format();
+    const QImage::Format screenFormat = format == QImage::Format_ARGB32 ? QImage::Format_ARGB32_Premultiplied
+                                                                        : QImage::Format_RGB32;
+    const QColorTransform toSRgb = sRgbTransform(result.colorSpace());
+    if ((format != QImage::Format_ARGB32 && format != QImage::Format_RGB32) || cache.format() != format
+        || cache.size() != result.size() || screenCache.size() != result.size()
+        || screenCache.format() != screenFormat || toSRgb.isIdentity()) {
+        return convertScreenForm(result);
+    }
+    IQImageBuffer &buffer = kept.screenShown[nextScreen];
+    if (!copied && !copyInto(screenCache, &buffer))
+        return false;
+    QImage &screen = buffer.image;
+    const int width = result.width();
+    uchar *const screenBits = screen.bits();
+    const qsizetype screenLine = screen.bytesPerLine();
+    const bool premultiplied = screenFormat == QImage::Format_ARGB32_Premultiplied;
+    IQBandRunner::runRanges(result.sizeInBytes(), result.height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const auto *drawn = reinterpret_cast<const QRgb *>(result.constScanLine(y));
+            const auto *plain = reinterpret_cast<const QRgb *>(cache.constScanLine(y));
+            if (std::memcmp(drawn, plain, size_t(width) * 4) == 0)
+                continue;
+            int from = 0;
+            int to = width;
+            while (drawn[from] == plain[from])
+                ++from;
+            while (drawn[to - 1] == plain[to - 1])
+                --to;
+            uchar *const out = screenBits + y * screenLine + qsizetype(from) * 4;
+            std::memcpy(out, drawn + from, size_t(to - from) * 4);
+            recolourInPlace(out, to - from, 1, screenLine, format, toSRgb, premultiplied);
+        }
+    });
+    screenShown = screen;
+    nextScreen = 1 - nextScreen;
+    return true;
 }
 
 bool IQRTConvertEngine::convertScreenForm(const QImage &result)
 {
-    if (result.format() != QImage::Format_ARGB32)
+    const QColorTransform toSRgb = sRgbTransform(result.colorSpace());
+    const bool recolour = !toSRgb.isIdentity();
+    if (!recolour && result.format() != QImage::Format_ARGB32)
         return true; // the view converts it
+    const bool premultiplied = result.hasAlphaChannel();
     IQImageBuffer &buffer = kept.screenShown[nextScreen];
-    if (!shapeInto(result, QImage::Format_ARGB32_Premultiplied, &buffer))
+    if (!shapeInto(result, premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32, &buffer))
         return false;
     QImage &screen = buffer.image;
+    // Said before anyone else holds it, or the pixels would be copied.
+    if (recolour)
+        screen.setColorSpace(QColorSpace(QColorSpace::SRgb));
     const int width = result.width();
     const int height = result.height();
     // Taken here, before the bands start: bits() may detach, and the bands only write rows.
@@ -405,12 +517,20 @@ bool IQRTConvertEngine::convertScreenForm(const QImage &result)
     const qsizetype screenLine = screen.bytesPerLine();
     const uchar *const bits = result.constBits();
     const qsizetype line = result.bytesPerLine();
+    std::atomic<bool> recoloured{true};
     IQBandRunner::runRanges(result.sizeInBytes(), height, [&](int first, int last) {
+        if (recolour) {
+            if (!recolourRows(result, toSRgb, first, last, screenBits, screenLine, premultiplied))
+                recoloured = false;
+            return;
+        }
         for (int y = first; y < last; ++y) {
             premultiplyRow(reinterpret_cast<const QRgb *>(bits + y * line),
                            reinterpret_cast<QRgb *>(screenBits + y * screenLine), width);
         }
     });
+    if (!recoloured)
+        return false;
     screenShown = screen;
     nextScreen = 1 - nextScreen;
     return true;

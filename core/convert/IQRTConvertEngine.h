@@ -22,12 +22,13 @@ public:
     ~IQRTConvertEngine() override;
 
     void setImage(const QImage &image);
-    // The source as the screen takes it (premultiplied alpha), or null. The renders then give
-    // their picture in that form too, turned alongside or converted on the cores, so that showing
-    // a picture with alpha converts no whole picture on the GUI thread.
+    // The source as the screen takes it (premultiplied alpha, and in sRGB for a picture in
+    // another space), or null. The renders then give their picture in that form too, turned
+    // alongside or converted on the cores, so that showing a picture with alpha or in another
+    // space converts no whole picture on the GUI thread.
     void setScreenSource(const QImage &form);
     // The last render in the screen's form, the same pixels a conversion of it would give; null
-    // when there is no screen source or the render resized the picture.
+    // when there is no screen source, or the render resized a picture in sRGB.
     QImage screenForm() const { return screenShown; }
     QImage screenSource() const { return screenSourceImage; }
     // Null when the render could not get its memory (a decoration that could not be painted
@@ -106,6 +107,10 @@ private:
     QImage renderGeometry(const QImage &picture, const QImage &screenInput, bool exact, int steps);
     // The result converted into the next screen buffer; false when no memory was had.
     bool convertScreenForm(const QImage &result);
+    // The same for a decorated render of a picture in another space, from the screen's form of
+    // the cache (already in the next screen buffer when copied): only the pixels the decorations
+    // changed are converted.
+    bool mendScreenForm(const QImage &result, bool copied);
     static IQImageBuffer *bufferPart(Buffers *buffers, int part);
     static const IQImageBuffer *bufferPart(const Buffers *buffers, int part);
 };

@@ -1,10 +1,10 @@
 #include "core/convert/IQSavingHelper.h"
 
 #include "core/codecs/avif/QAVIFHandler.h"
+#include "core/convert/IQSRgbPixels.h"
 #include "core/model/IQSaveFile.h"
 
 #include <QBuffer>
-#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QObject>
@@ -84,17 +84,6 @@ QString noMemoryReason()
 QString damagedAnimationReason()
 {
     return QObject::tr("The animation is damaged.");
-}
-
-QImage toSRgbPixels(const QImage &image)
-{
-    const QColorSpace srgb(QColorSpace::SRgb);
-    const QColorSpace own = image.colorSpace();
-    if (image.isNull() || !own.isValid() || own == srgb)
-        return image;
-    QImage converted = image;
-    converted.convertToColorSpace(srgb);
-    return converted;
 }
 
 bool IQImageSavingHelper::save(const QImage &image, const QString &path)

@@ -11,11 +11,6 @@ public:
     virtual ~IQSavingHelper() = default;
 };
 
-// The picture as a file that keeps no colour profile must hold it: its pixels converted to sRGB,
-// the space a viewer takes an untagged picture to be in, as the AVIF writer converts a space its
-// codes cannot name. A picture in sRGB or in no named space comes back as it is.
-QImage toSRgbPixels(const QImage &image);
-
 // The reason the user reads for a step that got no memory. A null picture handed to a writer is
 // taken for one: a conversion that got no memory is the only way to one.
 QString noMemoryReason();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/convert/IQSRgbPixels.h"
 #include "core/model/IQSmoothScale.h"
 #include "core/workers/IQTileIconEngine.h"
 
@@ -56,9 +57,10 @@ QImage IQFileThumbThread::composeTile(const QImage &image, QSize thumbSize)
         return tile;
     const QPoint topLeft(area.x() + (area.width() / 2 - drawn.width() / 2),
                          area.y() + (area.height() / 2 - drawn.height() / 2));
-    const QImage scaled = drawn == image.size()
+    // Painted as the screen shows it, in sRGB: converted once it is small.
+    const QImage scaled = toSRgbPixels(drawn == image.size()
         ? image
-        : smoothScaled(image, drawn);
+        : smoothScaled(image, drawn));
 
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

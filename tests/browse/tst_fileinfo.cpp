@@ -11,6 +11,7 @@
 #include "tests/model/exiffixture.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/PeerTools.h"
+#include "tests/common/WideGamut.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -240,6 +241,21 @@ private slots:
             QVERIFY(qAbs(p.preview->imageViewRect().height() - 100) <= 1);
             QVERIFY(p.preview->imageViewRect().center().x() > 100 && p.preview->imageViewRect().center().x() < 160);
         }
+    }
+
+    // The preview shows a picture in another space as a colour-managed viewer does.
+    void previewShowsSRgb()
+    {
+        const QColorSpace p3(QColorSpace::DisplayP3);
+        const QString file = path(QStringLiteral("wide.png"));
+        QVERIFY(tqtest::patchImage(QSize(200, 100), p3).save(file));
+        Panel p;
+        QVERIFY(p.settle());
+        p.frame.setFile(file);
+        QTRY_VERIFY(p.preview->hasImage());
+        const QRect drawn = p.preview->imageViewRect();
+        const QRgb shown = p.preview->grab().toImage().pixel(drawn.center());
+        QVERIFY2(tqtest::showsPatch(shown, p3), qPrintable(QColor(shown).name()));
     }
 
     void readerGuardStays()

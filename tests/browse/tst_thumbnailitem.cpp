@@ -2,6 +2,7 @@
 #include "browse/IQThumbnailItem.h"
 #include "tests/browse/TestFormatPlugin.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/WideGamut.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -155,6 +156,27 @@ private slots:
         QCOMPARE(thumb.size(), expected);
         QVERIFY2(isRed(thumb.pixel(redAt)), qPrintable(QString::number(thumb.pixel(redAt), 16)));
         QVERIFY2(isBlue(thumb.pixel(blueAt)), qPrintable(QString::number(thumb.pixel(blueAt), 16)));
+    }
+
+    void thumbnailIsInSRgb_data()
+    {
+        QTest::addColumn<QColorSpace>("space");
+        QTest::newRow("display-p3") << QColorSpace(QColorSpace::DisplayP3);
+        QTest::newRow("adobe-rgb") << QColorSpace(QColorSpace::AdobeRgb);
+        QTest::newRow("srgb") << QColorSpace(QColorSpace::SRgb);
+    }
+    // The tile shows what a colour-managed viewer shows; the whole picture keeps its own pixels.
+    void thumbnailIsInSRgb()
+    {
+        QFETCH(QColorSpace, space);
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
+        QVERIFY(writeFile(path, encoded(tqtest::patchImage(QSize(400, 300), space), "PNG")));
+        IQImageFileItem item(path);
+        const QRgb shown = item.thumbnail(QSize(120, 120)).pixel(60, 45);
+        QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
+        const QImage whole = item.image();
+        QCOMPARE(whole.pixel(200, 150), tqtest::widePatch());
+        QCOMPARE(whole.colorSpace(), space);
     }
 
     void fullImageIsUnscaled()

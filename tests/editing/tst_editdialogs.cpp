@@ -8,6 +8,7 @@
 #include "edit/IQCropDialog.h"
 #include "edit/IQExportDialog.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/WideGamut.h"
 #include "viewer/EditingGraphicsImageViewer.h"
 #include "viewer/IQCropItem.h"
 
@@ -78,6 +79,8 @@ private slots:
     void ratioRect_data();
     void ratioRect();
     void cropOpensOnWholeImage();
+    void cropShowsSRgb_data();
+    void cropShowsSRgb();
     void cropKeepsTheNamedRatio();
     void cropWritesGif();
     void unwritableSuffixIsReported();
@@ -419,6 +422,44 @@ void tst_EditDialogs::cropOpensOnWholeImage()
     // Free keeps the rectangle and only releases the lock.
     ratio->setCurrentIndex(0);
     QCOMPARE(dialog.currentCropRect(), QRect(0, 0, 200, 200));
+}
+
+void tst_EditDialogs::cropShowsSRgb_data()
+{
+    QTest::addColumn<QColorSpace>("space");
+    QTest::addColumn<bool>("formGiven");
+    QTest::newRow("p3-converted-by-the-dialog") << QColorSpace(QColorSpace::DisplayP3) << false;
+    QTest::newRow("p3-form-given") << QColorSpace(QColorSpace::DisplayP3) << true;
+    QTest::newRow("adobe-converted-by-the-dialog") << QColorSpace(QColorSpace::AdobeRgb) << false;
+    QTest::newRow("srgb") << QColorSpace(QColorSpace::SRgb) << false;
+}
+
+// The dialog shows the picture as a colour-managed viewer does: the screen form the page made
+// when one is given, else its own conversion. The picture it crops stays as it was.
+void tst_EditDialogs::cropShowsSRgb()
+{
+    QFETCH(QColorSpace, space);
+    QFETCH(bool, formGiven);
+    const QImage picture = tqtest::patchImage(QSize(300, 200), space);
+    QImage form;
+    // Marked, so that it shows whether the dialog took it.
+    const QRgb marked = qRgb(190, 117, 44);
+    if (formGiven) {
+        form = tqtest::patchImage(picture.size(), QColorSpace(QColorSpace::SRgb));
+        form.fill(marked);
+    }
+    IQCropDialog dialog(picture, nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *viewer = dialog.findChild<EditingGraphicsImageViewer *>();
+    QVERIFY(viewer);
+    const QImage shot = viewer->viewport()->grab().toImage();
+    const QRgb shown = shot.pixel(shot.width() / 2, shot.height() / 2);
+    if (formGiven)
+        QCOMPARE(shown, marked);
+    else
+        QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
+    QCOMPARE(picture.pixel(0, 0), tqtest::widePatch());
 }
 
 // The ratio held while dragging is the one chosen, not that of the rectangle rounded to pixels.

@@ -12,8 +12,10 @@
 #include "core/convert/IQOutputOptions.h"
 #include "core/convert/IQRTConvertEngine.h"
 #include "core/store/IQAppSettings.h"
+#include "edit/IQCropDialog.h"
 #include "edit/IQEditingFrame.h"
 #include "edit/IQExportDialog.h"
+#include "viewer/GraphicsImageViewer.h"
 #include "viewer/ImageViewerWidget.h"
 #include "viewer/widgets/QToast.h"
 #include "viewer/widgets/QWaitingDialog.h"
@@ -23,6 +25,7 @@
 #include "tests/common/FailingAllocation.h"
 #include "tests/common/PeerTools.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/WideGamut.h"
 #include "tests/convert/FrameStepPlugin.h"
 
 #include <QCheckBox>
@@ -186,6 +189,8 @@ private slots:
     void throttledChangeThenMultiImageIco();
     void exportDurationIsTheFilesDelay();
     void compareButtonShowsOriginal();
+    void wideGamutShownInSRgb_data();
+    void wideGamutShownInSRgb();
     void animationFramesFollowSettings();
     void exportAllFrames_data();
     void exportAllFrames();
@@ -591,6 +596,98 @@ void tst_EditingPage::compareButtonShowsOriginal()
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(page.image().size(), QSize(20, 40));
     QVERIFY(!button->isDown());
+}
+
+// The colour at the middle of the picture widget's view.
+static QRgb shownInMiddle(QWidget *holder)
+{
+    auto *view = holder->findChild<GraphicsImageViewer *>();
+    if (!view)
+        return 0;
+    const QImage shot = view->viewport()->grab().toImage();
+    return shot.pixel(shot.width() / 2, shot.height() / 2);
+}
+
+void tst_EditingPage::wideGamutShownInSRgb_data()
+{
+    QTest::addColumn<QColorSpace>("space");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QString>("edit");
+    const QColorSpace p3(QColorSpace::DisplayP3);
+    const QColorSpace adobe(QColorSpace::AdobeRgb);
+    const QColorSpace srgb(QColorSpace::SRgb);
+    QTest::newRow("p3-opened") << p3 << false << "none";
+    QTest::newRow("p3-turned-as-opened") << p3 << false << "opened-turned";
+    QTest::newRow("p3-turned") << p3 << false << "turn";
+    QTest::newRow("p3-bordered") << p3 << false << "border";
+    QTest::newRow("p3-resized") << p3 << false << "resize";
+    QTest::newRow("p3-compared") << p3 << false << "compare";
+    QTest::newRow("p3-cropped") << p3 << false << "crop";
+    QTest::newRow("p3-alpha-turned") << p3 << true << "turn";
+    QTest::newRow("p3-alpha-bordered") << p3 << true << "border";
+    QTest::newRow("adobe-compared") << adobe << true << "compare";
+    QTest::newRow("srgb-bordered") << srgb << false << "border";
+}
+
+// A picture in another space is on screen as a colour-managed viewer shows it, after every kind
+// of edit, while the original is compared and in the crop dialog; the pixels the modules work on
+// are the file's own.
+void tst_EditingPage::wideGamutShownInSRgb()
+{
+    QFETCH(QColorSpace, space);
+    QFETCH(bool, alpha);
+    QFETCH(QString, edit);
+    const QString file = path(QStringLiteral("wide-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(tqtest::patchImage(QSize(200, 150), space, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32)
+                .save(file));
+    IQEditingFrame page;
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    IQConvertSettings *s = page.convertSettings();
+    *s = tqtest::plainSettings();
+    s->rotation = Rotation::Right;
+    s->rotateEnabled = edit == QLatin1String("opened-turned") || edit == QLatin1String("compare");
+    page.loadFiles({file}, 0);
+    QVERIFY(!page.image().isNull());
+    const qint64 opened = page.image().cacheKey();
+    if (edit == QLatin1String("turn")) {
+        s->rotateEnabled = true;
+        changed(&page, ConvertModule::Rotate);
+    } else if (edit == QLatin1String("border")) {
+        s->borderEnabled = true;
+        s->borderWidth = 6;
+        s->borderColor = Qt::white;
+        changed(&page, ConvertModule::Border);
+    } else if (edit == QLatin1String("resize")) {
+        s->resizeEnabled = true;
+        s->resizeMode = 0;
+        s->resizeWidth = 120;
+        changed(&page, ConvertModule::Resize);
+    }
+    if (edit == QLatin1String("turn") || edit == QLatin1String("border") || edit == QLatin1String("resize"))
+        QTRY_VERIFY(page.image().cacheKey() != opened);
+    QCOMPARE(page.image().pixel(page.image().width() / 2, page.image().height() / 2), tqtest::widePatch());
+    QCOMPARE(page.image().colorSpace(), space);
+
+    QRgb shown = 0;
+    auto *compare = child<QToolButton>(&page, "baButn");
+    if (edit == QLatin1String("compare")) {
+        QTest::mousePress(compare, Qt::LeftButton);
+        QCOMPARE(page.image().size(), QSize(200, 150));
+    }
+    if (edit.endsWith(QLatin1String("crop"))) {
+        whenModal<IQCropDialog>([&shown](IQCropDialog *dialog) {
+            shown = shownInMiddle(dialog);
+            dialog->reject();
+        });
+        child<QToolButton>(&page, "cropButton")->click();
+    } else {
+        shown = shownInMiddle(&page);
+    }
+    if (edit == QLatin1String("compare"))
+        QTest::mouseRelease(compare, Qt::LeftButton);
+    QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
 }
 
 void tst_EditingPage::animationFramesFollowSettings()

@@ -3,6 +3,7 @@
 #include "core/movies/QMovieProxy.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -45,6 +46,7 @@ public:
         QSize size;
         QColor color;
         int delay;
+        QColorSpace space = {};
     };
 
     explicit FakeMovie(QList<Frame> frames, bool *deleted = nullptr)
@@ -62,7 +64,9 @@ public:
     {
         if (!valid || current >= frames.size() || frames[current].size.isEmpty())
             return QImage();
-        return solidImage(frames[current].size, frames[current].color);
+        QImage image = solidImage(frames[current].size, frames[current].color);
+        image.setColorSpace(frames[current].space);
+        return image;
     }
     QPixmap currentPixmap() const override { return QPixmap::fromImage(currentImage()); }
     bool jumpToFrame(int frame) override

@@ -3,6 +3,7 @@
 #include "viewer/EditingGraphicsImageViewer.h"
 #include "ViewerTestSupport.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/WideGamut.h"
 
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -47,6 +48,8 @@ private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
     void showImageResults();
+    void pictureShownInSRgb_data();
+    void pictureShownInSRgb();
     void imageShownBeforeWindow();
     void refusedMovieReturnsFalse_data();
     void refusedMovieReturnsFalse();
@@ -81,6 +84,27 @@ void TestImageViewerWidget::showImageResults()
 }
 
 // The crop dialog and the pages hand over their picture before the window is shown.
+void TestImageViewerWidget::pictureShownInSRgb_data()
+{
+    QTest::addColumn<QColorSpace>("space");
+    QTest::newRow("display-p3") << QColorSpace(QColorSpace::DisplayP3);
+    QTest::newRow("adobe-rgb") << QColorSpace(QColorSpace::AdobeRgb);
+    QTest::newRow("srgb") << QColorSpace(QColorSpace::SRgb);
+    QTest::newRow("no-space") << QColorSpace();
+}
+
+// What the window shows is what a colour-managed viewer shows; the picture's own pixels, which
+// the view reports, are its own still.
+void TestImageViewerWidget::pictureShownInSRgb()
+{
+    QFETCH(QColorSpace, space);
+    Fixture f;
+    f.show();
+    QVERIFY(f.widget->setImage(tqtest::patchImage(QSize(80, 60), space)));
+    const QRgb shown = f.widget->grab().toImage().pixel(200, 150);
+    QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
+}
+
 void TestImageViewerWidget::imageShownBeforeWindow()
 {
     Fixture f;

@@ -2,6 +2,7 @@
 #include "viewer/GraphicsImageViewer.h"
 #include "ViewerTestSupport.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/WideGamut.h"
 
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -72,6 +73,7 @@ private slots:
     void failingStepStops();
     void seekAndStep();
     void frameFilter();
+    void wideGamutFramesShownInSRgb();
     void frameSizeChangesRelayout();
     void startPauseSignals();
 };
@@ -240,6 +242,41 @@ void TestPlayback::frameFilter()
     f.viewer.nextFrame();
     QCOMPARE(calls, 1);
     QCOMPARE(log.images.last().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+// Each frame shown in another space goes on screen in sRGB, the first and the stepped ones, and
+// with a filter too; the frames reported are the movie's (or the filter's) own pixels.
+void TestPlayback::wideGamutFramesShownInSRgb()
+{
+    Fixture f;
+    EventLog log(&f.viewer);
+    const QColorSpace p3(QColorSpace::DisplayP3);
+    const QColorSpace adobe(QColorSpace::AdobeRgb);
+    const QColor patch(tqtest::widePatch());
+    auto *movie = new FakeMovie({{QSize(60, 60), patch, 1000, p3},
+                                 {QSize(60, 60), patch, 1000, adobe},
+                                 {QSize(60, 60), patch, 1000, QColorSpace(QColorSpace::SRgb)}});
+    QVERIFY(f.viewer.showAnimation(movie));
+    f.viewer.stopAnimation();
+    const auto shownNear = [&](const QColorSpace &space) {
+        return tqtest::showsPatch(f.viewer.grab().toImage().pixel(200, 150), space);
+    };
+    QVERIFY(shownNear(p3));
+    QCOMPARE(log.images.last().pixel(0, 0), tqtest::widePatch());
+    QCOMPARE(log.images.last().colorSpace(), p3);
+    f.viewer.nextFrame();
+    QVERIFY(shownNear(adobe));
+    QCOMPARE(log.images.last().pixel(0, 0), tqtest::widePatch());
+    f.viewer.nextFrame();
+    QCOMPARE(f.viewer.grab().toImage().pixel(200, 150), tqtest::widePatch());
+
+    // A filter that keeps the frame's space: its picture is what is converted.
+    int calls = 0;
+    f.viewer.setFrameFilter(&invertRed, &calls);
+    f.viewer.showAnimationFrame(0);
+    QCOMPARE(calls, 1);
+    QCOMPARE(log.images.last().pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(f.viewer.grab().toImage().pixel(200, 150), qRgb(255, 255, 255));
 }
 
 void TestPlayback::frameSizeChangesRelayout()

@@ -8,6 +8,7 @@
 #include "core/convert/IQSimd.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FailingAllocation.h"
+#include "tests/common/WideGamut.h"
 
 #include <QColorSpace>
 #include <QRegularExpression>
@@ -81,6 +82,14 @@ QImage patterned(int w, int h, QImage::Format format)
     return image;
 }
 
+// The same in sRGB, whose screen form differs from it only by premultiplied alpha.
+QImage patternedSRgb(int w, int h, QImage::Format format)
+{
+    QImage image = patterned(w, h, format);
+    image.setColorSpace(QColorSpace::SRgb);
+    return image;
+}
+
 IQConvertSettings decorated()
 {
     IQConvertSettings s;
@@ -124,6 +133,8 @@ private slots:
     void screenFormIsTheRenderConverted_data();
     void screenFormIsTheRenderConverted();
     void screenFormOfEveryAlpha();
+    void wideGamutScreenFormIsInSRgb_data();
+    void wideGamutScreenFormIsInSRgb();
     void keptBuffersGiveTodaysPictures_data();
     void keptBuffersGiveTodaysPictures();
     void releasedBuffersStartAfresh();
@@ -557,7 +568,7 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     s.textPosition = Position::BottomRight;
     IQRTConvertEngine engine(&s);
     // Large enough to be converted in bands.
-    const QImage source = patterned(700, 420, QImage::Format_ARGB32);
+    const QImage source = patternedSRgb(700, 420, QImage::Format_ARGB32);
     if (!withinBudget)
         engine.setBufferBudget(IQRTConvertEngine::bufferBytes(source));
     engine.setImage(source);
@@ -604,9 +615,89 @@ void TestRTEngine::screenFormIsTheRenderConverted()
     QVERIFY(!engine.preview(IQRTConvertEngine::DecorationChanged).isNull());
     QVERIFY(engine.screenForm().isNull());
     // Only straight alpha gets one.
-    engine.setImage(patterned(20, 10, QImage::Format_RGB32));
-    engine.setScreenSource(patterned(20, 10, QImage::Format_RGB32));
+    engine.setImage(patternedSRgb(20, 10, QImage::Format_RGB32));
+    engine.setScreenSource(patternedSRgb(20, 10, QImage::Format_RGB32));
     QVERIFY(engine.screenSource().isNull());
+    // A picture in another space takes only a form in sRGB.
+    engine.setImage(patterned(20, 10, QImage::Format_ARGB32));
+    engine.setScreenSource(patterned(20, 10, QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(engine.screenSource().isNull());
+}
+
+void TestRTEngine::wideGamutScreenFormIsInSRgb_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<QString>("edit");
+    const int p3 = QColorSpace::DisplayP3, adobe = QColorSpace::AdobeRgb;
+    const int rgb32 = QImage::Format_RGB32, argb32 = QImage::Format_ARGB32;
+    QTest::newRow("p3-rgb32-as-opened") << rgb32 << p3 << "none";
+    QTest::newRow("p3-rgb32-turned") << rgb32 << p3 << "turn";
+    QTest::newRow("p3-rgb32-decorated") << rgb32 << p3 << "decorate";
+    QTest::newRow("p3-rgb32-resized") << rgb32 << p3 << "resize";
+    QTest::newRow("p3-argb32-turned") << argb32 << p3 << "turn";
+    QTest::newRow("p3-argb32-decorated") << argb32 << p3 << "decorate";
+    QTest::newRow("p3-rgb32-turned+decorated") << rgb32 << p3 << "turn+decorate";
+    QTest::newRow("p3-argb32-turned+decorated") << argb32 << p3 << "turn+decorate";
+    QTest::newRow("adobe-argb32-resized") << argb32 << adobe << "resize";
+    QTest::newRow("adobe-rgb888-decorated") << int(QImage::Format_RGB888) << adobe << "decorate";
+    QTest::newRow("adobe-rgbx64-resized") << int(QImage::Format_RGBX64) << adobe << "resize";
+}
+
+// A picture in another space than sRGB: the renders stay what the batch writes, and their screen
+// form shows them as a colour-managed viewer does, whichever way the render made it.
+void TestRTEngine::wideGamutScreenFormIsInSRgb()
+{
+    QFETCH(int, format);
+    QFETCH(int, space);
+    QFETCH(QString, edit);
+    IQConvertSettings s = edit.endsWith(QLatin1String("decorate")) ? decorated() : IQConvertSettings();
+    s.rotateEnabled = edit.startsWith(QLatin1String("turn"));
+    s.rotation = Rotation::Right;
+    s.resizeEnabled = edit == QLatin1String("resize");
+    s.resizeWidth = 300;
+    const QColorSpace own{QColorSpace::NamedColorSpace(space)};
+    // Large enough to be converted in bands.
+    QImage source = patterned(700, 420, QImage::Format(format));
+    source.setColorSpace(own);
+    QImage form = source.convertedToColorSpace(QColorSpace::SRgb);
+    form.convertTo(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    IQRTConvertEngine engine(&s);
+    engine.setImage(source);
+    engine.setScreenSource(form);
+    QCOMPARE(engine.screenSource(), form);
+
+    QList<QImage> held;
+    const auto check = [&](IQRTConvertEngine::Change change) {
+        const QImage render = engine.preview(change);
+        QCOMPARE(render, IQConvertEngine(&s).convert(source));
+        QCOMPARE(render.colorSpace(), own);
+        const QImage screen = engine.screenForm();
+        QCOMPARE(screen.size(), render.size());
+        QCOMPARE(screen.colorSpace(), QColorSpace(QColorSpace::SRgb));
+        const QImage straight = render.convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < straight.height(); ++y) {
+            for (int x = 0; x < straight.width(); ++x) {
+                const QRgb expected = qPremultiply(tqtest::shownAs(straight.pixel(x, y), own));
+                worst = std::max(worst, tqtest::channelDistance(expected, shown.pixel(x, y)));
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        held << screen << screen.copy();
+    };
+    check(IQRTConvertEngine::Everything);
+    // The next edits, as the user types and turns: drawn on the kept geometry, then turned back.
+    s.text = QStringLiteral("Tq2");
+    check(IQRTConvertEngine::DecorationChanged);
+    s.rotation = Rotation::None;
+    check(IQRTConvertEngine::RotateChanged);
+    s.text = QStringLiteral("Tq3");
+    check(IQRTConvertEngine::DecorationChanged);
+    // No screen form was overwritten while held.
+    for (int i = 0; i < held.size(); i += 2)
+        QCOMPARE(held.at(i), held.at(i + 1));
 }
 
 // Every channel value under every alpha, in rows of every width modulo the four pixels taken at
@@ -772,7 +863,7 @@ void TestRTEngine::beyondBudgetKeepsOnlyWhatIsShown()
     IQConvertSettings s;
     s.rotateEnabled = true;
     IQRTConvertEngine engine(&s);
-    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    const QImage source = patternedSRgb(96, 64, QImage::Format_ARGB32);
     const qsizetype bytes = IQRTConvertEngine::bufferBytes(source);
     engine.setBufferBudget(3 * bytes);
     engine.setImage(source);
@@ -821,7 +912,7 @@ void TestRTEngine::renderSurvivesAnAllocationFailure()
     IQConvertSettings s;
     s.rotateEnabled = true;
     IQRTConvertEngine engine(&s);
-    const QImage source = patterned(96, 64, QImage::Format_ARGB32);
+    const QImage source = patternedSRgb(96, 64, QImage::Format_ARGB32);
     engine.setImage(source);
     engine.setScreenSource(source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(!engine.preview(IQRTConvertEngine::Everything).isNull());

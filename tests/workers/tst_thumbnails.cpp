@@ -16,6 +16,7 @@
 #include "../model/exiffixture.h"
 #include "WorkerTestSupport.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/WideGamut.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ private slots:
     void initTestCase();
     void tiles_data();
     void tiles();
+    void tileShowsSRgb_data();
+    void tileShowsSRgb();
     void errorTile_data();
     void errorTile();
     void abortBeforeStartEmitsNothing();
@@ -214,6 +217,28 @@ void TestThumbnails::tiles()
         const QRgb c = tile.pixel(redAt);
         QVERIFY2(qRed(c) > 200 && qBlue(c) < 80, qPrintable(QString::number(c, 16)));
     }
+}
+
+void TestThumbnails::tileShowsSRgb_data()
+{
+    QTest::addColumn<QColorSpace>("space");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("display-p3-reduced") << QColorSpace(QColorSpace::DisplayP3) << QSize(800, 600);
+    QTest::newRow("adobe-rgb-as-is") << QColorSpace(QColorSpace::AdobeRgb) << QSize(100, 50);
+    QTest::newRow("srgb-reduced") << QColorSpace(QColorSpace::SRgb) << QSize(800, 600);
+}
+
+// A tile shows a picture in another space as a colour-managed viewer does.
+void TestThumbnails::tileShowsSRgb()
+{
+    QFETCH(QColorSpace, space);
+    QFETCH(QSize, size);
+    const QString file = path(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(tqtest::patchImage(size, space).save(file));
+    const Result r = runOnPool(file, QSize(240, 240));
+    QCOMPARE(r.count, 1);
+    const QRgb shown = r.icon.pixmap(QSize(240, 240)).toImage().pixel(120, 110);
+    QVERIFY2(tqtest::showsPatch(shown, space), qPrintable(QColor(shown).name()));
 }
 
 void TestThumbnails::errorTile_data()
