@@ -314,7 +314,10 @@ bool IQConvertThread::convertJob(Job &job)
         read = !first.isNull();
         if (read && !stopped()) {
             IQConvertEngine local(settings);
-            converted = IQStillWriter(*options).encode(local.convert(first), job.ext, &encoded);
+            QImage result = local.convert(first);
+            // The source goes before the encoder's buffers come, eight files at once.
+            first = QImage();
+            converted = IQStillWriter(*options).encode(result, job.ext, &encoded);
         }
     }
 
@@ -463,7 +466,7 @@ void IQConvertThread::drainPool()
 
 bool IQConvertThread::convertHere(Job &job)
 {
-    // Animations, pages and GIF results are read and written here, frame by frame in order,
+    // Animations, pages and animated GIF results are read and written here, frame by frame in order,
     // with nothing else in flight: each may take up to the animation budget.
     drainPool();
     if (!announce(job.index, job.file))
@@ -488,9 +491,8 @@ bool IQConvertThread::convertHere(Job &job)
 void IQConvertThread::convertInOrder()
 {
     const QString ext = outputFormatSuffix(options->format);
-    // Only stills in a format written in one step go to the pool.
-    const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
-                        && options->format != IQOutputFormat::Pdf;
+    // Only stills in a format written in one step go to the pool; a one-frame GIF is such a still.
+    const bool pooled = options->format != IQOutputFormat::Webp && options->format != IQOutputFormat::Pdf;
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, m_inFlightCap));
     for (int i = 0; i < files.size(); ++i) {

@@ -654,7 +654,8 @@ void TstConvertThread::failedWriteKeepsOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("previous contents");
     old.close();
-    expectWarning("^the GIF writer refused: .*tiny\\.gif\" QSize\\(10, 10\\)$");
+    // Encoded beside the other files, or named first where one core takes one file at a time.
+    expectWarning("^the GIF writer refused: (.*tiny\\.gif\" )?QSize\\(10, 10\\)$");
     runBatch({in("tiny.png")}, plainSettings(), optionsFor(4, out.path(), true));
     QCOMPARE(listing(out.path()), QStringList{"tiny.gif"});
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -970,8 +971,6 @@ void TstConvertThread::fullDiskKeepsFiles()
     s.borderEnabled = true;
     s.borderWidth = 2;
     s.borderColor = QColor(Qt::black);
-    if (format == 4)
-        expectWarning("^the animation could not be written: ");
     expectWarning("^write failed: ");
     const BatchResult r = runBatch({source}, s, optionsFor(format, disk.path(), true));
     QCOMPARE(r.failed, QStringList{source});
