@@ -353,6 +353,84 @@ bool IQConvertThread::convertJob(Job &job)
     return written;
 }
 
+bool IQConvertThread::convertPagesJob(Job &job)
+{
+    const int frames = job.reader.imageCount();
+    IQConvertEngine local(settings);
+    const IQStillWriter writer(*options);
+    // A page that does not decode or encode leaves empty bytes: it fails, as it does on the batch
+    // thread, and the other pages are still written.
+    auto encodePage = [&](const QImage &page) {
+        QByteArray bytes;
+        if (!page.isNull() && !writer.encode(local.convert(page), job.ext, &bytes))
+            bytes.clear();
+        return bytes;
+    };
+    bool read = false;
+    bool over = false;
+    int next = 0;
+    std::vector<QByteArray> encoded;
+    {
+        const IQBandRunner::BatchWork busy;
+        QImage first = job.reader.read(0);
+        read = !first.isNull() && (job.reader.withinAnimationBudget(first.size(), frames) || stopped());
+        // Pages are encoded ahead of the turn while their bytes stay within what the file was
+        // given; the rest are read in the turn, as on the batch thread.
+        qint64 held = 0;
+        for (; read && next < frames && !stopped() && held < job.bytes / 2; ++next) {
+            QImage page = next == 0 ? std::move(first) : job.reader.read(next);
+            if (job.reader.overBudget()) {
+                over = true;
+                break;
+            }
+            encoded.push_back(encodePage(page));
+            held += encoded.back().size();
+        }
+    }
+
+    bool keepName = true;
+    const QString base = batchBaseName(job.file, settings, &keepName);
+    waitForTurn(job.index);
+    if (!announce(job.index, job.file)) {
+        passTurn(job.index, false);
+        return true;
+    }
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        releaseInput(job.file);
+    }
+    if (!read) {
+        passTurn(job.index, false);
+        return false;
+    }
+    bool all = true;
+    const IQBandRunner::BatchWork busy;
+    for (int k = 0; k < frames && !over; ++k) {
+        if (stopped())
+            break;
+        QByteArray bytes;
+        if (k < next) {
+            bytes = std::move(encoded[size_t(k)]);
+        } else {
+            const QImage page = job.reader.read(k);
+            if (job.reader.overBudget()) {
+                over = true;
+                break;
+            }
+            bytes = encodePage(page);
+        }
+        QString path;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            path = frameOutputPath(base, job.ext, keepName, m_counter, k + 1, settings);
+        }
+        if (bytes.isEmpty() || !remember(path, IQStillWriter::writeBytes(bytes, path)))
+            all = false;
+    }
+    passTurn(job.index, true);
+    return all && !over;
+}
+
 void IQConvertThread::waitForRoom(qint64 bytes)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -439,7 +517,7 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         bool ok = false;
         // Nothing thrown for one file (an allocation that fails, say) may end the batch.
         try {
-            ok = convertJob(*job);
+            ok = job->reader.imageCount() > 1 ? convertPagesJob(*job) : convertJob(*job);
         } catch (const std::exception &e) {
             qCWarning(lcCore) << "conversion failed:" << job->file << e.what();
         } catch (...) {
@@ -507,7 +585,10 @@ void IQConvertThread::convertInOrder()
                 break;
             continue;
         }
-        if (pooled && m_inFlightCap > 1 && job->reader.imageCount() <= 1) {
+        // Pages become stills of their own; frames go into one animation, on this thread.
+        const bool stills = job->reader.imageCount() <= 1
+                            || (options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Avif);
+        if (pooled && m_inFlightCap > 1 && stills) {
             startOnPool(pool, job);
             continue;
         }
