@@ -6,22 +6,26 @@
 #include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFitRules.h"
 
+#include "core/IQThreadHandOver.h"
+
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <algorithm>
 
 namespace {
 
-// Pixels of the frames quantized at once: each holds its waiting frame, the quantizer's copy and
-// its working rows, about 24 bytes a pixel, so a group stays near 100 MB whatever the canvas.
-constexpr qint64 kGroupPixels = qint64(4) << 20;
+// Pixels of the frames in flight at once: each holds its frame, the quantizer's copy and its
+// working rows, about 24 bytes a pixel, so they stay near 100 MB whatever the canvas.
+constexpr qint64 kInFlightPixels = qint64(4) << 20;
 
-int groupFor(int width, int height)
+int inFlightFor(int width, int height)
 {
     // A few frames a core, so a core that finishes early still finds one.
     const qint64 most = 2 * qint64(qMax(1, QThread::idealThreadCount()));
-    return int(std::clamp<qint64>(kGroupPixels / qMax<qint64>(1, qint64(width) * height), 1, most));
+    return int(std::clamp<qint64>(kInFlightPixels / qMax<qint64>(1, qint64(width) * height), 1, most));
 }
 
 int appendTo(size_t length, const uint8_t *bytes, void *user)
@@ -37,6 +41,20 @@ void IQGifSkiSavingHelper::Abort::operator()(gifski *handle) const
     gifski_abort(handle);
 }
 
+struct IQGifSkiSavingHelper::Workers {
+    explicit Workers(int inFlight)
+        : room(inFlight)
+    {
+        // The caller reads and prepares the next frames on its own core.
+        pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    }
+    ~Workers() { IQThreadHandOver::waitForDone(pool); }
+
+    QThreadPool pool;
+    QSemaphore room; // frames that may be in flight
+    std::atomic<bool> failed{false};
+};
+
 IQGifSkiSavingHelper::IQGifSkiSavingHelper() = default;
 
 // A helper dropped without finish writes nothing.
@@ -44,8 +62,8 @@ IQGifSkiSavingHelper::~IQGifSkiSavingHelper() = default;
 
 void IQGifSkiSavingHelper::abort()
 {
+    m_workers.reset();
     m_handle.reset();
-    m_waiting.clear();
     frameCount = 0;
     m_nextNumber = 0;
 }
@@ -57,7 +75,7 @@ bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
         return false;
     width = w;
     height = h;
-    m_group = still ? 1 : groupFor(w, h);
+    const int inFlight = still ? 1 : inFlightFor(w, h);
 
     GifskiSettings settings{};
     settings.width = uint32_t(w);
@@ -66,9 +84,11 @@ bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
     settings.fast = false;
     settings.repeat = 0; // loop for ever
     // The quantizer's own threads would spin on the cores that the batch's workers or the other
-    // frames of the group hold; only a lone frame outside the batch takes every core.
-    settings.threads = m_group > 1 || IQBandRunner::BatchWork::active() ? 1 : 0;
+    // frames in flight hold; only a lone frame outside the batch takes every core.
+    settings.threads = inFlight > 1 || IQBandRunner::BatchWork::active() ? 1 : 0;
     m_handle.reset(gifski_new(&settings));
+    if (m_handle && inFlight > 1)
+        m_workers = std::make_unique<Workers>(inFlight);
     return bool(m_handle);
 }
 
@@ -98,35 +118,46 @@ bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
     ++frameCount;
     if (frame.isNull())
         return false;
-    m_waiting.push_back({std::move(frame), timestamp});
-    return int(m_waiting.size()) < m_group || quantizeWaiting();
+    const uint32_t number = uint32_t(m_nextNumber);
+    // The encoder takes frames from any thread, in any order, and writes them in number order.
+    auto add = [handle = m_handle.get(), number, timestamp](const QImage &rgba) {
+        return gifski_add_frame_rgba_stride(handle, number, uint32_t(rgba.width()), uint32_t(rgba.height()),
+                                            uint32_t(rgba.bytesPerLine()), rgba.constBits(), timestamp);
+    };
+    if (!m_workers) {
+        if (add(frame) != GIFSKI_OK)
+            return false;
+        ++m_nextNumber;
+        return true;
+    }
+    // Numbered before its quantizing: one that fails leaves a gap, after which the frames wait
+    // for finish to write them in order.
+    ++m_nextNumber;
+    Workers *workers = m_workers.get();
+    workers->room.acquire();
+    IQThreadHandOver::start(workers->pool, [workers, add, frame] {
+        if (add(frame) != GIFSKI_OK)
+            workers->failed = true;
+        workers->room.release();
+    });
+    return !workers->failed;
 }
 
-bool IQGifSkiSavingHelper::quantizeWaiting()
+bool IQGifSkiSavingHelper::drain()
 {
-    const int count = int(m_waiting.size());
-    if (count == 0)
+    if (!m_workers)
         return true;
-    std::vector<int> results(size_t(count), GIFSKI_OK);
-    // The encoder takes frames from any thread, in any order, and writes them in number order.
-    IQBandRunner::run(count, [&](int i) {
-        const Waiting &w = m_waiting[size_t(i)];
-        results[size_t(i)] = gifski_add_frame_rgba_stride(
-            m_handle.get(), uint32_t(m_nextNumber + i), uint32_t(w.frame.width()), uint32_t(w.frame.height()),
-            uint32_t(w.frame.bytesPerLine()), w.frame.constBits(), w.timestamp);
-    });
-    m_waiting.clear();
-    // The numbers taken are gone even when one failed: the frames after it wait for finish,
-    // which writes them in order.
-    m_nextNumber += count;
-    return std::all_of(results.begin(), results.end(), [](int rc) { return rc == GIFSKI_OK; });
+    IQThreadHandOver::waitForDone(m_workers->pool);
+    const bool ok = !m_workers->failed;
+    m_workers.reset();
+    return ok;
 }
 
 bool IQGifSkiSavingHelper::finish()
 {
     if (!m_handle)
         return false;
-    const bool quantized = quantizeWaiting();
+    const bool quantized = drain();
     // The encoder frees its handle on finish, whatever the result.
     const int rc = gifski_finish(m_handle.release());
     frameCount = 0;

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/convert/IQSavingHelper.h"
 
+#include <atomic>
 #include <memory>
-#include <vector>
 
 struct gifski;
 
@@ -20,8 +20,8 @@ public:
     bool open(int width, int height, const QString &path, int quality);
     // Frames of another size are scaled to the canvas width and letterboxed, and frames in
     // another colour space than sRGB converted to it; frame k is shown at k x delay milliseconds.
-    // Frames are quantized a few at once, side by side: a failure may show at a later frame or
-    // at finish.
+    // Frames are quantized on other threads while the next ones are read: a failure may show at
+    // a later frame or at finish.
     bool addFrame(const QImage &image, int delay);
     bool finish();
 
@@ -38,17 +38,15 @@ private:
     struct Abort {
         void operator()(gifski *handle) const;
     };
-    struct Waiting {
-        QImage frame; // RGBA8888 at the canvas size
-        double timestamp = 0;
-    };
+    struct Workers;
     void abort();
     bool start(int width, int height, int quality, bool still);
-    bool quantizeWaiting();
+    bool drain();
 
     std::unique_ptr<gifski, Abort> m_handle;
-    std::vector<Waiting> m_waiting;
-    int m_group = 1; // frames quantized at once
+    // Quantize frames side by side; none for a still or frames too large to hold several of.
+    // Declared after the handle, so they are gone before it.
+    std::unique_ptr<Workers> m_workers;
     // The next number handed to the encoder; a frame refused for its pixels takes none.
     int m_nextNumber = 0;
 };
