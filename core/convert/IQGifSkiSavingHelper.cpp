@@ -81,7 +81,9 @@ bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
     settings.width = uint32_t(w);
     settings.height = uint32_t(h);
     settings.quality = uint8_t(quality);
-    settings.fast = false;
+    // Animation frames take the quicker palette search and half the dithering: a frame is seen
+    // for a moment, and the file still stays above the usual one-palette encoders' fidelity.
+    settings.fast = !still;
     settings.repeat = 0; // loop for ever
     // The quantizer's own threads would spin on the cores that the batch's workers or the other
     // frames in flight hold; only a lone frame outside the batch takes every core.
