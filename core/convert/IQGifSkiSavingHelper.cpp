@@ -81,8 +81,8 @@ bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
     settings.width = uint32_t(w);
     settings.height = uint32_t(h);
     settings.quality = uint8_t(quality);
-    // Animation frames take the quicker palette search and half the dithering: a frame is seen
-    // for a moment, and the file still stays above the usual one-palette encoders' fidelity.
+    // Animation frames take the quicker palette search and half the dithering: about half the
+    // work a frame, less than a decibel lost on photo-like frames and none on few colours.
     settings.fast = !still;
     settings.repeat = 0; // loop for ever
     // The quantizer's own threads would spin on the cores that the batch's workers or the other

@@ -492,11 +492,7 @@ private slots:
         for (int i = 0; i < count; ++i) {
             const QImage frame = reader.read();
             QCOMPARE(frame.size(), QSize(100, 100));
-            // Frames 9 degrees of hue apart, each within a step of its colour: in order.
-            const QRgb got = frame.pixel(50, 50), want = colour(i);
-            QVERIFY2(qAbs(qRed(got) - qRed(want)) <= 2 && qAbs(qGreen(got) - qGreen(want)) <= 2
-                         && qAbs(qBlue(got) - qBlue(want)) <= 2,
-                     qPrintable(QStringLiteral("frame %1: %2, not %3").arg(i).arg(got, 0, 16).arg(want, 0, 16)));
+            QCOMPARE(frame.pixel(50, 50), colour(i));
             if (i < count - 1)
                 QCOMPARE(reader.nextImageDelay(), 100);
         }

@@ -96,7 +96,9 @@ int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, ui
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
     if (!attr)
         return GIFSKI_QUANT;
-    liq_set_speed(attr.get(), settings.fast ? 8 : 4);
+    // 7 is the quickest search that keeps every bit of the input: from 8 up the quantizer
+    // posterizes it, and a few-colour frame no longer comes out exact.
+    liq_set_speed(attr.get(), settings.fast ? 7 : 4);
     // One entry stays free for a transparent index (see below).
     liq_set_max_colors(attr.get(), 255);
     liq_set_quality(attr.get(), 0, std::clamp<int>(settings.quality, 1, 100));
