@@ -151,9 +151,15 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
                                        bool keepName, int counter)
 {
     const bool gif = options->format == IQOutputFormat::Gif;
-    if (!gif && frames <= 1) {
-        const QString path = outputPath(base, QStringLiteral("avif"), keepName, counter, settings);
-        return remember(path, saveStill(engine->convert(first), path));
+    // A one-frame result is the still the pool would write for it.
+    if (frames <= 1) {
+        const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avif"), keepName,
+                                        counter, settings);
+        const QImage converted = engine->convert(first);
+        const bool written = saveStill(converted, path);
+        if (!written && gif)
+            qCWarning(lcCore) << "the GIF writer refused:" << converted.size();
+        return remember(path, written);
     }
     const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avifs"), keepName, counter,
                                     settings);
