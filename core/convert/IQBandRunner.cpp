@@ -204,3 +204,8 @@ IQBandRunner::BatchWork::~BatchWork()
     if (--batchDepth == 0)
         Pool::instance().batchEnded();
 }
+
+bool IQBandRunner::BatchWork::active()
+{
+    return batchDepth > 0;
+}

@@ -32,5 +32,8 @@ public:
         ~BatchWork();
         BatchWork(const BatchWork &) = delete;
         BatchWork &operator=(const BatchWork &) = delete;
+
+        // Whether the calling thread holds one.
+        static bool active();
     };
 };

@@ -157,9 +157,15 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
                                        bool keepName, int counter)
 {
     const bool gif = options->format == IQOutputFormat::Gif;
-    if (!gif && frames <= 1) {
-        const QString path = outputPath(base, QStringLiteral("avif"), keepName, counter, settings);
-        return remember(path, saveStill(engine->convert(first), path));
+    // A one-frame result is the still the pool would write for it.
+    if (frames <= 1) {
+        const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avif"), keepName,
+                                        counter, settings);
+        const QImage converted = engine->convert(first);
+        const bool written = saveStill(converted, path);
+        if (!written && gif)
+            qCWarning(lcCore) << "the GIF writer refused:" << converted.size();
+        return remember(path, written);
     }
     const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avifs"), keepName, counter,
                                     settings);
@@ -339,8 +345,11 @@ bool IQConvertThread::convertJob(Job &job)
         read = !first.isNull();
         if (read && !stopped() && !job.reader.damaged()) {
             IQConvertEngine local(settings);
+            QImage result = local.convert(first);
+            // The source goes before the encoder's buffers come, eight files at once.
+            first = QImage();
             const IQStillWriter writer(*options);
-            converted = writer.encode(local.convert(first), job.ext, &encoded);
+            converted = writer.encode(result, job.ext, &encoded);
             if (!converted)
                 job.reason = writer.errorString();
         }
@@ -376,6 +385,89 @@ bool IQConvertThread::convertJob(Job &job)
     if (!write)
         return halted;
     return written;
+}
+
+bool IQConvertThread::convertPagesJob(Job &job)
+{
+    const int frames = job.reader.imageCount();
+    IQConvertEngine local(settings);
+    const IQStillWriter writer(*options);
+    // A page that does not decode or encode leaves empty bytes: it fails, as it does on the batch
+    // thread, and the other pages are still written.
+    auto encodePage = [&](const QImage &page) {
+        QByteArray bytes;
+        if (!page.isNull() && !writer.encode(local.convert(page), job.ext, &bytes))
+            bytes.clear();
+        return bytes;
+    };
+    bool read = false;
+    bool over = false;
+    int next = 0;
+    std::vector<QByteArray> encoded;
+    {
+        const IQBandRunner::BatchWork busy;
+        QImage first = job.reader.read(0);
+        read = !first.isNull() && (job.reader.withinAnimationBudget(first.size(), frames) || stopped());
+        // Pages are encoded ahead of the turn while their bytes stay within what the file was
+        // given; the rest are read in the turn, as on the batch thread.
+        qint64 held = 0;
+        for (; read && next < frames && !stopped() && held < job.bytes / 2; ++next) {
+            QImage page = next == 0 ? std::move(first) : job.reader.read(next);
+            if (job.reader.overBudget()) {
+                over = true;
+                break;
+            }
+            encoded.push_back(encodePage(page));
+            held += encoded.back().size();
+        }
+    }
+
+    bool keepName = true;
+    const QString base = batchBaseName(job.file, settings, &keepName);
+    waitForTurn(job.index);
+    if (!announce(job.index, job.file)) {
+        passTurn(job.index, false);
+        return true;
+    }
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        releaseInput(job.file);
+    }
+    if (!read) {
+        passTurn(job.index, false);
+        return false;
+    }
+    bool all = true;
+    const IQBandRunner::BatchWork busy;
+    for (int k = 0; k < frames && !over; ++k) {
+        if (stopped())
+            break;
+        QByteArray bytes;
+        if (k < next) {
+            bytes = std::move(encoded[size_t(k)]);
+        } else {
+            const QImage page = job.reader.read(k);
+            if (job.reader.overBudget()) {
+                over = true;
+                break;
+            }
+            bytes = encodePage(page);
+        }
+        QString path;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            path = frameOutputPath(base, job.ext, keepName, m_counter, k + 1, settings);
+        }
+        if (bytes.isEmpty() || !remember(path, IQStillWriter::writeBytes(bytes, path)))
+            all = false;
+    }
+    passTurn(job.index, true);
+    // A damage found only at a later frame fails the file, as on the batch thread.
+    if (all && !over && !stopped() && job.reader.damaged()) {
+        job.reason = damagedAnimationReason();
+        return false;
+    }
+    return all && !over;
 }
 
 void IQConvertThread::waitForRoom(qint64 bytes)
@@ -465,7 +557,7 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         bool ok = false;
         // Nothing thrown for one file (an allocation that fails, say) may end the batch.
         try {
-            ok = convertJob(*job);
+            ok = job->reader.imageCount() > 1 ? convertPagesJob(*job) : convertJob(*job);
         } catch (const std::bad_alloc &) {
             qCWarning(lcCore) << "conversion failed: no memory for" << job->file;
             job->reason = noMemoryReason();
@@ -497,7 +589,7 @@ void IQConvertThread::drainPool()
 
 bool IQConvertThread::convertHere(Job &job)
 {
-    // Animations, pages and GIF results are read and written here, frame by frame in order,
+    // Animations, pages and animated GIF results are read and written here, frame by frame in order,
     // with nothing else in flight: each may take up to the animation budget.
     drainPool();
     if (!announce(job.index, job.file))
@@ -528,9 +620,8 @@ bool IQConvertThread::convertHere(Job &job)
 void IQConvertThread::convertInOrder()
 {
     const QString ext = outputFormatSuffix(options->format);
-    // Only stills in a format written in one step go to the pool.
-    const bool pooled = options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Webp
-                        && options->format != IQOutputFormat::Pdf;
+    // Only stills in a format written in one step go to the pool; a one-frame GIF is such a still.
+    const bool pooled = options->format != IQOutputFormat::Webp && options->format != IQOutputFormat::Pdf;
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, m_inFlightCap));
     for (int i = 0; i < files.size(); ++i) {
@@ -545,8 +636,11 @@ void IQConvertThread::convertInOrder()
                 break;
             continue;
         }
-        // A damaged animation is failed on this thread, as an animation is converted here.
-        if (pooled && m_inFlightCap > 1 && job->reader.imageCount() <= 1 && job->reader.damage().isEmpty()) {
+        // Pages become stills of their own; frames go into one animation, on this thread, and so
+        // does a damaged animation, which is failed there.
+        const bool stills = job->reader.imageCount() <= 1
+                            || (options->format != IQOutputFormat::Gif && options->format != IQOutputFormat::Avif);
+        if (pooled && m_inFlightCap > 1 && stills && job->reader.damage().isEmpty()) {
             startOnPool(pool, job);
             continue;
         }

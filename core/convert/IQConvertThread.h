@@ -78,6 +78,9 @@ private:
     bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read);
     // Converts one still picture on a pool thread, taking its name in list order.
     bool convertJob(Job &job);
+    // Converts each page of a multi-page input to a still of its own on a pool thread, as
+    // convertFile does, written in the file's turn.
+    bool convertPagesJob(Job &job);
     void waitForTurn(int index);
     bool announce(int index, const QString &file);
     void finishTurn(int index);

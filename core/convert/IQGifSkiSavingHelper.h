@@ -1,6 +1,7 @@
 #pragma once
 #include "core/convert/IQSavingHelper.h"
 
+#include <atomic>
 #include <memory>
 
 struct gifski;
@@ -19,10 +20,14 @@ public:
     bool open(int width, int height, const QString &path, int quality);
     // Frames of another size are scaled to the canvas width and letterboxed, and frames in
     // another colour space than sRGB converted to it; frame k is shown at k x delay milliseconds.
+    // Frames are quantized on other threads while the next ones are read: a failure may show at
+    // a later frame or at finish.
     bool addFrame(const QImage &image, int delay);
     bool finish();
 
     static bool saveGif(const QImage &image, const QString &path, int quality);
+    // The bytes saveGif would write.
+    static bool encodeGif(const QImage &image, int quality, QByteArray *bytes);
 
     int width = 0;
     int height = 0;
@@ -33,9 +38,15 @@ private:
     struct Abort {
         void operator()(gifski *handle) const;
     };
+    struct Workers;
     void abort();
+    bool start(int width, int height, int quality, bool still);
+    bool drain();
 
     std::unique_ptr<gifski, Abort> m_handle;
-    // Numbers handed to the encoder; a failed frame takes none, so no gap holds the later ones.
+    // Quantize frames side by side; none for a still or frames too large to hold several of.
+    // Declared after the handle, so they are gone before it.
+    std::unique_ptr<Workers> m_workers;
+    // The next number handed to the encoder; a frame refused for its pixels takes none.
     int m_nextNumber = 0;
 };

@@ -80,6 +80,7 @@ bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArra
     }
     switch (format) {
     case IQOutputFormat::Gif:
+        return IQGifSkiSavingHelper::encodeGif(image, gifQuality, bytes);
     case IQOutputFormat::Pdf:
         return false;
     case IQOutputFormat::Tif: {

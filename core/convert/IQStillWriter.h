@@ -14,8 +14,8 @@ struct IQStillWriter {
 
     // False for a null image, a format with no still writer (PDF) or a failed write.
     bool write(const QImage &image, const QString &path) const;
-    // What write() would put in a file with this suffix, encoded ahead of naming the file; GIF
-    // and PDF are not encoded this way.
+    // What write() would put in a file with this suffix, encoded ahead of naming the file; PDF
+    // is not encoded this way.
     bool encode(const QImage &image, const QString &suffix, QByteArray *bytes) const;
     // Why the last write() or encode() failed, as the user reads it; empty when not known. A null
     // image is taken for a conversion that got no memory.

@@ -662,7 +662,7 @@ void TstConvertThread::failedWriteKeepsOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("previous contents");
     old.close();
-    expectWarning("^the GIF writer refused: .*tiny\\.gif\" QSize\\(10, 10\\)$");
+    expectWarning("^the GIF writer refused: QSize\\(10, 10\\)$");
     runBatch({in("tiny.png")}, plainSettings(), optionsFor(4, out.path(), true));
     QCOMPARE(listing(out.path()), QStringList{"tiny.gif"});
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -978,8 +978,6 @@ void TstConvertThread::fullDiskKeepsFiles()
     s.borderEnabled = true;
     s.borderWidth = 2;
     s.borderColor = QColor(Qt::black);
-    if (format == 4)
-        expectWarning("^the animation could not be written: ");
     expectWarning("^write failed: ");
     const BatchResult r = runBatch({source}, s, optionsFor(format, disk.path(), true));
     QCOMPARE(r.failed, QStringList{source});
@@ -1690,6 +1688,9 @@ void TstConvertThread::inFlightSameResult_data()
     QTest::newRow("tif-with-pages-between") << QStringList{"noise7.jpg", "long.gif", "noise8.jpg", "scan.tif",
                                                            "noise1.jpg"}
                                             << int(IQOutputFormat::Tif) << true << false << false << QStringList{};
+    QTest::newRow("gif-stills-beside-animations")
+        << (QStringList{"anim.gif"} + noisy + QStringList{"long.gif", "photo.jpg"}) << int(IQOutputFormat::Gif)
+        << false << false << false << QStringList{"noise4.gif"};
     QTest::newRow("jpg-into-inputs") << QStringList{"noise1.jpg", "pic.png", "photo.jpg", "scan.tif", "noise2.jpg"}
                                      << int(IQOutputFormat::Jpg) << false << true << true << QStringList{};
 }

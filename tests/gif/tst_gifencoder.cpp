@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <thread>
@@ -100,6 +101,10 @@ private slots:
     void failuresLeaveNoFile();
     void badArguments();
     void failureKeepsExistingFile();
+    void callbackOutput_data();
+    void callbackOutput();
+    void quantizerThreads_data();
+    void quantizerThreads();
 };
 
 void TestGifEncoder::framesAndDelays_data()
@@ -378,6 +383,121 @@ void TestGifEncoder::failureKeepsExistingFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("previous"));
     QCOMPARE(entries(dir.path()), QStringList{"keep.gif"});
+}
+
+namespace {
+struct Sink {
+    QByteArray bytes;
+    bool fail = false;
+};
+
+int toSink(size_t length, const uint8_t *bytes, void *user)
+{
+    auto *sink = static_cast<Sink *>(user);
+    if (sink->fail)
+        return 1;
+    sink->bytes.append(reinterpret_cast<const char *>(bytes), qsizetype(length));
+    return 0;
+}
+
+// A noisy gradient, large enough that the quantizer splits its work among threads.
+QImage busyPicture()
+{
+    QImage img(320, 240, QImage::Format_RGBA8888);
+    quint32 seed = 7;
+    for (int y = 0; y < img.height(); ++y) {
+        uchar *row = img.scanLine(y);
+        for (int x = 0; x < img.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int n = int(seed >> 28);
+            row[4 * x] = uchar(qBound(0, x * 255 / img.width() + n, 255));
+            row[4 * x + 1] = uchar(qBound(0, y * 255 / img.height() + n, 255));
+            row[4 * x + 2] = uchar((x + y + n) & 255);
+            row[4 * x + 3] = 255;
+        }
+    }
+    return img;
+}
+
+int threadsInProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+} // namespace
+
+void TestGifEncoder::callbackOutput_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("takes-every-byte") << false;
+    QTest::newRow("write-fails") << true;
+}
+
+void TestGifEncoder::callbackOutput()
+{
+    // The bytes given to the callback are the file's bytes; a failing callback fails the encode.
+    QFETCH(bool, fail);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.gif");
+    const GifskiSettings s = settingsFor(32, 24);
+    gifski *file = gifski_new(&s);
+    QCOMPARE(gifski_set_file_output(file, path.toUtf8().constData()), 0);
+    gifski *memory = gifski_new(&s);
+    Sink sink;
+    sink.fail = fail;
+    QCOMPARE(gifski_set_write_callback(memory, toSink, &sink), 0);
+    QVERIFY(gifski_set_write_callback(memory, toSink, &sink) != 0); // only once
+    QVERIFY(gifski_set_file_output(memory, path.toUtf8().constData()) != 0);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(addFrame(file, uint32_t(i), solid({32, 24}, frameColor(i)), i * 0.1), 0);
+        // A frame is written once the next one comes: a failing callback shows from the second.
+        QCOMPARE(addFrame(memory, uint32_t(i), solid({32, 24}, frameColor(i)), i * 0.1) == 0, !fail || i == 0);
+    }
+    QCOMPARE(gifski_finish(file), 0);
+    QCOMPARE(gifski_finish(memory) == 0, !fail);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    if (!fail)
+        QCOMPARE(sink.bytes, written.readAll());
+    QCOMPARE(entries(dir.path()), QStringList{"file.gif"});
+}
+
+void TestGifEncoder::quantizerThreads_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one-opens-no-team") << 1;
+    // The check itself: left to libimagequant, the quantizer does start threads.
+    QTest::newRow("every-core") << 0;
+}
+
+void TestGifEncoder::quantizerThreads()
+{
+    // The batch's workers quantize with one thread each: no OpenMP team, whose waiting threads
+    // would spin on the cores the other workers hold.
+    QFETCH(int, threads);
+    if (threads == 0 && (QThread::idealThreadCount() < 2 || qEnvironmentVariableIsSet("OMP_NUM_THREADS")))
+        QSKIP("one core: the quantizer starts no team anyway");
+    QTemporaryDir dir;
+    const QImage img = busyPicture();
+    GifskiSettings s = settingsFor(uint32_t(img.width()), uint32_t(img.height()));
+    s.threads = uint8_t(threads);
+    int before = 0, after = 0, rc = -1;
+    // On a thread of its own, as a batch worker: the team size is kept per thread.
+    std::thread worker([&] {
+        gifski *g = gifski_new(&s);
+        if (gifski_set_file_output(g, dir.filePath("t.gif").toUtf8().constData()) != 0)
+            return;
+        before = threadsInProcess();
+        rc = addFrame(g, 0, img, 0);
+        after = threadsInProcess();
+        rc = rc ? rc : gifski_finish(g);
+    });
+    worker.join();
+    QCOMPARE(rc, 0);
+    if (threads == 1)
+        QCOMPARE(after, before);
+    else
+        QVERIFY2(after > before, qPrintable(QStringLiteral("%1 threads before, %2 after").arg(before).arg(after)));
+    QCOMPARE(readBack(dir.filePath("t.gif")).frames.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestGifEncoder)

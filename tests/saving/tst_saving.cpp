@@ -470,30 +470,45 @@ private slots:
 
     void gifAnimation()
     {
+        // More frames than the writer quantizes at once: they still come out in order.
+        constexpr int count = 40;
+        auto colour = [](int i) { return QColor::fromHsv(i * 9, 255, 255).rgb(); };
         const QString target = path("anim.gif");
         IQGifSkiSavingHelper gif;
         QVERIFY(gif.open(100, 100, target, 100));
-        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
-        for (const QColor &c : colours) {
+        for (int i = 0; i < count; ++i) {
             QImage frame(100, 100, QImage::Format_RGB32);
-            frame.fill(c);
+            frame.fill(colour(i));
             QVERIFY(gif.addFrame(frame, 100));
         }
-        QCOMPARE(gif.frameCount, 3);
+        QCOMPARE(gif.frameCount, count);
         QVERIFY(gif.finish());
         QCOMPARE(gif.frameCount, 0);
 
         QImageReader reader(target);
-        QCOMPARE(reader.imageCount(), 3);
+        QCOMPARE(reader.imageCount(), count);
         QCOMPARE(reader.loopCount(), -1);
-        // Presentation times 0, 0.1 and 0.2 s: the first two frames last 100 ms each.
-        for (int i = 0; i < 3; ++i) {
+        // Presentation times 0, 0.1, 0.2 s...: every frame but the last lasts 100 ms.
+        for (int i = 0; i < count; ++i) {
             const QImage frame = reader.read();
             QCOMPARE(frame.size(), QSize(100, 100));
-            QCOMPARE(QColor(frame.pixel(50, 50)), colours[i]);
-            if (i < 2)
+            QCOMPARE(frame.pixel(50, 50), colour(i));
+            if (i < count - 1)
                 QCOMPARE(reader.nextImageDelay(), 100);
         }
+    }
+
+    void gifEncodedAsWritten()
+    {
+        // The batch encodes a GIF into memory and writes the bytes in its turn: the same file.
+        const QImage img = picture(120, 80);
+        const QString target = path("written.gif");
+        QVERIFY(IQGifSkiSavingHelper::saveGif(img, target, 90));
+        QByteArray bytes;
+        QVERIFY(IQGifSkiSavingHelper::encodeGif(img, 90, &bytes));
+        QCOMPARE(bytes, readAll(target));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the GIF writer refused: QSize\\(10, 10\\)$")));
+        QVERIFY(!IQGifSkiSavingHelper::encodeGif(picture(10, 10), 90, &bytes));
     }
 
     // Frames of another size are scaled to the canvas width and centred on black.

@@ -38,6 +38,34 @@ struct QuantizedFrame {
     int64_t centis = 0; // presentation time in centiseconds
 };
 
+// libgomp's, declared here so that no OpenMP compile flag (and, with clang, no second OpenMP
+// runtime) comes in with them.
+extern "C" int omp_get_max_threads(void);
+extern "C" void omp_set_num_threads(int);
+
+// libgomp keeps the team size per calling thread: a quantizer given one thread opens no team,
+// so no waiting threads spin on cores that other work holds.
+class QuantizerThreads
+{
+public:
+    explicit QuantizerThreads(int threads)
+        : m_saved(threads > 0 ? omp_get_max_threads() : 0)
+    {
+        if (threads > 0)
+            omp_set_num_threads(threads);
+    }
+    ~QuantizerThreads()
+    {
+        if (m_saved > 0)
+            omp_set_num_threads(m_saved);
+    }
+    QuantizerThreads(const QuantizerThreads &) = delete;
+    QuantizerThreads &operator=(const QuantizerThreads &) = delete;
+
+private:
+    int m_saved;
+};
+
 struct LiqDeleter {
     void operator()(liq_attr *a) const { liq_attr_destroy(a); }
     void operator()(liq_image *i) const { liq_image_destroy(i); }
@@ -64,10 +92,13 @@ int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, ui
         }
     }
 
+    const QuantizerThreads threads(settings.threads);
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
     if (!attr)
         return GIFSKI_QUANT;
-    liq_set_speed(attr.get(), settings.fast ? 8 : 4);
+    // 7 is the quickest search that keeps every bit of the input: from 8 up the quantizer
+    // posterizes it, and a few-colour frame no longer comes out exact.
+    liq_set_speed(attr.get(), settings.fast ? 7 : 4);
     // One entry stays free for a transparent index (see below).
     liq_set_max_colors(attr.get(), 255);
     liq_set_quality(attr.get(), 0, std::clamp<int>(settings.quality, 1, 100));
@@ -112,19 +143,16 @@ int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, ui
     return GIFSKI_OK;
 }
 
-int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length)
-{
-    auto *file = static_cast<IQSaveFile *>(gif->UserData);
-    const qint64 written = file->write(reinterpret_cast<const char *>(bytes), length);
-    return written < 0 ? 0 : int(written);
-}
-
 } // namespace
 
 struct gifski {
     GifskiSettings settings{};
     std::mutex mutex;
+    // The output: a temporary file beside the target, or the caller's callback.
     std::unique_ptr<IQSaveFile> file;
+    gifski_write_fn write = nullptr;
+    void *writeUser = nullptr;
+    bool writeFailed = false;
     GifFileType *gif = nullptr;
     // Frames not yet written, by frame number; a frame is written once its successor is known.
     std::map<uint32_t, QuantizedFrame> queue;
@@ -141,6 +169,24 @@ struct gifski {
             file->cancelWriting();
     }
 
+    bool hasOutput() const { return file || write; }
+
+    bool outputFailed() const { return file ? file->error() != QFileDevice::NoError : writeFailed; }
+
+    static int writeOut(GifFileType *gif, const GifByteType *bytes, int length)
+    {
+        auto *self = static_cast<gifski *>(gif->UserData);
+        if (self->file) {
+            const qint64 written = self->file->write(reinterpret_cast<const char *>(bytes), length);
+            return written < 0 ? 0 : int(written);
+        }
+        if (length < 0 || self->write(size_t(length), bytes, self->writeUser) != 0) {
+            self->writeFailed = true;
+            return 0;
+        }
+        return length;
+    }
+
     bool closeGif()
     {
         if (!gif)
@@ -154,7 +200,7 @@ struct gifski {
     int startGif()
     {
         int err = 0;
-        gif = EGifOpen(file.get(), writeToSaveFile, &err);
+        gif = EGifOpen(this, writeOut, &err);
         if (!gif)
             return GIFSKI_GIF;
         EGifSetGifVersion(gif, true);
@@ -201,7 +247,7 @@ struct gifski {
             if (EGifPutLine(gif, frame.indices.data() + size_t(y) * settings.width, int(settings.width)) != GIF_OK)
                 return GIFSKI_GIF;
         }
-        if (file->error() != QFileDevice::NoError)
+        if (outputFailed())
             return GIFSKI_WRITE_ZERO;
         ++framesWritten;
         lastDelay = delay;
@@ -271,7 +317,7 @@ int gifski_set_file_output(gifski *handle, const char *destination_path)
     if (!handle || !destination_path)
         return GIFSKI_NULL_ARG;
     std::lock_guard<std::mutex> lock(handle->mutex);
-    if (handle->file)
+    if (handle->hasOutput())
         return GIFSKI_INVALID_STATE;
     const QString path = QString::fromUtf8(destination_path);
     if (path.isEmpty())
@@ -286,6 +332,18 @@ int gifski_set_file_output(gifski *handle, const char *destination_path)
     if (!file->open(QIODevice::WriteOnly))
         return GIFSKI_PERMISSION_DENIED;
     handle->file = std::move(file);
+    return GIFSKI_OK;
+}
+
+int gifski_set_write_callback(gifski *handle, gifski_write_fn write, void *user_data)
+{
+    if (!handle || !write)
+        return GIFSKI_NULL_ARG;
+    std::lock_guard<std::mutex> lock(handle->mutex);
+    if (handle->hasOutput())
+        return GIFSKI_INVALID_STATE;
+    handle->write = write;
+    handle->writeUser = user_data;
     return GIFSKI_OK;
 }
 
@@ -304,7 +362,7 @@ int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t
 
     {
         std::lock_guard<std::mutex> lock(handle->mutex);
-        if (!handle->file)
+        if (!handle->hasOutput())
             return GIFSKI_INVALID_STATE;
         if (handle->error)
             return handle->error;
@@ -351,7 +409,7 @@ int gifski_finish(gifski *handle)
         return GIFSKI_NULL_ARG;
     std::unique_ptr<gifski> owner(handle);
     std::lock_guard<std::mutex> lock(handle->mutex);
-    if (!handle->file)
+    if (!handle->hasOutput())
         return GIFSKI_INVALID_STATE;
     if (handle->error)
         return handle->error;
@@ -359,9 +417,9 @@ int gifski_finish(gifski *handle)
         return GIFSKI_INVALID_STATE;
     if (int rc = handle->flushAll())
         return rc;
-    if (!handle->closeGif() || handle->file->error() != QFileDevice::NoError)
+    if (!handle->closeGif() || handle->outputFailed())
         return GIFSKI_WRITE_ZERO;
-    if (!handle->file->commitChecked())
+    if (handle->file && !handle->file->commitChecked())
         return GIFSKI_WRITE_ZERO;
     handle->file.reset();
     return GIFSKI_OK;

@@ -2,6 +2,7 @@
 // C interface of our GIF encoder: palettes by libimagequant, encoding by giflib.
 // Every call returns GIFSKI_OK (0) on success and a non-zero code on failure.
 #include <stdbool.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -16,6 +17,7 @@ typedef struct GifskiSettings {
     uint8_t quality;  // 1-100: palette quality
     bool fast;        // trade quality for speed
     int16_t repeat;   // -1 play once, 0 loop for ever, n > 0 loop n times
+    uint8_t threads;  // quantizer threads per frame; 0 takes every core
 } GifskiSettings;
 
 enum GifskiError {
@@ -44,6 +46,11 @@ gifski *gifski_new(const GifskiSettings *settings);
 // file in the same folder, moved into place only when gifski_finish succeeds; an existing file
 // at the path is replaced then, and left untouched by any failure.
 int gifski_set_file_output(gifski *handle, const char *destination_path);
+
+// Sends the file's bytes to write(length, bytes, user_data) instead of a file, once, before the
+// first frame; a non-zero return from write fails the encode.
+typedef int (*gifski_write_fn)(size_t length, const uint8_t *bytes, void *user_data);
+int gifski_set_write_callback(gifski *handle, gifski_write_fn write, void *user_data);
 
 // Adds one frame. Frames may arrive in any frame_number order, from any thread; each number is
 // taken once. presentation_timestamp is in seconds; a frame lasts until the next frame's time,
