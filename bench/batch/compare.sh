@@ -163,12 +163,13 @@ if want apng; then
     fresh apngff; timed "4 ffmpeg at once, palettegen/paletteuse" \
         "${parallelCmd[@]}" 4 "$work/apngff" 'ffmpeg -v error -i "$1" -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" "$2/$(basename "${1%.png}").gif"' "${apngFiles[@]}"
     echo "4 ffmpeg at once / tarvelo-batch: $(ratio "$last" "$ours")x"
-    # ffmpeg's psnr filter pairs the frames by time and averages over the animation.
+    # Frames paired by their index (an output may time its frames differently), averaged over
+    # the animation by ffmpeg's psnr filter.
     apngPsnr() {
         local label=$1 dir=$2 f
         for f in "${apngFiles[@]}"; do
             ffmpeg -v info -i "$dir/$(basename "${f%.png}").gif" -i "$f" \
-                -lavfi "[0:v]format=rgb24[a];[1:v]format=rgb24[b];[a][b]psnr" -f null - 2>&1 |
+                -lavfi "[0:v]setpts=N/(25*TB),format=rgb24[a];[1:v]setpts=N/(25*TB),format=rgb24[b];[a][b]psnr" -f null - 2>&1 |
                 sed -n 's/.*average:\([0-9.inf]*\).*/\1/p' | tail -1 || true
         done | awk -v l="$label" '
             { v = ($1 == "inf") ? 99 : $1 + 0; s += v; n++; if (n == 1 || v < m) m = v }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class IQTiffPages;
+struct IQImageBuffer;
 
 // Reads the frames of one input in order, for the batch and the export threads alike: only
 // regular files are opened, the orientation is applied, and frames or animations beyond the
@@ -44,6 +45,23 @@ public:
     // every frame once the frames read together pass the animation budget.
     QImage read(int k);
 
+    // The size the picture shows, its orientation applied; invalid when the header tells none.
+    QSize shownSize() const;
+    // The divisor, 8, 4 or 2 and at most largest, that divides both sides of source exactly and
+    // leaves them at least needed: the largest such, else 1. An exact division leaves the decoder
+    // nothing to resample.
+    static int reduction(QSize source, QSize needed, int largest);
+    // What frame 0 of a still is divided by when read at least needed large (in shown sides): a
+    // JPEG's decoder can skip to 1/2, 1/4 or 1/8 of it, a RAW's to half; others read it whole.
+    int stillReduction(QSize needed) const;
+    // Whether readStill decodes into the buffer: only the JPEG reader, which writes every pixel
+    // of a picture of the size and format it would make itself, is given one.
+    bool fillsBuffer() const;
+    // Frame 0 of a still read at stillReduction(needed) and shown as read(0) shows it, decoded into
+    // the buffer's memory where fillsBuffer(); the decoded pixels of a JPEG reused by the caller
+    // stay in the buffer until the next call. An empty needed reads the whole picture.
+    QImage readStill(QSize needed, IQImageBuffer *buffer);
+
     // Whether count frames stay within the frame cap and the animation budget, told before the
     // second frame is decoded: count frames of this canvas (the size of the first frame read: a
     // GIF reader reports its first frame's, not its screen's), and, where the reader can jump,
@@ -70,6 +88,13 @@ private:
     bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     void refuse(int k);
     void noteForm(QImage::Format format);
+    // Frame k as read(k) says, decoded into `into` when given (a picture the reader may write
+    // over, or replace).
+    QImage readFrame(int k, QImage *into);
+    // The largest divisor the reader's decoder can skip to.
+    int largestReduction() const;
+    bool isJpeg() const;
+    bool isRaw() const;
 
     std::shared_ptr<IQRegularFile> m_file; // outlives the reader that reads it
     std::unique_ptr<QIODevice> m_firstPage; // what m_reader reads of a TIFF, on m_file

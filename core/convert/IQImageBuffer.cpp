@@ -373,6 +373,15 @@ bool shapeInto(const QImage &image, QImage::Format format, IQImageBuffer *buffer
     return true;
 }
 
+bool blankInto(QSize size, QImage::Format format, IQImageBuffer *buffer)
+{
+    if (!buffer || size.isEmpty() || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return false;
+    // A new header on the same memory: only the pages are worth keeping.
+    buffer->image = QImage();
+    return prepare(buffer, size, QImage(), format);
+}
+
 bool copyInto(const QImage &image, IQImageBuffer *buffer)
 {
     return shapeInto(image, buffer) && moveRows(image, &buffer->image, false, false);

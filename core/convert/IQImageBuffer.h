@@ -48,3 +48,8 @@ bool copyInto(const QImage &image, IQImageBuffer *buffer);
 bool shapeInto(const QImage &image, IQImageBuffer *buffer);
 // The same in another format (for a conversion row by row).
 bool shapeInto(const QImage &image, QImage::Format format, IQImageBuffer *buffer);
+
+// Makes the buffer a picture of this size and format with none of the last picture's metadata
+// (colour space, text, resolution), its pixels left as the memory holds them, for a decoder that
+// writes every row into it; false when no memory was had.
+bool blankInto(QSize size, QImage::Format format, IQImageBuffer *buffer);
