@@ -231,9 +231,11 @@ QImage IQConvertThread::readFirst(IQFrameReader &reader, IQImageBuffer *buffer, 
         *source = first.size();
         return first;
     }
+    // Asked before the read: a reader that has scaled tells the scaled size after.
     const QSize needed = IQConvertEngine::neededSize(reader.shownSize(), settings);
+    const int divisor = reader.stillReduction(needed);
     QImage first = reader.readStill(needed, buffer);
-    *source = first.size() * reader.stillReduction(needed);
+    *source = first.size() * divisor;
     return first;
 }
 
