@@ -13,7 +13,6 @@
 #include "core/convert/IQConvertEngine.h"
 #include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFrameReader.h"
-#include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQOutputFormat.h"
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQStillWriter.h"
@@ -224,7 +223,7 @@ bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, c
     return all;
 }
 
-QImage IQConvertThread::readFirst(IQFrameReader &reader, IQImageBuffer *buffer, QSize *source) const
+QImage IQConvertThread::readFirst(IQFrameReader &reader, IQReadBuffers *buffer, QSize *source) const
 {
     if (reader.imageCount() > 1) {
         QImage first = reader.read(0);
@@ -240,7 +239,7 @@ QImage IQConvertThread::readFirst(IQFrameReader &reader, IQImageBuffer *buffer, 
 }
 
 bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext,
-                                  IQImageBuffer *buffer, bool *read)
+                                  IQReadBuffers *buffer, bool *read)
 {
     bool keepName = true;
     const QString base = batchBaseName(file, settings, &keepName);
@@ -277,7 +276,7 @@ struct IQConvertThread::Job {
     QString ext;
     IQFrameReader reader;
     qint64 bytes = 0;
-    std::unique_ptr<IQImageBuffer> buffer; // the decode memory it was given
+    std::unique_ptr<IQReadBuffers> buffer; // the decode memory it was given
     bool ok = false;
 };
 
@@ -373,7 +372,7 @@ bool IQConvertThread::convertJob(Job &job)
     return written;
 }
 
-std::unique_ptr<IQImageBuffer> IQConvertThread::takeBuffer(qint64 pictureBytes)
+std::unique_ptr<IQReadBuffers> IQConvertThread::takeBuffer(qint64 pictureBytes)
 {
     auto best = m_idleBuffers.end();
     for (auto it = m_idleBuffers.begin(); it != m_idleBuffers.end(); ++it) {
@@ -381,20 +380,24 @@ std::unique_ptr<IQImageBuffer> IQConvertThread::takeBuffer(qint64 pictureBytes)
             best = it;
     }
     if (best == m_idleBuffers.end())
-        return std::make_unique<IQImageBuffer>();
-    std::unique_ptr<IQImageBuffer> buffer = std::move(*best);
+        return std::make_unique<IQReadBuffers>();
+    std::unique_ptr<IQReadBuffers> buffer = std::move(*best);
     m_idleBuffers.erase(best);
     m_idleBufferBytes -= buffer->capacity();
     return buffer;
 }
 
-void IQConvertThread::returnBuffer(std::unique_ptr<IQImageBuffer> buffer)
+void IQConvertThread::returnBuffer(std::unique_ptr<IQReadBuffers> buffer)
 {
     if (!buffer)
         return;
     // Only the memory is kept, and only while no picture made in it is held elsewhere.
-    buffer->image = QImage();
-    if (buffer->memory.isNull() || !buffer->memory.isDetached())
+    for (IQImageBuffer *part : {&buffer->decoded, &buffer->turned}) {
+        part->image = QImage();
+        if (!part->memory.isDetached())
+            part->release();
+    }
+    if (buffer->capacity() == 0)
         return;
     // No more than one a file in flight: the smallest goes.
     if (int(m_idleBuffers.size()) >= m_inFlightCap) {
@@ -416,10 +419,10 @@ void IQConvertThread::dropIdleBuffers()
     m_idleBufferBytes = 0;
 }
 
-std::unique_ptr<IQImageBuffer> IQConvertThread::enterFlight(Job &job, qint64 pictureBytes)
+std::unique_ptr<IQReadBuffers> IQConvertThread::enterFlight(Job &job, qint64 pictureBytes)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    std::unique_ptr<IQImageBuffer> buffer = pictureBytes > 0 ? takeBuffer(pictureBytes) : nullptr;
+    std::unique_ptr<IQReadBuffers> buffer = pictureBytes > 0 ? takeBuffer(pictureBytes) : nullptr;
     // A kept buffer larger than the picture holds the difference while the file converts.
     if (buffer && buffer->capacity() > pictureBytes)
         job.bytes += buffer->capacity() - pictureBytes;
@@ -511,7 +514,7 @@ QSize IQConvertThread::decodedSize(const IQFrameReader &reader) const
 
 qint64 IQConvertThread::pictureBytes(const IQFrameReader &reader) const
 {
-    return reader.fillsBuffer() ? qint64(imageBytes(decodedSize(reader), reader.imageFormat())) : 0;
+    return reader.stillBufferBytes(IQConvertEngine::neededSize(reader.shownSize(), settings));
 }
 
 void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job)

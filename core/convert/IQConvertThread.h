@@ -16,7 +16,7 @@
 
 class IQConvertEngine;
 class IQFrameReader;
-struct IQImageBuffer;
+struct IQReadBuffers;
 class QThreadPool;
 
 // Converts a list of files on a worker thread: read, pass every frame through the engine,
@@ -73,7 +73,7 @@ private:
     struct Job;
     // Converts one input here, with nothing else in flight; false when it failed. A stop once it
     // was read, and a format the batch writes nothing for (WebP, PDF), leave it done.
-    bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, IQImageBuffer *buffer,
+    bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, IQReadBuffers *buffer,
                      bool *read);
     // Converts one still picture on a pool thread, taking its name in list order.
     bool convertJob(Job &job);
@@ -83,7 +83,7 @@ private:
     void passTurn(int index, bool read);
     // Waits until the files in flight leave room for this one and counts it in; gives the decode
     // buffer it takes, if any.
-    std::unique_ptr<IQImageBuffer> enterFlight(Job &job, qint64 pictureBytes);
+    std::unique_ptr<IQReadBuffers> enterFlight(Job &job, qint64 pictureBytes);
 
     // The steps of a run, in order.
     bool outputFolderMissing() const;
@@ -122,11 +122,11 @@ private:
                       int frames, const QString &ext, const QString &base, bool keepName, int counter);
     // Frame 0, a still read no larger than the settings' output needs (into the buffer where its
     // reader fills one); source gets the size of the picture it stands for.
-    QImage readFirst(IQFrameReader &reader, IQImageBuffer *buffer, QSize *source) const;
+    QImage readFirst(IQFrameReader &reader, IQReadBuffers *buffer, QSize *source) const;
     // Decode buffers kept between files, under m_mutex. A file takes the smallest idle one that
     // holds its picture; the idle ones count against the budget and go first when room is short.
-    std::unique_ptr<IQImageBuffer> takeBuffer(qint64 pictureBytes);
-    void returnBuffer(std::unique_ptr<IQImageBuffer> buffer);
+    std::unique_ptr<IQReadBuffers> takeBuffer(qint64 pictureBytes);
+    void returnBuffer(std::unique_ptr<IQReadBuffers> buffer);
     void dropIdleBuffers();
     // Whether writing a still at path would replace the animated source file; logs the refusal.
     bool flattensAnimation(const QString &file, const QString &path) const;
@@ -153,6 +153,6 @@ private:
     int m_turn = 0;       // list index whose name is decided next
     int m_inFlight = 0;   // files on pool threads
     qint64 m_inFlightBytes = 0;
-    std::vector<std::unique_ptr<IQImageBuffer>> m_idleBuffers;
+    std::vector<std::unique_ptr<IQReadBuffers>> m_idleBuffers;
     qint64 m_idleBufferBytes = 0;
 };

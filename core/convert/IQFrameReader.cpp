@@ -93,10 +93,10 @@ void IQFrameReader::refuse(int k)
 
 QImage IQFrameReader::read(int k)
 {
-    return readFrame(k, nullptr);
+    return readFrame(k, nullptr, nullptr);
 }
 
-QImage IQFrameReader::readFrame(int k, QImage *into)
+QImage IQFrameReader::readFrame(int k, QImage *into, IQImageBuffer *turned)
 {
     if (m_overBudget)
         return QImage();
@@ -130,7 +130,7 @@ QImage IQFrameReader::readFrame(int k, QImage *into)
         decoded = reader->read();
     else if (reader->read(into))
         decoded = *into;
-    const QImage frame = orientedImage(decoded, reader->transformation());
+    const QImage frame = orientedImage(decoded, reader->transformation(), turned);
     m_pixels += pixelsOf(frame.size());
     if (m_pixels > IQImageLimits::maxAnimationPixels) {
         refuse(k);
@@ -190,7 +190,20 @@ bool IQFrameReader::fillsBuffer() const
         && !size().isEmpty();
 }
 
-QImage IQFrameReader::readStill(QSize needed, IQImageBuffer *buffer)
+qint64 IQFrameReader::stillBufferBytes(QSize needed) const
+{
+    if (!fillsBuffer())
+        return 0;
+    const QSize decoded = size() / stillReduction(needed);
+    const QImageIOHandler::Transformations turn = m_reader.transformation();
+    const qint64 picture = imageBytes(decoded, m_reader.imageFormat());
+    if (turn == QImageIOHandler::TransformationNone)
+        return picture;
+    const bool quarter = turn & QImageIOHandler::TransformationRotate90;
+    return picture + imageBytes(quarter ? decoded.transposed() : decoded, m_reader.imageFormat());
+}
+
+QImage IQFrameReader::readStill(QSize needed, IQReadBuffers *buffers)
 {
     const int divisor = stillReduction(needed);
     // The stored sides: the decoder scales before the orientation is applied.
@@ -200,9 +213,8 @@ QImage IQFrameReader::readStill(QSize needed, IQImageBuffer *buffer)
     // A RAW's half is its sensor's half-size pass, not the camera's preview.
     if (divisor > 1 && isRaw())
         m_reader.setQuality(100);
-    QImage *into = buffer && fillsBuffer() && blankInto(decoded, m_reader.imageFormat(), buffer) ? &buffer->image
-                                                                                               : nullptr;
-    QImage frame = readFrame(0, into);
+    const bool kept = buffers && fillsBuffer() && blankInto(decoded, m_reader.imageFormat(), &buffers->decoded);
+    QImage frame = readFrame(0, kept ? &buffers->decoded.image : nullptr, kept ? &buffers->turned : nullptr);
     m_reader.setScaledSize(QSize());
     m_reader.setQuality(-1);
     return frame;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/convert/IQImageBuffer.h"
 #include "core/model/IQRegularFile.h"
 
 #include <QImage>
@@ -10,7 +11,15 @@
 #include <memory>
 
 class IQTiffPages;
-struct IQImageBuffer;
+
+// Memory a reader's caller keeps between files: the decoded picture, and the turn its
+// orientation asks for.
+struct IQReadBuffers
+{
+    IQImageBuffer decoded;
+    IQImageBuffer turned;
+    qsizetype capacity() const { return decoded.capacity() + turned.capacity(); }
+};
 
 // Reads the frames of one input in order, for the batch and the export threads alike: only
 // regular files are opened, the orientation is applied, and frames or animations beyond the
@@ -54,13 +63,15 @@ public:
     // What frame 0 of a still is divided by when read at least needed large (in shown sides): a
     // JPEG's decoder can skip to 1/2, 1/4 or 1/8 of it, a RAW's to half; others read it whole.
     int stillReduction(QSize needed) const;
-    // Whether readStill decodes into the buffer: only the JPEG reader, which writes every pixel
-    // of a picture of the size and format it would make itself, is given one.
+    // Whether readStill decodes into the buffers: only the JPEG reader, which writes every pixel
+    // of a picture of the size and format it would make itself, is given them.
     bool fillsBuffer() const;
-    // Frame 0 of a still read at stillReduction(needed) and shown as read(0) shows it, decoded into
-    // the buffer's memory where fillsBuffer(); the decoded pixels of a JPEG reused by the caller
-    // stay in the buffer until the next call. An empty needed reads the whole picture.
-    QImage readStill(QSize needed, IQImageBuffer *buffer);
+    // The bytes readStill(needed) takes of the buffers: the decoded picture and its turn.
+    qint64 stillBufferBytes(QSize needed) const;
+    // Frame 0 of a still read at stillReduction(needed) and shown as read(0) shows it, decoded
+    // (and turned by its orientation) in the buffers' memory where fillsBuffer(); the picture
+    // stays in the buffers until the next call. An empty needed reads the whole picture.
+    QImage readStill(QSize needed, IQReadBuffers *buffers);
 
     // Whether count frames stay within the frame cap and the animation budget, told before the
     // second frame is decoded: count frames of this canvas (the size of the first frame read: a
@@ -89,8 +100,8 @@ private:
     void refuse(int k);
     void noteForm(QImage::Format format);
     // Frame k as read(k) says, decoded into `into` when given (a picture the reader may write
-    // over, or replace).
-    QImage readFrame(int k, QImage *into);
+    // over, or replace), and turned into `turned` when given.
+    QImage readFrame(int k, QImage *into, IQImageBuffer *turned);
     // The largest divisor the reader's decoder can skip to.
     int largestReduction() const;
     bool isJpeg() const;

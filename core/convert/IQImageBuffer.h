@@ -37,7 +37,9 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
 
 // The picture as a reader's transformation (the Exif orientation) shows it, the same pixels as
 // the reader's automatic transformation, with the colour space kept.
-QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation);
+// With a buffer, a turned picture is written into it.
+QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation,
+                     IQImageBuffer *buffer = nullptr);
 
 // Makes the buffer a copy of the image, pixels and metadata, in bands as the turns are; false
 // when no memory was had.

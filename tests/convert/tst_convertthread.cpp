@@ -1913,7 +1913,8 @@ void TstConvertThread::keptBuffersCarryNothingOver()
     };
     const QList<Source> sources{{"wide.jpg", QColorSpace(QColorSpace::AdobeRgb), 11811, 1, false},
                                 {"plain.jpg", QColorSpace(), 0, 1, false},
-                                {"turned.jpg", QColorSpace(QColorSpace::DisplayP3), 0, 6, false},
+                                {"turned.jpg", QColorSpace(QColorSpace::DisplayP3), 5906, 6, false},
+                                {"turned-plain.jpg", QColorSpace(), 0, 6, false},
                                 {"grey.jpg", QColorSpace(), 0, 1, true},
                                 {"again.jpg", QColorSpace(), 0, 1, false}};
     QStringList files;
