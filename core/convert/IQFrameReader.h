@@ -44,7 +44,7 @@ public:
     // reader takes.
     int imageCount() const { return m_count; }
     // The size the header claims (for an ICO entry, its own header's, not the directory's);
-    // invalid when it tells none.
+    // invalid when it tells none. Asked after a smaller readStill, a reader may tell that size.
     QSize size() const;
     // The form the header promises the picture decodes to; Format_Invalid when it tells none.
     QImage::Format imageFormat() const { return m_reader.imageFormat(); }
