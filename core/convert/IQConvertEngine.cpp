@@ -140,6 +140,15 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
     return s->resizeEnabled ? resizedSize(QSize(w, h), s) : QSize(w, h);
 }
 
+QSize IQConvertEngine::neededSize(QSize source, const IQConvertSettings *s)
+{
+    if (!s || !s->resizeEnabled || source.isEmpty())
+        return source;
+    const bool quarter = s->rotateEnabled && isQuarterTurn(s->rotationAngle());
+    const QSize target = resizedSize(quarter ? source.transposed() : source, s);
+    return quarter ? target.transposed() : target;
+}
+
 QImage IQConvertEngine::applyGeometry(const QImage &input, QSize sourceSize, bool turn, bool resize,
                                       IQImageBuffer *turnBuffer) const
 {
@@ -217,10 +226,15 @@ QImage IQConvertEngine::paintDecorations(const QImage &image, IQImageBuffer *can
 
 QImage IQConvertEngine::convert(const QImage &image)
 {
+    return convert(image, image.size());
+}
+
+QImage IQConvertEngine::convert(const QImage &image, QSize sourceSize)
+{
     if (image.isNull() || !m_settings)
         return QImage();
     const IQConvertSettings *s = m_settings;
-    QImage result = applyGeometry(image, image.size(), true, true);
+    QImage result = applyGeometry(image, sourceSize, true, true);
     if (result.isNull())
         return result;
     result = paintDecorations(result);

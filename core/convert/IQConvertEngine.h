@@ -20,12 +20,18 @@ public:
     explicit IQConvertEngine(IQConvertSettings *settings);
 
     QImage convert(const QImage &image);
+    // The same for a source of sourceSize of which image is a smaller copy (decoded at a fraction
+    // of it): every module takes its geometry from sourceSize, so the result is the source's.
+    QImage convert(const QImage &image, QSize sourceSize);
     // Points the engine at another record, e.g. a worker's own copy.
     void setSettings(IQConvertSettings *settings) { m_settings = settings; }
     IQConvertSettings *settings() const { return m_settings; }
 
     static QSize targetSize(int width, int height, const IQConvertSettings *settings);
     static QSize outputSize(int width, int height, const IQConvertSettings *settings);
+    // The smallest copy of a source of sourceSize, in its sides, that convert() takes without
+    // losing anything the output shows: the resize's target where it shrinks, else the source.
+    static QSize neededSize(QSize sourceSize, const IQConvertSettings *settings);
 
     void drawBorder(QPainter *painter, QImage *target);
     void drawText(QPainter *painter, QImage *target);

@@ -20,6 +20,7 @@
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQPngChunks.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -153,15 +154,15 @@ bool IQConvertThread::saveStill(const QImage &image, const QString &path)
     return false;
 }
 
-bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
-                                       bool keepName, int counter)
+bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &first, QSize firstSource, int frames,
+                                       const QString &base, bool keepName, int counter)
 {
     const bool gif = options->format == IQOutputFormat::Gif;
     // A one-frame result is the still the pool would write for it.
     if (frames <= 1) {
         const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avif"), keepName,
                                         counter, settings);
-        const QImage converted = engine->convert(first);
+        const QImage converted = engine->convert(first, firstSource);
         const bool written = saveStill(converted, path);
         if (!written && gif)
             qCWarning(lcCore) << "the GIF writer refused:" << converted.size();
@@ -175,7 +176,7 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
     writer.delay = options->frameDelay;
     writer.stop = &stopFlag;
     writer.convert = [this](const QImage &frame) { return engine->convert(frame); };
-    const QImage converted = engine->convert(first);
+    const QImage converted = engine->convert(first, firstSource);
     if (converted.isNull())
         m_hereReason = noMemoryReason();
     switch (writer.write(reader, converted, frames, path)) {
@@ -212,11 +213,12 @@ bool IQConvertThread::flattensAnimation(const QString &file, const QString &path
     return true;
 }
 
-bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
-                                   const QString &ext, const QString &base, bool keepName, int counter)
+bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, const QImage &first,
+                                   QSize firstSource, int frames, const QString &ext, const QString &base,
+                                   bool keepName, int counter)
 {
     if (frames <= 1) {
-        const QImage converted = engine->convert(first);
+        const QImage converted = engine->convert(first, firstSource);
         const QString path = outputPath(base, ext, keepName, counter, settings);
         if (flattensAnimation(file, path))
             return false;
@@ -230,20 +232,38 @@ bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, c
         if (reader.overBudget())
             return false;
         const QString path = frameOutputPath(base, ext, keepName, counter, k + 1, settings);
-        if (!remember(path, saveStill(engine->convert(frame), path)))
+        const QImage converted = k == 0 ? engine->convert(frame, firstSource) : engine->convert(frame);
+        if (!remember(path, saveStill(converted, path)))
             all = false;
     }
     return all;
 }
 
-bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read)
+QImage IQConvertThread::readFirst(IQFrameReader &reader, IQReadBuffers *buffer, QSize *source) const
+{
+    if (reader.imageCount() > 1) {
+        QImage first = reader.read(0);
+        *source = first.size();
+        return first;
+    }
+    // Asked before the read: a reader that has scaled tells the scaled size after.
+    const QSize needed = IQConvertEngine::neededSize(reader.shownSize(), settings);
+    const int divisor = reader.stillReduction(needed);
+    QImage first = reader.readStill(needed, buffer);
+    *source = first.size() * divisor;
+    return first;
+}
+
+bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, const QString &ext,
+                                  IQReadBuffers *buffer, bool *read)
 {
     bool keepName = true;
     const QString base = batchBaseName(file, settings, &keepName);
     const int counter = m_counter;
 
     const int frames = reader.imageCount();
-    const QImage first = reader.read(0);
+    QSize source;
+    const QImage first = readFirst(reader, buffer, &source);
     if (first.isNull())
         return false;
     // A stop during the page walk leaves the file read and done, as a stop after the first frame.
@@ -260,13 +280,13 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     switch (options->format) {
     case IQOutputFormat::Gif:
     case IQOutputFormat::Avif:
-        ok = convertAnimation(reader, first, frames, base, keepName, counter);
+        ok = convertAnimation(reader, first, source, frames, base, keepName, counter);
         break;
     case IQOutputFormat::Webp:
     case IQOutputFormat::Pdf:
         break; // the batch writes nothing for these
     default:
-        ok = convertStill(reader, file, first, frames, ext, base, keepName, counter);
+        ok = convertStill(reader, file, first, source, frames, ext, base, keepName, counter);
         break;
     }
     // A damage found only at a later frame fails the file as the frames it left out do.
@@ -285,6 +305,7 @@ struct IQConvertThread::Job {
     QString ext;
     IQFrameReader reader;
     qint64 bytes = 0;
+    std::unique_ptr<IQReadBuffers> buffer; // the decode memory it was given
     bool ok = false;
     // Why it failed, when known; written by the thread converting it.
     QString reason;
@@ -341,12 +362,14 @@ bool IQConvertThread::convertJob(Job &job)
     {
         // This file's core is the batch's: the turns in it take only the cores left free.
         const IQBandRunner::BatchWork busy;
-        QImage first = job.reader.read(0);
+        QSize source;
+        QImage first = readFirst(job.reader, job.buffer.get(), &source);
         read = !first.isNull();
         if (read && !stopped() && !job.reader.damaged()) {
             IQConvertEngine local(settings);
-            QImage result = local.convert(first);
-            // The source goes before the encoder's buffers come, eight files at once.
+            QImage result = local.convert(first, source);
+            // The source goes before the encoder's buffers come, eight files at once (a picture
+            // in a kept buffer keeps only its memory).
             first = QImage();
             const IQStillWriter writer(*options);
             converted = writer.encode(result, job.ext, &encoded);
@@ -470,11 +493,73 @@ bool IQConvertThread::convertPagesJob(Job &job)
     return all && !over;
 }
 
-void IQConvertThread::waitForRoom(qint64 bytes)
+std::unique_ptr<IQReadBuffers> IQConvertThread::takeBuffer(qint64 pictureBytes)
+{
+    auto best = m_idleBuffers.end();
+    for (auto it = m_idleBuffers.begin(); it != m_idleBuffers.end(); ++it) {
+        if ((*it)->capacity() >= pictureBytes && (best == m_idleBuffers.end() || (*it)->capacity() < (*best)->capacity()))
+            best = it;
+    }
+    if (best == m_idleBuffers.end())
+        return std::make_unique<IQReadBuffers>();
+    std::unique_ptr<IQReadBuffers> buffer = std::move(*best);
+    m_idleBuffers.erase(best);
+    m_idleBufferBytes -= buffer->capacity();
+    return buffer;
+}
+
+void IQConvertThread::returnBuffer(std::unique_ptr<IQReadBuffers> buffer)
+{
+    if (!buffer)
+        return;
+    // Only the memory is kept, and only while no picture made in it is held elsewhere.
+    for (IQImageBuffer *part : {&buffer->decoded, &buffer->turned}) {
+        part->image = QImage();
+        if (!part->memory.isDetached())
+            part->release();
+    }
+    if (buffer->capacity() == 0)
+        return;
+    // No more than one a file in flight: the smallest goes.
+    if (int(m_idleBuffers.size()) >= m_inFlightCap) {
+        auto smallest = std::min_element(m_idleBuffers.begin(), m_idleBuffers.end(), [](const auto &a, const auto &b) {
+            return a->capacity() < b->capacity();
+        });
+        if (smallest == m_idleBuffers.end() || (*smallest)->capacity() >= buffer->capacity())
+            return;
+        m_idleBufferBytes -= (*smallest)->capacity();
+        m_idleBuffers.erase(smallest);
+    }
+    m_idleBufferBytes += buffer->capacity();
+    m_idleBuffers.push_back(std::move(buffer));
+}
+
+void IQConvertThread::dropIdleBuffers()
+{
+    m_idleBuffers.clear();
+    m_idleBufferBytes = 0;
+}
+
+std::unique_ptr<IQReadBuffers> IQConvertThread::enterFlight(Job &job, qint64 pictureBytes)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (m_inFlight > 0 && (m_inFlight >= m_inFlightCap || m_inFlightBytes + bytes > m_budget))
+    std::unique_ptr<IQReadBuffers> buffer = pictureBytes > 0 ? takeBuffer(pictureBytes) : nullptr;
+    // A kept buffer larger than the picture holds the difference while the file converts.
+    if (buffer && buffer->capacity() > pictureBytes)
+        job.bytes += buffer->capacity() - pictureBytes;
+    for (;;) {
+        const qint64 total = m_inFlightBytes + m_idleBufferBytes + job.bytes;
+        if (total > m_budget && m_idleBufferBytes > 0) {
+            dropIdleBuffers();
+            continue;
+        }
+        if (m_inFlight == 0 || (m_inFlight < m_inFlightCap && total <= m_budget))
+            break;
         m_changed.wait(lock);
+    }
+    ++m_inFlight;
+    m_inFlightBytes += job.bytes;
+    return buffer;
 }
 
 bool IQConvertThread::outputFolderMissing() const
@@ -543,16 +628,24 @@ bool IQConvertThread::passUnopened(int i, const QString &file)
     return true;
 }
 
+QSize IQConvertThread::decodedSize(const IQFrameReader &reader) const
+{
+    const int divisor = reader.stillReduction(IQConvertEngine::neededSize(reader.shownSize(), settings));
+    return reader.size() / divisor;
+}
+
+qint64 IQConvertThread::pictureBytes(const IQFrameReader &reader) const
+{
+    return reader.stillBufferBytes(IQConvertEngine::neededSize(reader.shownSize(), settings));
+}
+
 void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job)
 {
+    // Counted at the size it is decoded to, which the rest of its conversion does not exceed.
     const QSize size = job->reader.size();
-    job->bytes = stillBytesInFlight(size, job->reader.imageFormat(), options->format) + stampBytes(size);
-    waitForRoom(job->bytes);
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        ++m_inFlight;
-        m_inFlightBytes += job->bytes;
-    }
+    job->bytes = stillBytesInFlight(decodedSize(job->reader), job->reader.imageFormat(), options->format)
+                 + stampBytes(size);
+    job->buffer = enterFlight(*job, pictureBytes(job->reader));
     IQThreadHandOver::start(pool, [this, job] {
         bool ok = false;
         // Nothing thrown for one file (an allocation that fails, say) may end the batch.
@@ -574,6 +667,7 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
             m_reasonAt[size_t(job->index)] = job->reason;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
+        returnBuffer(std::move(job->buffer));
         --m_inFlight;
         m_inFlightBytes -= job->bytes;
         m_changed.notify_all();
@@ -595,12 +689,20 @@ bool IQConvertThread::convertHere(Job &job)
     if (!announce(job.index, job.file))
         return false;
     releaseInput(job.file);
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // An animation may take up to the animation budget; a still reuses what the pool kept.
+        if (job.reader.imageCount() > 1)
+            dropIdleBuffers();
+        else if (const qint64 picture = pictureBytes(job.reader))
+            job.buffer = takeBuffer(picture);
+    }
     bool ok = false;
     bool read = false;
     m_hereReason.clear();
     try {
         const IQBandRunner::BatchWork busy;
-        ok = convertFile(job.reader, job.file, job.ext, &read);
+        ok = convertFile(job.reader, job.file, job.ext, job.buffer.get(), &read);
     } catch (const std::bad_alloc &) {
         qCWarning(lcCore) << "conversion failed: no memory for" << job.file;
         m_hereReason = noMemoryReason();
@@ -608,6 +710,10 @@ bool IQConvertThread::convertHere(Job &job)
         qCWarning(lcCore) << "conversion failed:" << job.file << e.what();
     } catch (...) {
         qCWarning(lcCore) << "conversion failed:" << job.file;
+    }
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        returnBuffer(std::move(job.buffer));
     }
     passTurn(job.index, read);
     if (!ok) {
@@ -669,6 +775,10 @@ void IQConvertThread::run()
     }
     startRun();
     convertInOrder();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        dropIdleBuffers();
+    }
     for (int i = 0; i < files.size(); ++i) {
         if (m_failedAt[size_t(i)]) {
             m_failed << files.at(i);

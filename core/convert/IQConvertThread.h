@@ -16,6 +16,7 @@
 
 class IQConvertEngine;
 class IQFrameReader;
+struct IQReadBuffers;
 class QThreadPool;
 
 // Converts a list of files on a worker thread: read, pass every frame through the engine,
@@ -75,7 +76,8 @@ private:
     struct Job;
     // Converts one input here, with nothing else in flight; false when it failed. A stop once it
     // was read, and a format the batch writes nothing for (WebP, PDF), leave it done.
-    bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, bool *read);
+    bool convertFile(IQFrameReader &reader, const QString &file, const QString &ext, IQReadBuffers *buffer,
+                     bool *read);
     // Converts one still picture on a pool thread, taking its name in list order.
     bool convertJob(Job &job);
     // Converts each page of a multi-page input to a still of its own on a pool thread, as
@@ -85,7 +87,9 @@ private:
     bool announce(int index, const QString &file);
     void finishTurn(int index);
     void passTurn(int index, bool read);
-    void waitForRoom(qint64 bytes);
+    // Waits until the files in flight leave room for this one and counts it in; gives the decode
+    // buffer it takes, if any.
+    std::unique_ptr<IQReadBuffers> enterFlight(Job &job, qint64 pictureBytes);
 
     // The steps of a run, in order.
     bool outputFolderMissing() const;
@@ -101,6 +105,10 @@ private:
     bool convertHere(Job &job);
     void drainPool();
     qint64 stampBytes(QSize size) const;
+    // The stored size a still is decoded at, and the bytes of the picture it decodes into a
+    // buffer (0 for a reader given none).
+    QSize decodedSize(const IQFrameReader &reader) const;
+    qint64 pictureBytes(const IQFrameReader &reader) const;
     // Inputs still to be read, in the form the output paths take, so no output replaces one.
     void reserveInputs();
     void releaseInput(const QString &file);
@@ -113,10 +121,19 @@ private:
     // out of an animation that would replace a file. A stop leaves the file done with what it
     // wrote, even when that is nothing because an existing file was kept.
     // A GIF, or an AVIF sequence (a still AVIF for one frame).
-    bool convertAnimation(IQFrameReader &reader, const QImage &first, int frames, const QString &base,
-                          bool keepName, int counter);
-    bool convertStill(IQFrameReader &reader, const QString &file, const QImage &first, int frames,
-                      const QString &ext, const QString &base, bool keepName, int counter);
+    // The first frame may be a smaller copy of a source of firstSource, as readFirst gives it.
+    bool convertAnimation(IQFrameReader &reader, const QImage &first, QSize firstSource, int frames,
+                          const QString &base, bool keepName, int counter);
+    bool convertStill(IQFrameReader &reader, const QString &file, const QImage &first, QSize firstSource,
+                      int frames, const QString &ext, const QString &base, bool keepName, int counter);
+    // Frame 0, a still read no larger than the settings' output needs (into the buffer where its
+    // reader fills one); source gets the size of the picture it stands for.
+    QImage readFirst(IQFrameReader &reader, IQReadBuffers *buffer, QSize *source) const;
+    // Decode buffers kept between files, under m_mutex. A file takes the smallest idle one that
+    // holds its picture; the idle ones count against the budget and go first when room is short.
+    std::unique_ptr<IQReadBuffers> takeBuffer(qint64 pictureBytes);
+    void returnBuffer(std::unique_ptr<IQReadBuffers> buffer);
+    void dropIdleBuffers();
     // Whether writing a still at path would replace the animated source file; logs the refusal.
     bool flattensAnimation(const QString &file, const QString &path) const;
     bool saveStill(const QImage &image, const QString &path);
@@ -146,4 +163,6 @@ private:
     int m_turn = 0;       // list index whose name is decided next
     int m_inFlight = 0;   // files on pool threads
     qint64 m_inFlightBytes = 0;
+    std::vector<std::unique_ptr<IQReadBuffers>> m_idleBuffers;
+    qint64 m_idleBufferBytes = 0;
 };

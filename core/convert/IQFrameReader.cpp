@@ -8,6 +8,7 @@
 #include "core/convert/IQTiffPages.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQImageLimits.h"
+#include "core/model/IQRawSuffixes.h"
 
 
 namespace {
@@ -93,6 +94,11 @@ void IQFrameReader::refuse(int k)
 
 QImage IQFrameReader::read(int k)
 {
+    return readFrame(k, nullptr, nullptr);
+}
+
+QImage IQFrameReader::readFrame(int k, QImage *into, IQImageBuffer *turned)
+{
     if (m_overBudget)
         return QImage();
     // A TIFF page is read through a view of the file that starts at it.
@@ -120,7 +126,12 @@ QImage IQFrameReader::read(int k)
         refuse(k);
         return QImage();
     }
-    const QImage frame = orientedImage(reader->read(), reader->transformation());
+    QImage decoded;
+    if (!into)
+        decoded = reader->read();
+    else if (reader->read(into))
+        decoded = *into;
+    const QImage frame = orientedImage(decoded, reader->transformation(), turned);
     m_pixels += pixelsOf(frame.size());
     if (m_pixels > IQImageLimits::maxAnimationPixels) {
         refuse(k);
@@ -142,6 +153,87 @@ bool IQFrameReader::damaged() const
         return false;
     qCWarning(lcCore).noquote() << "a damaged animation is not converted:" << fileName() << "-" << why;
     return true;
+}
+
+QSize IQFrameReader::shownSize() const
+{
+    const QSize stored = size();
+    return m_reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed() : stored;
+}
+
+int IQFrameReader::reduction(QSize source, QSize needed, int largest)
+{
+    if (source.isEmpty() || needed.isEmpty())
+        return 1;
+    for (int divisor = 8; divisor >= 2; divisor /= 2) {
+        if (divisor <= largest && source.width() % divisor == 0 && source.height() % divisor == 0
+            && source.width() / divisor >= needed.width() && source.height() / divisor >= needed.height())
+            return divisor;
+    }
+    return 1;
+}
+
+bool IQFrameReader::isJpeg() const
+{
+    const QByteArray format = m_reader.format();
+    return format == "jpeg" || format == "jpg";
+}
+
+bool IQFrameReader::isRaw() const
+{
+    return IQRawSuffixes::contains(QString::fromLatin1(m_reader.format()));
+}
+
+int IQFrameReader::largestReduction() const
+{
+    // Only these scale in the decoder itself; the RAW reader takes the sensor's half-size pass.
+    if (m_pages || m_icon || m_count != 1)
+        return 1;
+    return isJpeg() ? 8 : isRaw() ? 2 : 1;
+}
+
+int IQFrameReader::stillReduction(QSize needed) const
+{
+    const int largest = largestReduction();
+    return largest > 1 ? reduction(shownSize(), needed, largest) : 1;
+}
+
+bool IQFrameReader::fillsBuffer() const
+{
+    // A reader's promise may be any number: only the forms Qt knows are taken.
+    const QImage::Format format = m_reader.imageFormat();
+    return m_count == 1 && !m_pages && isJpeg() && format > QImage::Format_Invalid && format < QImage::NImageFormats
+        && !size().isEmpty();
+}
+
+qint64 IQFrameReader::stillBufferBytes(QSize needed) const
+{
+    if (!fillsBuffer())
+        return 0;
+    const QSize decoded = size() / stillReduction(needed);
+    const QImageIOHandler::Transformations turn = m_reader.transformation();
+    const qint64 picture = imageBytes(decoded, m_reader.imageFormat());
+    if (turn == QImageIOHandler::TransformationNone)
+        return picture;
+    const bool quarter = turn & QImageIOHandler::TransformationRotate90;
+    return picture + imageBytes(quarter ? decoded.transposed() : decoded, m_reader.imageFormat());
+}
+
+QImage IQFrameReader::readStill(QSize needed, IQReadBuffers *buffers)
+{
+    const int divisor = stillReduction(needed);
+    // The stored sides: the decoder scales before the orientation is applied.
+    const QSize decoded = size() / divisor;
+    if (divisor > 1)
+        m_reader.setScaledSize(decoded);
+    // A RAW's half is its sensor's half-size pass, not the camera's preview.
+    if (divisor > 1 && isRaw())
+        m_reader.setQuality(100);
+    const bool kept = buffers && fillsBuffer() && blankInto(decoded, m_reader.imageFormat(), &buffers->decoded);
+    QImage frame = readFrame(0, kept ? &buffers->decoded.image : nullptr, kept ? &buffers->turned : nullptr);
+    m_reader.setScaledSize(QSize());
+    m_reader.setQuality(-1);
+    return frame;
 }
 
 void IQFrameReader::noteForm(QImage::Format format)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/convert/IQImageBuffer.h"
 #include "core/model/IQRegularFile.h"
 
 #include <QImage>
@@ -10,6 +11,15 @@
 #include <memory>
 
 class IQTiffPages;
+
+// Memory a reader's caller keeps between files: the decoded picture, and the turn its
+// orientation asks for.
+struct IQReadBuffers
+{
+    IQImageBuffer decoded;
+    IQImageBuffer turned;
+    qsizetype capacity() const { return decoded.capacity() + turned.capacity(); }
+};
 
 // Reads the frames of one input in order, for the batch and the export threads alike: only
 // regular files are opened, the orientation is applied, and frames or animations beyond the
@@ -34,7 +44,7 @@ public:
     // reader takes.
     int imageCount() const { return m_count; }
     // The size the header claims (for an ICO entry, its own header's, not the directory's);
-    // invalid when it tells none.
+    // invalid when it tells none. Asked after a smaller readStill, a reader may tell that size.
     QSize size() const;
     // The form the header promises the picture decodes to; Format_Invalid when it tells none.
     QImage::Format imageFormat() const { return m_reader.imageFormat(); }
@@ -43,6 +53,25 @@ public:
     // A null image for a frame beyond the decode limit or one that does not decode, and for
     // every frame once the frames read together pass the animation budget.
     QImage read(int k);
+
+    // The size the picture shows, its orientation applied; invalid when the header tells none.
+    QSize shownSize() const;
+    // The divisor, 8, 4 or 2 and at most largest, that divides both sides of source exactly and
+    // leaves them at least needed: the largest such, else 1. An exact division leaves the decoder
+    // nothing to resample.
+    static int reduction(QSize source, QSize needed, int largest);
+    // What frame 0 of a still is divided by when read at least needed large (in shown sides): a
+    // JPEG's decoder can skip to 1/2, 1/4 or 1/8 of it, a RAW's to half; others read it whole.
+    int stillReduction(QSize needed) const;
+    // Whether readStill decodes into the buffers: only the JPEG reader, which writes every pixel
+    // of a picture of the size and format it would make itself, is given them.
+    bool fillsBuffer() const;
+    // The bytes readStill(needed) takes of the buffers: the decoded picture and its turn.
+    qint64 stillBufferBytes(QSize needed) const;
+    // Frame 0 of a still read at stillReduction(needed) and shown as read(0) shows it, decoded
+    // (and turned by its orientation) in the buffers' memory where fillsBuffer(); the picture
+    // stays in the buffers until the next call. An empty needed reads the whole picture.
+    QImage readStill(QSize needed, IQReadBuffers *buffers);
 
     // Whether count frames stay within the frame cap and the animation budget, told before the
     // second frame is decoded: count frames of this canvas (the size of the first frame read: a
@@ -75,6 +104,13 @@ private:
     bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     void refuse(int k);
     void noteForm(QImage::Format format);
+    // Frame k as read(k) says, decoded into `into` when given (a picture the reader may write
+    // over, or replace), and turned into `turned` when given.
+    QImage readFrame(int k, QImage *into, IQImageBuffer *turned);
+    // The largest divisor the reader's decoder can skip to.
+    int largestReduction() const;
+    bool isJpeg() const;
+    bool isRaw() const;
 
     std::shared_ptr<IQRegularFile> m_file; // outlives the reader that reads it
     std::unique_ptr<QIODevice> m_firstPage; // what m_reader reads of a TIFF, on m_file

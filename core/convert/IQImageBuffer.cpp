@@ -378,6 +378,15 @@ bool shapeInto(const QImage &image, QImage::Format format, IQImageBuffer *buffer
     return true;
 }
 
+bool blankInto(QSize size, QImage::Format format, IQImageBuffer *buffer)
+{
+    if (!buffer || size.isEmpty() || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return false;
+    // A new header on the same memory: only the pages are worth keeping.
+    buffer->image = QImage();
+    return prepare(buffer, size, QImage(), format);
+}
+
 bool copyInto(const QImage &image, IQImageBuffer *buffer)
 {
     return shapeInto(image, buffer) && moveRows(image, &buffer->image, false, false);
@@ -422,18 +431,18 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
     return *out;
 }
 
-QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation)
+QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation, IQImageBuffer *buffer)
 {
     // The reader mirrors and flips first, then turns; here the turn comes first, so a mirror
     // before a quarter turn is a flip after it.
     switch (transformation) {
-    case QImageIOHandler::TransformationMirror: return turnInto(image, 0, true, false, nullptr);
-    case QImageIOHandler::TransformationFlip: return turnInto(image, 0, false, true, nullptr);
-    case QImageIOHandler::TransformationRotate180: return turnInto(image, 180, false, false, nullptr);
-    case QImageIOHandler::TransformationRotate90: return turnInto(image, 90, false, false, nullptr);
-    case QImageIOHandler::TransformationMirrorAndRotate90: return turnInto(image, 90, false, true, nullptr);
-    case QImageIOHandler::TransformationFlipAndRotate90: return turnInto(image, 90, true, false, nullptr);
-    case QImageIOHandler::TransformationRotate270: return turnInto(image, 270, false, false, nullptr);
+    case QImageIOHandler::TransformationMirror: return turnInto(image, 0, true, false, buffer);
+    case QImageIOHandler::TransformationFlip: return turnInto(image, 0, false, true, buffer);
+    case QImageIOHandler::TransformationRotate180: return turnInto(image, 180, false, false, buffer);
+    case QImageIOHandler::TransformationRotate90: return turnInto(image, 90, false, false, buffer);
+    case QImageIOHandler::TransformationMirrorAndRotate90: return turnInto(image, 90, false, true, buffer);
+    case QImageIOHandler::TransformationFlipAndRotate90: return turnInto(image, 90, true, false, buffer);
+    case QImageIOHandler::TransformationRotate270: return turnInto(image, 270, false, false, buffer);
     default: return image;
     }
 }

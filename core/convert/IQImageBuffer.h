@@ -41,7 +41,9 @@ QImage turnInto(const QImage &image, double angle, bool flipHorizontal, bool fli
 
 // The picture as a reader's transformation (the Exif orientation) shows it, the same pixels as
 // the reader's automatic transformation, with the colour space kept.
-QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation);
+// With a buffer, a turned picture is written into it.
+QImage orientedImage(const QImage &image, QImageIOHandler::Transformations transformation,
+                     IQImageBuffer *buffer = nullptr);
 
 // Makes the buffer a copy of the image, pixels and metadata, in bands as the turns are; false
 // when no memory was had.
@@ -52,3 +54,8 @@ bool copyInto(const QImage &image, IQImageBuffer *buffer);
 bool shapeInto(const QImage &image, IQImageBuffer *buffer);
 // The same in another format (for a conversion row by row).
 bool shapeInto(const QImage &image, QImage::Format format, IQImageBuffer *buffer);
+
+// Makes the buffer a picture of this size and format with none of the last picture's metadata
+// (colour space, text, resolution), its pixels left as the memory holds them, for a decoder that
+// writes every row into it; false when no memory was had.
+bool blankInto(QSize size, QImage::Format format, IQImageBuffer *buffer);

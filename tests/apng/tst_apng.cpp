@@ -758,6 +758,7 @@ void TstApng::damagedAnimationNotConverted_data()
     QTest::newRow("batch-jpg") << crc << true << jpg << false << false;
     QTest::newRow("batch-png-over-old") << crc << true << png << true << false;
     QTest::newRow("batch-gif-damage-found-late") << tqtest::joinPng(late) << true << gif << false << false;
+    QTest::newRow("batch-jpg-damage-found-late") << tqtest::joinPng(late) << true << jpg << false << false;
     QTest::newRow("export-whole-gif-over-old") << whole << false << gif << true << true;
     QTest::newRow("export-gif-over-old") << crc << false << gif << true << false;
     QTest::newRow("export-gif-damage-found-late") << tqtest::joinPng(late) << false << gif << false << false;

@@ -43,6 +43,7 @@
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PagedTiff.h"
+#include "tests/common/PeerTools.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
 #include "tests/common/TransparentAnimations.h"
@@ -227,6 +228,46 @@ QList<QImage> framesOf(QByteArray bytes)
     return frames;
 }
 
+// A smooth photo-like picture with a white top-left quarter, so turns and scales can be seen.
+QImage smoothPhoto(int w, int h, QColor tint = QColor(200, 80, 40))
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, tint);
+    g.setColorAt(1, QColor(30, 90, 200));
+    p.fillRect(img.rect(), g);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::white);
+    p.setBrush(QColor(20, 160, 60));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(3 * w / 4, 3 * h / 4), w / 8, h / 8);
+    return img;
+}
+
+bool setOrientation(const QString &path, int orientation)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        image->exifData()["Exif.Image.Orientation"] = uint16_t(orientation);
+        image->writeMetadata();
+        return true;
+    } catch (const std::exception &e) {
+        qWarning() << e.what();
+        return false;
+    }
+}
+
+// What the batch writes for a file, made without it: Qt's own reader turns the whole picture by
+// its orientation, and the engine converts that.
+QImage fullReadConverted(const QString &path, const IQConvertSettings &settings)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    IQConvertSettings copy = settings;
+    return IQConvertEngine(&copy).convert(reader.read());
+}
+
 InFlightResult runInFlight(const QStringList &files, const IQConvertSettings &settings,
                            const IQOutputOptions &options, int inFlight)
 {
@@ -309,6 +350,12 @@ private slots:
     void inFlightSameResult();
     void budgetByFormatAndDepth_data();
     void budgetByFormatAndDepth();
+    void reduction_data();
+    void reduction();
+    void smallerReadSameOutput_data();
+    void smallerReadSameOutput();
+    void keptBuffersCarryNothingOver_data();
+    void keptBuffersCarryNothingOver();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -1786,6 +1833,197 @@ void TstConvertThread::budgetByFormatAndDepth()
     QVERIFY(reader.open(path));
     const qint64 bytes = stillBytesInFlight(reader.size(), reader.imageFormat(), output);
     QVERIFY2(bytes >= 5000 * minBytes && bytes <= 5000 * maxBytes, qPrintable(QString::number(bytes)));
+}
+
+void TstConvertThread::reduction_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("needed");
+    QTest::addColumn<int>("largest");
+    QTest::addColumn<int>("divisor");
+    QTest::newRow("exactly-half") << QSize(4000, 3000) << QSize(2000, 1500) << 8 << 2;
+    QTest::newRow("just-over-half") << QSize(4000, 3000) << QSize(2001, 1500) << 8 << 1;
+    QTest::newRow("one-side-over-half") << QSize(4000, 3000) << QSize(1000, 1501) << 8 << 1;
+    QTest::newRow("width-1600") << QSize(4000, 3000) << QSize(1600, 1200) << 8 << 2;
+    QTest::newRow("quarter") << QSize(4000, 3000) << QSize(1000, 750) << 8 << 4;
+    QTest::newRow("eighth") << QSize(4000, 3000) << QSize(400, 300) << 8 << 8;
+    QTest::newRow("below-eighth") << QSize(4000, 3000) << QSize(16, 12) << 8 << 8;
+    QTest::newRow("raw-at-most-half") << QSize(4000, 3000) << QSize(400, 300) << 2 << 2;
+    // An inexact division would leave the decoder a resampling of its own.
+    QTest::newRow("odd-width") << QSize(4001, 3000) << QSize(400, 300) << 8 << 1;
+    QTest::newRow("even-not-by-four") << QSize(4002, 3000) << QSize(400, 300) << 8 << 2;
+    QTest::newRow("no-need") << QSize(4000, 3000) << QSize() << 8 << 1;
+    QTest::newRow("no-source") << QSize() << QSize(10, 10) << 8 << 1;
+}
+
+void TstConvertThread::reduction()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, needed);
+    QFETCH(int, largest);
+    QFETCH(int, divisor);
+    QCOMPARE(IQFrameReader::reduction(source, needed, largest), divisor);
+}
+
+void TstConvertThread::smallerReadSameOutput_data()
+{
+    // A source read smaller where the output allows it, through the batch one file at a time and
+    // with several in flight: the size the dialog promises (the engine's output size for the
+    // shown source), and the pixels of a whole read, exactly where nothing was read smaller.
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("side"); // width, height or percentage
+    QTest::addColumn<bool>("stamp");
+    QTest::addColumn<int>("divisor");
+    const int byWidth = int(ResizeMode::ByWidth), byHeight = int(ResizeMode::ByHeight);
+    const int none = int(Rotation::None);
+    QTest::newRow("exactly-half") << QSize(320, 240) << 1 << none << byWidth << 160 << false << 2;
+    QTest::newRow("just-over-half") << QSize(320, 240) << 1 << none << byWidth << 161 << false << 1;
+    QTest::newRow("eighth") << QSize(320, 240) << 1 << none << byWidth << 37 << false << 8;
+    QTest::newRow("exif-6-by-height") << QSize(320, 240) << 6 << none << byHeight << 100 << false << 2;
+    QTest::newRow("exif-8-by-width") << QSize(320, 240) << 8 << none << byWidth << 60 << false << 4;
+    QTest::newRow("exif-6-turned-right") << QSize(320, 240) << 6 << int(Rotation::Right) << byWidth << 150 << false
+                                         << 2;
+    QTest::newRow("percent-40-with-stamp") << QSize(320, 240) << 1 << none << int(ResizeMode::ByPercentage) << 40
+                                           << true << 2;
+    QTest::newRow("odd-size") << QSize(321, 241) << 1 << none << byWidth << 40 << false << 1;
+    QTest::newRow("enlarged") << QSize(320, 240) << 1 << none << byWidth << 640 << false << 1;
+}
+
+void TstConvertThread::smallerReadSameOutput()
+{
+    QFETCH(QSize, stored);
+    QFETCH(int, orientation);
+    QFETCH(int, rotation);
+    QFETCH(int, mode);
+    QFETCH(int, side);
+    QFETCH(bool, stamp);
+    QFETCH(int, divisor);
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << dir.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        QVERIFY(smoothPhoto(stored.width(), stored.height(), QColor(200, 80 * i, 40)).save(files.last(), "JPEG", 95));
+        if (orientation != 1)
+            QVERIFY(setOrientation(files.last(), orientation));
+    }
+    IQConvertSettings s = plainSettings();
+    s.resizeEnabled = true;
+    s.resizeMode = mode;
+    s.resizeWidth = s.resizeHeight = s.resizePercentage = side;
+    s.enlargeSmall = true;
+    s.rotateEnabled = rotation != int(Rotation::None);
+    s.rotation = rotation;
+    if (stamp) {
+        s.stampEnabled = true;
+        s.stampImage = smoothPhoto(60, 20, Qt::yellow);
+        s.stampScaleMode = StampScaleMode::ImageWidth;
+        s.stampScalePercent = 25;
+        s.stampOpacity = 200;
+        s.stampPosition = Position::BottomRight;
+    }
+
+    IQFrameReader reader;
+    QVERIFY(reader.open(files.first()));
+    const QSize shown = reader.shownSize();
+    QCOMPARE(reader.stillReduction(IQConvertEngine::neededSize(shown, &s)), divisor);
+    const QSize promised = IQConvertEngine::outputSize(shown.width(), shown.height(), &s);
+
+    for (int inFlight : {1, 3}) {
+        QTemporaryDir out;
+        IQConvertThread thread;
+        thread.files = files;
+        thread.setSettings(s);
+        thread.setOptions(optionsFor(IQOutputFormat::Png, out.path()));
+        thread.maxInFlight = inFlight;
+        thread.start();
+        QVERIFY(thread.wait(120000));
+        QVERIFY(thread.failedFiles().isEmpty());
+        for (const QString &file : std::as_const(files)) {
+            const QImage written(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".png"));
+            QCOMPARE(written.size(), promised);
+            const QImage whole = fullReadConverted(file, s);
+            const double db = tqtest::psnr(written, whole);
+            if (divisor == 1)
+                QCOMPARE(db, 100.0);
+            else
+                QVERIFY2(db > 36, qPrintable(QString::number(db)));
+        }
+    }
+}
+
+void TstConvertThread::keptBuffersCarryNothingOver_data()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::newRow("one-at-a-time") << 1;
+    QTest::newRow("two-in-flight") << 2;
+}
+
+void TstConvertThread::keptBuffersCarryNothingOver()
+{
+    // Files of one size one after another in the decode memory the workers keep: each output has
+    // its own source's colour space, resolution, orientation and pixels, none of the file before.
+    QFETCH(int, inFlight);
+    QTemporaryDir dir;
+    struct Source {
+        QString name;
+        QColorSpace space;
+        int dotsPerMeter; // 0: none stored
+        int orientation;
+        bool grey;
+    };
+    const QList<Source> sources{{"wide.jpg", QColorSpace(QColorSpace::AdobeRgb), 11811, 1, false},
+                                {"plain.jpg", QColorSpace(), 0, 1, false},
+                                {"turned.jpg", QColorSpace(QColorSpace::DisplayP3), 5906, 6, false},
+                                {"turned-plain.jpg", QColorSpace(), 0, 6, false},
+                                {"grey.jpg", QColorSpace(), 0, 1, true},
+                                {"again.jpg", QColorSpace(), 0, 1, false}};
+    QStringList files;
+    for (int i = 0; i < sources.size(); ++i) {
+        const Source &src = sources.at(i);
+        QImage img = smoothPhoto(160, 120, QColor(40 * i, 200, 100));
+        if (src.grey)
+            img = img.convertToFormat(QImage::Format_Grayscale8);
+        if (src.space.isValid())
+            img.setColorSpace(src.space);
+        if (src.dotsPerMeter) {
+            img.setDotsPerMeterX(src.dotsPerMeter);
+            img.setDotsPerMeterY(src.dotsPerMeter);
+        }
+        files << dir.filePath(src.name);
+        QVERIFY(img.save(files.last(), "JPEG", 95));
+        if (src.orientation != 1)
+            QVERIFY(setOrientation(files.last(), src.orientation));
+    }
+    IQConvertSettings s = plainSettings();
+    s.resizeEnabled = true;
+    s.resizeMode = ResizeMode::ByWidth;
+    s.resizeWidth = 40;
+    QTemporaryDir out;
+    IQConvertThread thread;
+    thread.files = files;
+    thread.setSettings(s);
+    thread.setOptions(optionsFor(IQOutputFormat::Png, out.path()));
+    thread.maxInFlight = inFlight;
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    QVERIFY(thread.failedFiles().isEmpty());
+    for (int i = 0; i < sources.size(); ++i) {
+        const QString file = files.at(i);
+        const QImage written(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".png"));
+        const QImage whole = fullReadConverted(file, s);
+        QCOMPARE(written.size(), whole.size());
+        // Qt's turn drops the colour space; the stored picture has it.
+        QImageReader stored(file);
+        stored.setAutoTransform(false);
+        QCOMPARE(written.colorSpace(), stored.read().colorSpace());
+        QCOMPARE(written.dotsPerMeterX(), whole.dotsPerMeterX());
+        QCOMPARE(written.isGrayscale(), sources.at(i).grey);
+        const double db = tqtest::psnr(written, whole);
+        QVERIFY2(db > 36, qPrintable(QString::number(db)));
+    }
 }
 
 QTEST_MAIN(TstConvertThread)

@@ -260,6 +260,12 @@ void TestBatchDialog::sizeShownIsWritten_data()
     QTest::newRow("orientation+height-20") << 0 << int(ResizeMode::ByHeight) << 20 << "40 x 30 -> 15 x 20";
     QTest::newRow("orientation+quarter-turn+width-20") << 2 << int(ResizeMode::ByWidth) << 20
                                                        << "40 x 30 -> 20 x 15";
+    // At most half the source, which the batch reads at half its size; and just over half.
+    QTest::newRow("orientation+width-8") << 0 << int(ResizeMode::ByWidth) << 8 << "40 x 30 -> 8 x 11";
+    QTest::newRow("orientation+width-16") << 0 << int(ResizeMode::ByWidth) << 16 << "40 x 30 -> 16 x 21";
+    QTest::newRow("orientation+percent-30") << 0 << int(ResizeMode::ByPercentage) << 30 << "40 x 30 -> 9 x 12";
+    QTest::newRow("orientation+quarter-turn+percent-45") << 2 << int(ResizeMode::ByPercentage) << 45
+                                                         << "40 x 30 -> 18 x 13";
 }
 
 void TestBatchDialog::sizeShownIsWritten()
@@ -276,6 +282,7 @@ void TestBatchDialog::sizeShownIsWritten()
     s.resizeMode = qMax(0, resizeMode);
     s.resizeWidth = side;
     s.resizeHeight = side;
+    s.resizePercentage = side;
     QTemporaryDir out;
     IQOutputOptions o;
     o.outputFolder = out.path();

@@ -63,7 +63,7 @@ QByteArray quadrantColours(const QImage &img)
     return out;
 }
 
-QImage readDng(const QByteArray &bytes, const QSize &scaled = QSize(), QSize *size = nullptr)
+QImage readDng(const QByteArray &bytes, const QSize &scaled = QSize(), QSize *size = nullptr, int quality = -1)
 {
     QBuffer buf;
     buf.setData(bytes);
@@ -73,6 +73,7 @@ QImage readDng(const QByteArray &bytes, const QSize &scaled = QSize(), QSize *si
         *size = reader.size();
     if (scaled.isValid())
         reader.setScaledSize(scaled);
+    reader.setQuality(quality);
     return reader.read();
 }
 
@@ -117,6 +118,8 @@ private slots:
     void fullDecode_data();
     void fullDecode();
     void thumbnail_data();
+    void sensorOnly_data();
+    void sensorOnly();
     void thumbnail();
     void readFromFile();
     void monochrome();
@@ -287,6 +290,34 @@ void TestRawPlugin::thumbnail()
         c = r && g && !b ? 'y' : g && b && !r ? 'c' : r && b && !g ? 'm' : !r && !g && !b ? 'k' : '?';
     }
     QCOMPARE(got, colours);
+}
+
+void TestRawPlugin::sensorOnly_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("request");
+    QTest::addColumn<QByteArray>("colours");
+    // The scene is red | green over blue | white; the preview, large enough for every request,
+    // yellow | cyan over magenta | black.
+    QTest::newRow("half-upright") << 1 << QSize(32, 24) << QByteArray("rgbw");
+    QTest::newRow("half-turned-right") << 6 << QSize(24, 32) << QByteArray("brwg");
+    QTest::newRow("half-turned-left") << 8 << QSize(24, 32) << QByteArray("gwrb");
+    QTest::newRow("quarter") << 1 << QSize(16, 12) << QByteArray("rgbw");
+    QTest::newRow("whole") << 1 << QSize(64, 48) << QByteArray("rgbw");
+}
+
+void TestRawPlugin::sensorOnly()
+{
+    // At the best quality the sensor's data is read, never the camera's preview: at exactly
+    // half in its half-size pass, else whole and scaled.
+    QFETCH(int, orientation);
+    QFETCH(QSize, request);
+    QFETCH(QByteArray, colours);
+    const QImage preview = quadrants({60, 45}, Qt::yellow, Qt::cyan, Qt::magenta, Qt::black);
+    const QByteArray dng = tqtest::writeDng({scene(), preview, true, orientation});
+    const QImage img = readDng(dng, request, nullptr, 100);
+    QCOMPARE(img.size(), request);
+    QCOMPARE(quadrantColours(img), colours);
 }
 
 void TestRawPlugin::readFromFile()

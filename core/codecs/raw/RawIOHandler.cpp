@@ -264,6 +264,7 @@ public:
     qint64 fileBytes = 0;
     QSize defaultSize{-1, -1};
     QSize scaledSize{-1, -1};
+    int quality = -1;
     RawIOHandler *handler;
 };
 
@@ -347,7 +348,11 @@ bool RawIOHandler::read(QImage *image)
     const bool thumbnailSane = plausiblePixelCount(thumb.twidth, thumb.theight, fileBytes)
         && quint64(thumb.twidth) * thumb.theight <= quint64(sizes.width) * sizes.height
         && std::max<int>(thumb.twidth, thumb.theight) <= std::max<int>(sizes.width, sizes.height);
-    const bool useThumbnail = thumbnailSane
+    // The best quality asks for the sensor's own picture, never the camera's preview; exactly
+    // half of it is then the half-size pass (each 2 x 2 cell one pixel, no interpolation).
+    const bool sensorOnly = d->quality >= 100;
+    const bool half = sensorOnly && finalSize * 2 == d->defaultSize;
+    const bool useThumbnail = !sensorOnly && thumbnailSane
         && (finalSize.width() < thumb.twidth || finalSize.height() < thumb.theight);
 
     int err = LIBRAW_SUCCESS;
@@ -358,6 +363,7 @@ bool RawIOHandler::read(QImage *image)
             processed.reset(raw.dcraw_make_mem_thumb(&err));
     } else {
         qCDebug(lcCore) << "Decoding raw data";
+        raw.imgdata.params.half_size = half ? 1 : 0;
         if (raw.unpack() == LIBRAW_SUCCESS) {
             QMutexLocker lock(&processMutex());
             if (raw.dcraw_process() == LIBRAW_SUCCESS)
@@ -395,7 +401,7 @@ bool RawIOHandler::read(QImage *image)
 
 bool RawIOHandler::supportsOption(ImageOption option) const
 {
-    return option == Size || option == ScaledSize || option == ImageFormat;
+    return option == Size || option == ScaledSize || option == ImageFormat || option == Quality;
 }
 
 QVariant RawIOHandler::option(ImageOption option) const
@@ -407,6 +413,8 @@ QVariant RawIOHandler::option(ImageOption option) const
         return d->defaultSize;
     case ScaledSize:
         return d->scaledSize;
+    case Quality:
+        return d->quality;
     case ImageFormat:
         return int(QImage::Format_RGB32);
     default:
@@ -418,4 +426,6 @@ void RawIOHandler::setOption(ImageOption option, const QVariant &value)
 {
     if (option == ScaledSize)
         d->scaledSize = value.toSize();
+    else if (option == Quality)
+        d->quality = value.toInt();
 }
