@@ -1014,7 +1014,8 @@ void TestRTEngine::decoratedStepsBeyondBudgetKeepItsBytes()
     IQConvertSettings s = decorated();
     s.rotateEnabled = true;
     IQRTConvertEngine engine(&s);
-    const QImage source = patterned(96, 64, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // In sRGB, so that the screen form is the render's pixels premultiplied.
+    const QImage source = patternedSRgb(96, 64, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const qsizetype bytes = IQRTConvertEngine::bufferBytes(source);
     // Half a buffer over, for the pages a buffer rounds up to.
     const qint64 budget = budgetParts * bytes + bytes / 2;
