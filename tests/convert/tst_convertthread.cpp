@@ -60,6 +60,7 @@ void expectWarning(const char *pattern, int times = 1)
 }
 } // namespace
 #include "tests/common/PlainSettings.h"
+#include "tests/common/StarvedBuffers.h"
 #include "tests/common/FailOnWarnings.h"
 
 namespace {
@@ -1689,13 +1690,7 @@ void TstConvertThread::failureNamesItsReason()
     // A turn asks for a buffer, which gets no memory.
     s.rotateEnabled = memory;
     s.rotation = 3;
-    QLoggingCategory::setFilterRules(QStringLiteral("tarvelo.core.warning=false"));
-    if (memory)
-        setImageBufferLimit(1);
-    const auto restore = qScopeGuard([] {
-        setImageBufferLimit(std::numeric_limits<qsizetype>::max());
-        QLoggingCategory::setFilterRules(QString());
-    });
+    const auto restore = tqtest::starvedBuffers(memory);
     IQConvertThread thread;
     thread.files = {failing, in("tiny.png")};
     if (memory)

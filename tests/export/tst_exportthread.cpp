@@ -27,6 +27,7 @@
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PagedTiff.h"
 #include "tests/common/PlainSettings.h"
+#include "tests/common/StarvedBuffers.h"
 #include "tests/common/TransparentAnimations.h"
 #include "tests/common/FailOnWarnings.h"
 
@@ -948,13 +949,7 @@ void TstExportThread::failureNamesItsReason()
     // A turn asks for a buffer, which gets no memory.
     s.rotateEnabled = memory;
     s.rotation = 2;
-    QLoggingCategory::setFilterRules(QStringLiteral("tarvelo.core.warning=false"));
-    if (memory)
-        setImageBufferLimit(1);
-    const auto restore = qScopeGuard([] {
-        setImageBufferLimit(std::numeric_limits<qsizetype>::max());
-        QLoggingCategory::setFilterRules(QString());
-    });
+    const auto restore = tqtest::starvedBuffers(memory);
     const ExportRun r = runExport(&file, &s, picture(size.width(), size.height(), Qt::blue),
                                   optionsFor(mode, format, out.path()));
     QCOMPARE(r.finished, 1);
