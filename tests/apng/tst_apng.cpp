@@ -221,6 +221,14 @@ int indexOfChunk(const QList<PngChunk> &chunks, const char *type, int nth = 0)
     return -1;
 }
 
+// An fdAT body whose data inflates to what the given one does and then to more, its stream
+// followed by after.
+QByteArray inflatingToMore(const QByteArray &frameData, const QByteArray &more, const QByteArray &after = {})
+{
+    const QByteArray rows = qUncompress(tqtest::be32(1) + frameData.mid(4));
+    return frameData.left(4) + qCompress(rows + more).mid(4) + after;
+}
+
 } // namespace
 
 class TstApng : public QObject
@@ -518,6 +526,10 @@ void TstApng::damaged_data()
     QTest::newRow("frame-data-not-deflate")
         << edited([&](QList<PngChunk> &c) { c[lastData].data = tqtest::be32(4) + QByteArray(40, 'x'); }) << 2
         << true << "frame 2 does not decode";
+    // The last frame's data goes on for one row of 4 pixels more.
+    QTest::newRow("frame-data-too-large")
+        << edited([&](QList<PngChunk> &c) { c[lastData].data = inflatingToMore(c[lastData].data, QByteArray(17, '\0')); })
+        << 2 << true << "frame 2 holds more image data than its rows need";
 }
 
 void TstApng::damaged()
@@ -650,6 +662,19 @@ void TstApng::defaultImageOnError_data()
                d.data.truncate(4 + (d.data.size() - 4) / 2);
            })
         << g << "frame 0 does not decode";
+    // The decoder only warns about data beyond the rows, and would show the red frame.
+    const auto firstDataInflatingTo = [&](const QByteArray &more, const QByteArray &after) {
+        return edited([&](QList<PngChunk> &c) {
+            PngChunk &d = c[indexOfChunk(c, "fdAT")];
+            d.data = inflatingToMore(d.data, more, after);
+        });
+    };
+    QTest::newRow("frame-data-too-large")
+        << firstDataInflatingTo(QByteArray(8 * 4 + 1, '\0'), {}) << g << "frame 0 holds more image data";
+    QTest::newRow("frame-data-one-byte-too-large")
+        << firstDataInflatingTo(QByteArray(1, '\0'), {}) << g << "frame 0 holds more image data";
+    QTest::newRow("frame-data-after-stream-end")
+        << firstDataInflatingTo({}, QByteArray(2, '\0')) << g << "frame 0 holds more image data";
     // The default image as the first frame: its control chunk must match the header.
     {
         const QList<PngChunk> first = tqtest::apngChunks({{green, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}});
