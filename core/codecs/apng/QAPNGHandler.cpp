@@ -571,12 +571,12 @@ bool QAPNGHandler::composeNext()
     if ((m_failedFrame >= 0 && index >= m_failedFrame) || index >= m_frames.size())
         return false;
     // Decoded before the last frame is disposed of, so that a failure leaves the canvas as it was.
-    const Frame &frame = m_frames.at(index);
+    Frame &frame = m_frames[index];
     const QImage picture = decodeFrame(frame, index == 0);
     // The default image is read as the PNG decoder reads it.
-    const bool animationData = index > 0 || !m_defaultIsFrame;
+    const bool check = !frame.dataChecked && (index > 0 || !m_defaultIsFrame);
     const QString reason = picture.isNull() ? QStringLiteral("frame %1 does not decode").arg(index)
-                           : animationData && holdsExtraData(frame)
+                           : check && holdsExtraData(frame)
                                ? QStringLiteral("frame %1 holds more image data than its rows need").arg(index)
                                : QString();
     if (!reason.isEmpty()) {
@@ -589,6 +589,7 @@ bool QAPNGHandler::composeNext()
         m_failedFrame = index;
         return false;
     }
+    frame.dataChecked = true;
     if (m_composed >= 0) {
         const Frame &last = m_frames.at(m_composed);
         // A first frame that asks for its previous state is cleared instead: there is none.

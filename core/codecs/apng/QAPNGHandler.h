@@ -63,6 +63,7 @@ private:
         Blend blend = Blend::Source;
         // Offsets and lengths of the frame's compressed data in m_data.
         QList<QPair<qint64, qint64>> parts;
+        bool dataChecked = false;  // decoded once: a replay need not check its data again
     };
 
     struct Walk;
