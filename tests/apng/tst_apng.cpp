@@ -222,6 +222,14 @@ int indexOfChunk(const QList<PngChunk> &chunks, const char *type, int nth = 0)
     return -1;
 }
 
+// An fdAT body whose data inflates to what the given one does and then to more, its stream
+// followed by after.
+QByteArray inflatingToMore(const QByteArray &frameData, const QByteArray &more, const QByteArray &after = {})
+{
+    const QByteArray rows = qUncompress(tqtest::be32(1) + frameData.mid(4));
+    return frameData.left(4) + qCompress(rows + more).mid(4) + after;
+}
+
 } // namespace
 
 class TstApng : public QObject
@@ -242,6 +250,8 @@ private slots:
     void defaultImageOnError();
     void damagedAnimationNotConverted_data();
     void damagedAnimationNotConverted();
+    void frameDataSize_data();
+    void frameDataSize();
     void sharedChunks_data();
     void sharedChunks();
     void chunkWalk_data();
@@ -519,6 +529,10 @@ void TstApng::damaged_data()
     QTest::newRow("frame-data-not-deflate")
         << edited([&](QList<PngChunk> &c) { c[lastData].data = tqtest::be32(4) + QByteArray(40, 'x'); }) << 2
         << true << "frame 2 does not decode";
+    // The last frame's data goes on for one row of 4 pixels more.
+    QTest::newRow("frame-data-too-large")
+        << edited([&](QList<PngChunk> &c) { c[lastData].data = inflatingToMore(c[lastData].data, QByteArray(17, '\0')); })
+        << 2 << true << "frame 2 holds more image data than its rows need";
 }
 
 void TstApng::damaged()
@@ -651,6 +665,19 @@ void TstApng::defaultImageOnError_data()
                d.data.truncate(4 + (d.data.size() - 4) / 2);
            })
         << g << "frame 0 does not decode";
+    // The decoder only warns about data beyond the rows, and would show the red frame.
+    const auto firstDataInflatingTo = [&](const QByteArray &more, const QByteArray &after) {
+        return edited([&](QList<PngChunk> &c) {
+            PngChunk &d = c[indexOfChunk(c, "fdAT")];
+            d.data = inflatingToMore(d.data, more, after);
+        });
+    };
+    QTest::newRow("frame-data-too-large")
+        << firstDataInflatingTo(QByteArray(8 * 4 + 1, '\0'), {}) << g << "frame 0 holds more image data";
+    QTest::newRow("frame-data-one-byte-too-large")
+        << firstDataInflatingTo(QByteArray(1, '\0'), {}) << g << "frame 0 holds more image data";
+    QTest::newRow("frame-data-after-stream-end")
+        << firstDataInflatingTo({}, QByteArray(2, '\0')) << g << "frame 0 holds more image data";
     // The default image as the first frame: its control chunk must match the header.
     {
         const QList<PngChunk> first = tqtest::apngChunks({{green, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}});
@@ -750,6 +777,9 @@ void TstApng::damagedAnimationNotConverted_data()
     // Whole as far as the chunks tell: the damage is found by decoding the 39th frame.
     QList<PngChunk> late = chunks;
     late[indexOfChunk(late, "fdAT", 37)].data = tqtest::be32(4) + QByteArray(40, 'x');
+    QList<PngChunk> tooLarge = chunks;
+    const int data38 = indexOfChunk(tooLarge, "fdAT", 37);
+    tooLarge[data38].data = inflatingToMore(tooLarge[data38].data, QByteArray(16 * 4 + 1, '\0'));
     const int gif = IQOutputFormat::Gif, jpg = IQOutputFormat::Jpg, png = IQOutputFormat::Png;
 
     QTest::newRow("batch-whole-gif-over-old") << whole << true << gif << true << true;
@@ -762,6 +792,8 @@ void TstApng::damagedAnimationNotConverted_data()
     QTest::newRow("export-whole-gif-over-old") << whole << false << gif << true << true;
     QTest::newRow("export-gif-over-old") << crc << false << gif << true << false;
     QTest::newRow("export-gif-damage-found-late") << tqtest::joinPng(late) << false << gif << false << false;
+    QTest::newRow("batch-gif-too-large-found-late") << tqtest::joinPng(tooLarge) << true << gif << false << false;
+    QTest::newRow("export-gif-too-large-found-late") << tqtest::joinPng(tooLarge) << false << gif << false << false;
 }
 
 void TstApng::damagedAnimationNotConverted()
@@ -832,9 +864,102 @@ void TstApng::damagedAnimationNotConverted()
     } else if (existing) {
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(result.readAll(), old);
-    } else if (!bytes.contains(QByteArray(40, 'x'))) {
+    } else if (!QByteArray(QTest::currentDataTag()).contains("found-late")) {
         QVERIFY(!result.exists());
     }
+}
+
+namespace {
+
+// The image data of the picture, Adam7-interlaced as 8-bit RGBA by a peer encoder; empty when it
+// fails.
+QByteArray interlacedData(const QImage &image, const QString &convert, const QString &folder)
+{
+    const QString in = folder + QStringLiteral("/in.png"), out = folder + QStringLiteral("/out.png");
+    if (!image.save(in, "PNG")
+        || !tqtest::runPeerTool(convert, {in, "-define", "png:color-type=6", "-define", "png:bit-depth=8",
+                                          "-interlace", "PNG", out}))
+        return QByteArray();
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QList<PngChunk> chunks = tqtest::splitPng(file.readAll());
+    QByteArray data;
+    for (const PngChunk &c : chunks) {
+        if (c.type == "IDAT")
+            data += c.data;
+    }
+    return chunks.isEmpty() || chunks.first().data.at(12) != 1 ? QByteArray() : data;
+}
+
+} // namespace
+
+void TstApng::frameDataSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("depth");  // bits per channel the header says
+
+    // Frames whose rows end inside a byte, and small ones, whose interlace passes are partly empty.
+    const auto frames = [](QImage::Format format) {
+        QImage a(13, 9, format), b(7, 3, format), c(3, 2, format);
+        if (format == QImage::Format_Mono) {
+            a.fill(0);
+            b.fill(1);
+            c.fill(0);
+        } else {
+            a.fill(QColor(200, 40, 40));
+            b.fill(QColor(40, 200, 40));
+            c.fill(QColor(40, 40, 200));
+        }
+        return QList<ApngFrame>{{a, {}, 1, 10, 0, 0}, {b, {5, 2}, 1, 10, 0, 0}, {c, {10, 7}, 1, 10, 0, 0}};
+    };
+    QTest::newRow("1-bit") << tqtest::writeApng(frames(QImage::Format_Mono)) << 1;
+    QTest::newRow("grey-16-bit") << tqtest::writeApng(frames(QImage::Format_Grayscale16)) << 16;
+    QTest::newRow("rgba-8-bit") << tqtest::writeApng(frames(QImage::Format_ARGB32)) << 8;
+
+    const QString convert = QStringLiteral("/usr/bin/convert");
+    QTemporaryDir dir;
+    if (!QFile::exists(convert))
+        return;
+    QList<PngChunk> chunks = tqtest::apngChunks(frames(QImage::Format_ARGB32));
+    chunks[0].data[12] = 1;
+    int k = 0;
+    for (PngChunk &c : chunks) {
+        if (c.type != "IDAT" && c.type != "fdAT")
+            continue;
+        const QByteArray data = interlacedData(frames(QImage::Format_ARGB32).at(k++).image, convert, dir.path());
+        QVERIFY(!data.isEmpty());
+        c.data = c.type == "IDAT" ? data : c.data.left(4) + data;
+    }
+    QCOMPARE(k, 3);
+    QTest::newRow("rgba-8-bit-interlaced") << tqtest::joinPng(chunks) << 8;
+}
+
+void TstApng::frameDataSize()
+{
+    // Data that inflates to exactly the frame's rows reads whole, whatever the depth and
+    // interlacing; one byte more in the last frame ends the animation before it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, depth);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), bytes);
+    QCOMPARE(int(bytes.at(8 + 8 + 8)), depth);
+    const QList<QImage> whole = readBytes(bytes);
+    QCOMPARE(whole.size(), 3);
+
+    QList<PngChunk> chunks = tqtest::splitPng(bytes);
+    const int last = indexOfChunk(chunks, "fdAT", 1);
+    QVERIFY(last > 0);
+    chunks[last].data = inflatingToMore(chunks[last].data, QByteArray(1, '\0'));
+    QByteArray longer = tqtest::joinPng(chunks);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()) + "-longer", longer);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("frame 2 holds more image data"));
+    QBuffer buffer(&longer);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QList<QImage> got = readAll(&reader);
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got.at(1), whole.at(1));
+    QVERIFY(!reader.text(QAPNGHandler::damageKey()).isEmpty());
 }
 
 namespace {

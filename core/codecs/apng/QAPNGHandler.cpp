@@ -133,6 +133,27 @@ void blendOver(QImage *canvas, const QImage &frame, const QPoint &at)
     }
 }
 
+// The bytes a frame's image data inflates to: every row of every interlace pass, each with its
+// filter byte.
+qint64 inflatedBytes(const QByteArray &header, const QSize &size)
+{
+    static const qint64 channels[] = {1, 0, 3, 1, 2, 0, 4};
+    const quint8 depth = quint8(header.at(8)), colorType = quint8(header.at(9));
+    const qint64 bitsPerPixel = (colorType < std::size(channels) ? channels[colorType] : 0) * depth;
+    const auto passBytes = [bitsPerPixel](qint64 w, qint64 h) {
+        return w > 0 && h > 0 ? h * ((w * bitsPerPixel + 7) / 8 + 1) : 0;
+    };
+    if (header.at(12) == 0)
+        return passBytes(size.width(), size.height());
+    struct Pass { int x, y, dx, dy; };
+    static const Pass passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    qint64 bytes = 0;
+    for (const Pass &p : passes)
+        bytes += passBytes((size.width() - p.x + p.dx - 1) / p.dx, (size.height() - p.y + p.dy - 1) / p.dy);
+    return bytes;
+}
+
 void copyRect(QImage *canvas, const QImage &frame, const QPoint &at)
 {
     const qsizetype bytes = qsizetype(frame.width()) * (frame.depth() / 8);
@@ -501,6 +522,48 @@ QImage QAPNGHandler::decodeFrame(const Frame &frame, bool first) const
     return image.convertToFormat(canvasFormat());
 }
 
+// The PNG decoder only warns about data beyond the rows and shows the frame. The data is inflated
+// into a small buffer that is thrown away, and only until the output passes the rows; as raw
+// deflate, for the decoder has already checked the stream's header and checksum.
+bool QAPNGHandler::holdsExtraData(const Frame &frame) const
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK)
+        return false;
+    const qint64 needed = inflatedBytes(m_header, frame.rect.size());
+    qint64 headerLeft = 2;
+    qsizetype part = 0;
+    const auto feed = [&] {
+        while (stream.avail_in == 0 && part < frame.parts.size()) {
+            const QPair<qint64, qint64> &piece = frame.parts.at(part++);
+            const qint64 skip = qMin(headerLeft, piece.second);
+            headerLeft -= skip;
+            // zlib only reads its input.
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_data.constData()) + piece.first + skip);
+            stream.avail_in = uInt(piece.second - skip);
+        }
+    };
+    Bytef scratch[32 * 1024];
+    qint64 produced = 0;
+    int result = Z_OK;
+    while (result == Z_OK && produced <= needed) {
+        feed();
+        stream.next_out = scratch;
+        stream.avail_out = sizeof scratch;
+        result = inflate(&stream, Z_NO_FLUSH);
+        produced += qint64(sizeof scratch - stream.avail_out);
+        // Room left in the output: the input is used up.
+        if (stream.avail_out != 0 && part == frame.parts.size())
+            break;
+    }
+    qint64 inputLeft = stream.avail_in;
+    for (; part < frame.parts.size(); ++part)
+        inputLeft += frame.parts.at(part).second;
+    inflateEnd(&stream);
+    // Beyond the stream's end only its checksum.
+    return produced > needed || (result == Z_STREAM_END && inputLeft > 4);
+}
+
 bool QAPNGHandler::composeNext()
 {
     const int index = m_composed + 1;
@@ -508,10 +571,15 @@ bool QAPNGHandler::composeNext()
     if ((m_failedFrame >= 0 && index >= m_failedFrame) || index >= m_frames.size())
         return false;
     // Decoded before the last frame is disposed of, so that a failure leaves the canvas as it was.
-    const Frame &frame = m_frames.at(index);
+    Frame &frame = m_frames[index];
     const QImage picture = decodeFrame(frame, index == 0);
-    if (picture.isNull()) {
-        const QString reason = QStringLiteral("frame %1 does not decode").arg(index);
+    // The default image is read as the PNG decoder reads it.
+    const bool check = !frame.dataChecked && (index > 0 || !m_defaultIsFrame);
+    const QString reason = picture.isNull() ? QStringLiteral("frame %1 does not decode").arg(index)
+                           : check && holdsExtraData(frame)
+                               ? QStringLiteral("frame %1 holds more image data than its rows need").arg(index)
+                               : QString();
+    if (!reason.isEmpty()) {
         // Nothing shown yet: the default image is shown instead, if it is not that frame.
         if (index == 0 && !m_defaultIsFrame)
             return fallBackToDefault(reason) && composeNext();
@@ -521,6 +589,7 @@ bool QAPNGHandler::composeNext()
         m_failedFrame = index;
         return false;
     }
+    frame.dataChecked = true;
     if (m_composed >= 0) {
         const Frame &last = m_frames.at(m_composed);
         // A first frame that asks for its previous state is cleared instead: there is none.

@@ -15,11 +15,11 @@
 // dispose). A default image outside the animation is passed over.
 //
 // A file whose animation is damaged (a broken or missing chunk, numbers out of sequence, a count
-// that is wrong or beyond the frame limit, a first frame that does not decode, a file cut short)
-// reads as its default image, one still, and says so under damageKey(); a damage found only when
-// a later frame is decoded ends the animation there and is said the same way. A file whose
-// default image is missing or damaged is refused, as is one beyond the size limits. Reasons go to
-// the core log.
+// that is wrong or beyond the frame limit, a first frame that does not decode or holds more data
+// than its rows need, a file cut short) reads as its default image, one still, and says so under
+// damageKey(); a damage found only when a later frame is decoded ends the animation there and is
+// said the same way. A file whose default image is missing or damaged is refused, as is one beyond
+// the size limits. Reasons go to the core log.
 //
 // Frames: read() returns frame 0 first, then each following one, and false after the last.
 // jumpToImage(n) makes the next read() return n. currentImageNumber() and nextImageDelay() speak
@@ -63,6 +63,7 @@ private:
         Blend blend = Blend::Source;
         // Offsets and lengths of the frame's compressed data in m_data.
         QList<QPair<qint64, qint64>> parts;
+        bool dataChecked = false;  // decoded once: a replay need not check its data again
     };
 
     struct Walk;
@@ -86,6 +87,8 @@ private:
     bool composeUpTo(int index);
     bool composeNext();
     QImage decodeFrame(const Frame &frame, bool first) const;
+    // Whether the frame's data inflates to more than its rows, or goes on after its stream ends.
+    bool holdsExtraData(const Frame &frame) const;
 
     State m_state = State::NotParsed;
     QByteArray m_data;
