@@ -26,6 +26,8 @@ public:
     }
 
     quint32 addCoded(QSize stored) { return add("hvc1", stored, {}, QByteArray()); }
+    // An item of another type, with no data.
+    quint32 addOther(const char *type, QSize stored) { return add(type, stored, {}, QByteArray()); }
 
     // A grid of columns x rows tiles (row by row) on a canvas of the given size; its stored size
     // is the canvas unless said otherwise.

@@ -789,6 +789,19 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         QTest::newRow("overlay-layer-a-pixel-out") << w.file() << "layer 0 .* is not inside";
     }
     {
+        // libheif ends the process on an assertion for these two.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addOther("hvc2", t), b = w.addCoded(t);
+        w.setPrimary(w.addOverlay(t, {a, b}, {QPoint(0, 0), QPoint(0, 0)}));
+        QTest::newRow("layer-of-an-unknown-type") << w.file() << "is made from item 1, which is no picture";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addOverlay(t, {a, 99}, {QPoint(0, 0), QPoint(0, 0)}));
+        QTest::newRow("layer-not-in-the-file") << w.file() << "is made from item 99, which is no picture";
+    }
+    {
         // A 3 KB file whose handle says 64 x 64 while libheif would make the grid's own canvas.
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(t);

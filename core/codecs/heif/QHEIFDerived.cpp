@@ -148,6 +148,13 @@ QString sizesDisagree(const QString &name, const char *box, quint64 w, quint64 h
         .arg(stored.isValid() ? sizeText(stored) : QStringLiteral("no size"));
 }
 
+// The item types libheif 1.15 reads as pictures.
+bool isPictureType(const QByteArray &type)
+{
+    static const QByteArray types[] = {"hvc1", "av01", "jpeg", "grid", "iovl", "iden"};
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
 } // namespace
 
 bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to, QString *reason)
@@ -297,9 +304,7 @@ bool QHEIFDerived::read(const QByteArray &file, QString *reason)
     }
     m_pictures = 0;
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-        static const QByteArray pictureTypes[] = {"hvc1", "av01", "jpeg", "grid", "iovl", "iden"};
-        if (!it->hidden && !m_inputs.contains(it.key()) && !m_belonging.contains(it.key())
-            && std::find(std::begin(pictureTypes), std::end(pictureTypes), it->type) != std::end(pictureTypes))
+        if (!it->hidden && !m_inputs.contains(it.key()) && !m_belonging.contains(it.key()) && isPictureType(it->type))
             ++m_pictures;
     }
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
@@ -319,7 +324,7 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
         return true;
     }
     const auto found = m_items.constFind(id);
-    // An input the file does not describe: libheif refuses it when it gets there.
+    // A reference from an item the file does not describe: libheif passes over it.
     if (found == m_items.cend())
         return true;
     const Item &item = *found;
@@ -356,6 +361,12 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
     }
     m_visiting.insert(id);
     for (quint32 input : item.inputs) {
+        // libheif asserts, ending the process, on an input it does not know as a picture.
+        const auto named = m_items.constFind(input);
+        if (named == m_items.cend() || !isPictureType(named->type)) {
+            *reason = QStringLiteral("%1 is made from item %2, which is no picture").arg(itemName(id, item.type)).arg(input);
+            return false;
+        }
         Derivation in;
         if (!derive(input, chain + 1, &in, reason))
             return false;
