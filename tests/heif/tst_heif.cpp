@@ -3,6 +3,7 @@
 // picture of the same file; damaged files refused with a reason; the places a still is opened.
 #include "core/codecs/heif/QHEIFHandler.h"
 #include "core/codecs/heif/QHEIFLimits.h"
+#include "core/codecs/heif/QHEVCDecoder.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertThread.h"
 #include "core/convert/IQOutputFormat.h"
@@ -272,6 +273,8 @@ private slots:
 
     void readMatchesPeerDecoder_data();
     void readMatchesPeerDecoder();
+    void decoderMatchesLibheifs_data();
+    void decoderMatchesLibheifs();
     void orientationAndCropApplied_data();
     void orientationAndCropApplied();
     void picturesPrimaryFirst_data();
@@ -399,6 +402,58 @@ void tst_heif::readMatchesPeerDecoder()
     QVERIFY(image.colorSpace().isValid());
     const double db = psnr(image, peer[0]);
     QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+}
+
+void tst_heif::decoderMatchesLibheifs_data()
+{
+    QTest::addColumn<QString>("file");
+    auto encoded = [this](const char *tag, const QString &source, const QStringList &args) {
+        QTest::newRow(tag) << heifEnc(source, args, QStringLiteral("decoder-%1.heic").arg(QLatin1String(tag)));
+    };
+    const QString photo = QStringLiteral("photo.png"), photo16 = QStringLiteral("photo16.png");
+    encoded("8bit-odd-size", photo, {});
+    encoded("8bit-422", photo, {"-p", "chroma=422"});
+    encoded("8bit-444", photo, {"-p", "chroma=444"});
+    encoded("8bit-limited-range", photo, {"--full_range_flag", "0"});
+    encoded("lossless-444-rgb", photo, {"-L", "-p", "chroma=444", "--matrix_coefficients=0"});
+    encoded("10bit", photo16, {"-b", "10"});
+    encoded("10bit-444", photo16, {"-b", "10", "-p", "chroma=444"});
+    encoded("12bit", photo16, {"-b", "12"});
+    encoded("rgba", QStringLiteral("alpha.png"), {});
+    // Its alpha is converted by the colour description inside the coded stream.
+    encoded("12bit-rgba", QStringLiteral("alpha16.png"), {"-b", "12"});
+    encoded("grey", QStringLiteral("grey.png"), {});
+    // Enough coded bytes for the decoder to start worker threads.
+    QImage noise(1024, 768, QImage::Format_RGB32);
+    QRandomGenerator rng(5);
+    for (int y = 0; y < noise.height(); ++y)
+        rng.fillRange(reinterpret_cast<quint32 *>(noise.scanLine(y)), noise.width());
+    QVERIFY(noise.save(path("noise.png")));
+    encoded("large-noise", QStringLiteral("noise.png"), {"-q", "60"});
+    tqtest::HeifWriter w = tileWriter();
+    const QSize t(64, 64);
+    const quint32 a = w.addCoded(t), b = w.addCoded(t);
+    w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
+    const QString grid = path(QStringLiteral("decoder-grid.heic"));
+    QVERIFY(tqtest::writeBytes(grid, w.file()));
+    QTest::newRow("grid") << grid;
+}
+
+void tst_heif::decoderMatchesLibheifs()
+{
+    QFETCH(QString, file);
+    QVERIFY(!file.isEmpty());
+    if (QTest::currentDataTag() == QByteArray("large-noise"))
+        QVERIFY(QFileInfo(file).size() >= 512 * 1024);
+    const QImage ours = IQImageFileReader(file).read();
+    QVERIFY(!ours.isNull());
+    QHEVCDecoder::setEnabled(false);
+    const auto restore = qScopeGuard([] { QHEVCDecoder::setEnabled(true); });
+    const QImage theirs = IQImageFileReader(file).read();
+    QVERIFY(!theirs.isNull());
+    QCOMPARE(ours.format(), theirs.format());
+    QCOMPARE(ours.colorSpace(), theirs.colorSpace());
+    QVERIFY(ours == theirs);
 }
 
 void tst_heif::orientationAndCropApplied_data()
@@ -594,6 +649,13 @@ void tst_heif::refusesDamagedFiles_data()
     for (int i = stream.indexOf("mdat") + 8; i < stream.size(); i += 7)
         stream[i] = char(~stream[i]);
     QTest::newRow("coded-stream-flipped") << stream << true;
+    // The coded data is NAL units behind 4-byte lengths.
+    const int firstUnit = file.indexOf("mdat") + 4;
+    for (quint32 length : {0x7fffffffu, quint32(file.size() - firstUnit - 4 + 1), 0u}) {
+        QByteArray units = file;
+        qToBigEndian(length, units.data() + firstUnit);
+        QTest::newRow(qPrintable(QStringLiteral("nal-length-%1").arg(length))) << units << true;
+    }
     QTest::newRow("claims-32768-square") << claimingSize(file, 32768, 32768) << true;
     QTest::newRow("claims-above-pixel-limit") << claimingSize(file, 20000, 20000) << true;
     QTest::newRow("claims-zero-size") << claimingSize(file, 0, 0) << true;

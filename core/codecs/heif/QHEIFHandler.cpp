@@ -5,6 +5,7 @@
 #include "core/codecs/QCodecDevice.h"
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/heif/QHEIFLimits.h"
+#include "core/codecs/heif/QHEVCDecoder.h"
 
 #include <QColorSpace>
 #include <QFileDevice>
@@ -36,7 +37,10 @@ struct OptionsDeleter {
 void initLibheif()
 {
     static std::once_flag once;
-    std::call_once(once, [] { heif_init(nullptr); });
+    std::call_once(once, [] {
+        heif_init(nullptr);
+        QHEVCDecoder::install();
+    });
 }
 
 bool isDeep(int lumaBits)

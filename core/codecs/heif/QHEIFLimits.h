@@ -47,4 +47,8 @@ constexpr int maxTileReferences = 4096;
 // files at once already.
 constexpr int maxTileThreads = 4;
 
+// Threads one HEVC picture is decoded on, at most: a photo stored whole gets a few cores, the
+// other files of a batch the rest.
+constexpr int maxDecoderThreads = 8;
+
 } // namespace QHEIFLimits
