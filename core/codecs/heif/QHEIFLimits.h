@@ -47,8 +47,8 @@ constexpr int maxTileReferences = 4096;
 // files at once already.
 constexpr int maxTileThreads = 4;
 
-// Threads one HEVC picture is decoded on, at most: a photo stored whole gets a few cores, the
-// other files of a batch the rest.
+// Threads one HEVC picture is decoded on, at most: a lone large photo gets the cores of a usual
+// machine; the files a batch decodes side by side share them.
 constexpr int maxDecoderThreads = 8;
 
 } // namespace QHEIFLimits
