@@ -856,6 +856,15 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         const quint32 a = w.addOther("hvc2", t), b = w.addCoded(t);
         w.setPrimary(w.addOverlay(t, {a, b}, {QPoint(0, 0), QPoint(0, 0)}));
         QTest::newRow("layer-of-an-unknown-type") << w.file() << "is made from item 1, which is no picture";
+        // libheif reads the reference whatever size its header gives.
+        for (quint32 size : {10u, 64u, 0u}) {
+            QByteArray lying = w.file();
+            const qsizetype at = lying.indexOf("dimg") - 4;
+            QVERIFY(at > 0);
+            qToBigEndian(size, lying.data() + at);
+            QTest::newRow(qPrintable(QStringLiteral("layer-of-an-unknown-type-reference-size-%1").arg(size)))
+                << lying << "is made from item 1, which is no picture";
+        }
     }
     {
         tqtest::HeifWriter w = tileWriter();

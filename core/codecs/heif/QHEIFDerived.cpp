@@ -200,37 +200,47 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
             if (!readIloc(file, box, &locations))
                 return false;
         } else if (box.type == "iref") {
+            // libheif reads the references one after another and takes no notice of the size
+            // each one's header gives, so neither does this walk: a reference whose size lies
+            // is still one libheif follows.
             Fields f = fieldsOf(file, box);
             const bool wide = f.u8() != 0;
-            QList<Box> refs;
-            if (!f.ok || !childBoxes(file, box, 4, &refs))
-                return false;
-            for (const Box &ref : std::as_const(refs)) {
+            f.take(3);
+            while (f.ok && f.at < f.end) {
+                if (f.u32() == 1)
+                    f.take(8);
+                const QByteArray type = f.fourcc();
+                if (type == "uuid")
+                    f.take(16);
+                const quint32 id = wide ? f.u32() : f.u16();
+                const quint32 count = f.u16();
+                if (!f.ok)
+                    return false;
                 // A thumbnail or an auxiliary picture (alpha, depth) belongs to another one.
-                if (ref.type == "thmb" || ref.type == "auxl") {
-                    Fields r = fieldsOf(file, ref);
-                    m_belonging.insert(wide ? r.u32() : r.u16());
-                    continue;
+                const bool belongs = type == "thmb" || type == "auxl";
+                if (belongs)
+                    m_belonging.insert(id);
+                const bool dimg = type == "dimg";
+                if (dimg) {
+                    references += count;
+                    if (references > quint32(QHEIFLimits::maxItems)) {
+                        *reason = QStringLiteral("the file's derived pictures name more than %1 inputs").arg(QHEIFLimits::maxItems);
+                        return false;
+                    }
                 }
-                if (ref.type != "dimg")
-                    continue;
-                Fields r = fieldsOf(file, ref);
-                const quint32 id = wide ? r.u32() : r.u16();
-                const quint32 count = r.u16();
-                std::vector<quint32> &inputs = m_items[id].inputs;
-                references += count;
-                if (references > quint32(QHEIFLimits::maxItems)) {
-                    *reason = QStringLiteral("the file's derived pictures name more than %1 inputs").arg(QHEIFLimits::maxItems);
-                    return false;
+                // libheif keeps the inputs read before a reference runs out of bytes.
+                for (quint32 k = 0; k < count && f.at < f.end; ++k) {
+                    const quint32 input = wide ? f.u32() : f.u16();
+                    if (!f.ok)
+                        return false;
+                    if (dimg) {
+                        m_items[id].inputs.push_back(input);
+                        m_inputs.insert(input);
+                    }
                 }
-                for (quint32 k = 0; k < count && r.ok; ++k) {
-                    const quint32 input = wide ? r.u32() : r.u16();
-                    inputs.push_back(input);
-                    m_inputs.insert(input);
-                }
-                if (!r.ok)
-                    return false;
             }
+            if (!f.ok)
+                return false;
         } else if (box.type == "iprp") {
             QList<Box> children;
             if (!childBoxes(file, box, 0, &children))
