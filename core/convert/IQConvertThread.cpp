@@ -581,6 +581,8 @@ void IQConvertThread::startRun()
     m_inFlight = 0;
     m_inFlightBytes = 0;
     m_inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
+    if (options->format == IQOutputFormat::Gif)
+        m_inFlightCap = qMin(m_inFlightCap, IQConvertLimits::maxGifStillsInFlight);
     m_budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
     m_failedAt.assign(size_t(files.size()), 0);
     m_reasonAt.assign(size_t(files.size()), QString());
@@ -645,7 +647,9 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
     const QSize size = job->reader.size();
     job->bytes = stillBytesInFlight(decodedSize(job->reader), job->reader.imageFormat(), options->format)
                  + stampBytes(size);
-    job->buffer = enterFlight(*job, pictureBytes(job->reader));
+    // A GIF still decodes into memory of its own, given back before its quantizer's working set
+    // is taken; a kept buffer would sit beside that set for the whole quantizing.
+    job->buffer = enterFlight(*job, options->format == IQOutputFormat::Gif ? 0 : pictureBytes(job->reader));
     IQThreadHandOver::start(pool, [this, job] {
         bool ok = false;
         // Nothing thrown for one file (an allocation that fails, say) may end the batch.

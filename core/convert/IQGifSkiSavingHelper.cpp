@@ -113,7 +113,9 @@ bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
         return false;
     // A GIF carries no colour profile.
     QImage frame = fitToCanvas(toSRgbPixels(image), QSize(width, height));
-    if (frame.format() != QImage::Format_RGBA8888)
+    // The encoder reads 32-bit words as they are; any other form is converted to its bytes.
+    const bool words = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
+    if (!words && frame.format() != QImage::Format_RGBA8888)
         frame = frame.convertToFormat(QImage::Format_RGBA8888);
     const double timestamp = double(qint64(delay) * frameCount) / 1000.0;
     // A frame that cannot be converted keeps its time slot, so the frame before it lasts until
@@ -123,9 +125,13 @@ bool IQGifSkiSavingHelper::addFrame(const QImage &image, int delay)
         return false;
     const uint32_t number = uint32_t(m_nextNumber);
     // The encoder takes frames from any thread, in any order, and writes them in number order.
-    auto add = [handle = m_handle.get(), number, timestamp](const QImage &rgba) {
-        return gifski_add_frame_rgba_stride(handle, number, uint32_t(rgba.width()), uint32_t(rgba.height()),
-                                            uint32_t(rgba.bytesPerLine()), rgba.constBits(), timestamp);
+    auto add = [handle = m_handle.get(), number, timestamp, words](const QImage &pixels) {
+        const uint32_t w = uint32_t(pixels.width()), h = uint32_t(pixels.height());
+        const uint32_t stride = uint32_t(pixels.bytesPerLine());
+        if (words)
+            return gifski_add_frame_argb32_stride(handle, number, w, h, stride, pixels.constBits(),
+                                                  pixels.format() == QImage::Format_RGB32, timestamp);
+        return gifski_add_frame_rgba_stride(handle, number, w, h, stride, pixels.constBits(), timestamp);
     };
     if (!m_workers) {
         if (add(frame) != GIFSKI_OK)

@@ -105,6 +105,8 @@ private slots:
     void callbackOutput();
     void quantizerThreads_data();
     void quantizerThreads();
+    void wordsReadAsBytes_data();
+    void wordsReadAsBytes();
 };
 
 void TestGifEncoder::framesAndDelays_data()
@@ -498,6 +500,49 @@ void TestGifEncoder::quantizerThreads()
     else
         QVERIFY2(after > before, qPrintable(QStringLiteral("%1 threads before, %2 after").arg(before).arg(after)));
     QCOMPARE(readBack(dir.filePath("t.gif")).frames.size(), 1);
+}
+
+void TestGifEncoder::wordsReadAsBytes_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("argb32-with-alpha") << false;
+    QTest::newRow("rgb32-alpha-not-read") << true;
+}
+
+// A picture held as 32-bit words gives the very file its RGBA bytes give.
+void TestGifEncoder::wordsReadAsBytes()
+{
+    QFETCH(bool, opaque);
+    QImage words = busyPicture().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < words.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(words.scanLine(y));
+        for (int x = 0; x < words.width(); ++x) {
+            // Alpha in steps across the threshold; an opaque picture's is left as noise.
+            const int alpha = opaque ? (x * 7 + y) & 255 : (x / 8) * 255 / (words.width() / 8);
+            row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), alpha);
+        }
+    }
+    QImage bytes = words.convertToFormat(QImage::Format_RGBA8888);
+    if (opaque) {
+        for (int y = 0; y < bytes.height(); ++y) {
+            for (int x = 0; x < bytes.width(); ++x)
+                bytes.scanLine(y)[4 * x + 3] = 255;
+        }
+    }
+    const GifskiSettings s = settingsFor(uint32_t(words.width()), uint32_t(words.height()));
+    Sink fromWords, fromBytes;
+    gifski *a = gifski_new(&s);
+    gifski *b = gifski_new(&s);
+    QCOMPARE(gifski_set_write_callback(a, toSink, &fromWords), 0);
+    QCOMPARE(gifski_set_write_callback(b, toSink, &fromBytes), 0);
+    QCOMPARE(gifski_add_frame_argb32_stride(a, 0, uint32_t(words.width()), uint32_t(words.height()),
+                                            uint32_t(words.bytesPerLine()), words.constBits(), opaque, 0),
+             0);
+    QCOMPARE(addFrame(b, 0, bytes, 0), 0);
+    QCOMPARE(gifski_finish(a), 0);
+    QCOMPARE(gifski_finish(b), 0);
+    QVERIFY(!fromWords.bytes.isEmpty());
+    QVERIFY(fromWords.bytes == fromBytes.bytes);
 }
 
 QTEST_GUILESS_MAIN(TestGifEncoder)

@@ -72,26 +72,37 @@ struct LiqDeleter {
     void operator()(liq_result *r) const { liq_result_destroy(r); }
 };
 
-int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, uint32_t stride,
-             const unsigned char *pixels, QuantizedFrame &out)
-{
-    // GIF has one transparent palette entry: alpha becomes all or nothing before quantizing, so
-    // the quantizer never spends entries on half-transparent colours.
-    const size_t rowBytes = size_t(width) * 4;
-    std::vector<unsigned char> rgba(rowBytes * height);
-    for (uint32_t y = 0; y < height; ++y) {
-        const unsigned char *src = pixels + size_t(y) * stride;
-        unsigned char *dst = rgba.data() + size_t(y) * rowBytes;
-        for (uint32_t x = 0; x < width; ++x, src += 4, dst += 4) {
-            if (src[3] < 128) {
-                std::memset(dst, 0, 4);
-            } else {
-                std::memcpy(dst, src, 3);
-                dst[3] = 255;
-            }
-        }
-    }
+// The caller's pixels as the quantizer asks for them, a row at a time: no copy of the frame is
+// held beside the quantizer's own.
+struct SourceRows {
+    const unsigned char *pixels;
+    uint32_t stride;
+    bool argb32; // 32-bit 0xAARRGGBB words in the machine's byte order, else R, G, B, A bytes
+    bool opaque; // the words' alpha is not read
+};
 
+// GIF has one transparent palette entry: alpha becomes all or nothing before quantizing, so
+// the quantizer never spends entries on half-transparent colours.
+void sourceRow(liq_color rowOut[], int row, int width, void *user)
+{
+    const auto *rows = static_cast<const SourceRows *>(user);
+    const unsigned char *src = rows->pixels + size_t(row) * rows->stride;
+    for (int x = 0; x < width; ++x, src += 4) {
+        liq_color c;
+        if (rows->argb32) {
+            uint32_t word;
+            std::memcpy(&word, src, 4);
+            c = {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), rows->opaque ? uint8_t(255) : uint8_t(word >> 24)};
+        } else {
+            c = {src[0], src[1], src[2], src[3]};
+        }
+        rowOut[x] = c.a < 128 ? liq_color{0, 0, 0, 0} : liq_color{c.r, c.g, c.b, 255};
+    }
+}
+
+int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, const SourceRows &rows,
+             QuantizedFrame &out)
+{
     const QuantizerThreads threads(settings.threads);
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
     if (!attr)
@@ -102,8 +113,8 @@ int quantize(const GifskiSettings &settings, uint32_t width, uint32_t height, ui
     // One entry stays free for a transparent index (see below).
     liq_set_max_colors(attr.get(), 255);
     liq_set_quality(attr.get(), 0, std::clamp<int>(settings.quality, 1, 100));
-    std::unique_ptr<liq_image, LiqDeleter> image(
-        liq_image_create_rgba(attr.get(), rgba.data(), int(width), int(height), 0));
+    std::unique_ptr<liq_image, LiqDeleter> image(liq_image_create_custom(
+        attr.get(), sourceRow, const_cast<SourceRows *>(&rows), int(width), int(height), 0));
     if (!image)
         return GIFSKI_QUANT;
     liq_result *rawResult = nullptr;
@@ -347,9 +358,8 @@ int gifski_set_write_callback(gifski *handle, gifski_write_fn write, void *user_
     return GIFSKI_OK;
 }
 
-int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
-                                 uint32_t bytes_per_row, const unsigned char *pixels,
-                                 double presentation_timestamp)
+static int addFrame(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height, uint32_t bytes_per_row,
+                    const unsigned char *pixels, bool argb32, bool opaque, double presentation_timestamp)
 {
     if (!handle || !pixels)
         return GIFSKI_NULL_ARG;
@@ -384,7 +394,7 @@ int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t
     // Quantizing is the slow part; it runs outside the lock so several threads can feed one handle.
     QuantizedFrame frame;
     frame.centis = std::llround(presentation_timestamp * 100.0);
-    if (int rc = quantize(handle->settings, width, height, bytes_per_row, pixels, frame))
+    if (int rc = quantize(handle->settings, width, height, SourceRows{pixels, bytes_per_row, argb32, opaque}, frame))
         return rc;
 
     std::lock_guard<std::mutex> lock(handle->mutex);
@@ -401,6 +411,20 @@ int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t
         return rc;
     }
     return GIFSKI_OK;
+}
+
+int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
+                                 uint32_t bytes_per_row, const unsigned char *pixels,
+                                 double presentation_timestamp)
+{
+    return addFrame(handle, frame_number, width, height, bytes_per_row, pixels, false, false, presentation_timestamp);
+}
+
+int gifski_add_frame_argb32_stride(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
+                                   uint32_t bytes_per_row, const unsigned char *pixels, bool opaque,
+                                   double presentation_timestamp)
+{
+    return addFrame(handle, frame_number, width, height, bytes_per_row, pixels, true, opaque, presentation_timestamp);
 }
 
 int gifski_finish(gifski *handle)

@@ -61,6 +61,12 @@ int gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t
                                  uint32_t bytes_per_row, const unsigned char *pixels,
                                  double presentation_timestamp);
 
+// The same for pixels held as 32-bit 0xAARRGGBB words in the machine's byte order (alpha not
+// premultiplied; not read at all when opaque), so a picture in that form is quantized without a
+// converted copy.
+int gifski_add_frame_argb32_stride(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
+                                   uint32_t bytes_per_row, const unsigned char *pixels, bool opaque,
+                                   double presentation_timestamp);
 // Encodes and writes the file, then frees the handle (also on failure).
 int gifski_finish(gifski *handle);
 
