@@ -543,10 +543,6 @@ void IQConvertThread::dropIdleBuffers()
 std::unique_ptr<IQReadBuffers> IQConvertThread::enterFlight(Job &job, qint64 pictureBytes)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    std::unique_ptr<IQReadBuffers> buffer = pictureBytes > 0 ? takeBuffer(pictureBytes) : nullptr;
-    // A kept buffer larger than the picture holds the difference while the file converts.
-    if (buffer && buffer->capacity() > pictureBytes)
-        job.bytes += buffer->capacity() - pictureBytes;
     for (;;) {
         const qint64 total = m_inFlightBytes + m_idleBufferBytes + job.bytes;
         if (total > m_budget && m_idleBufferBytes > 0) {
@@ -557,6 +553,12 @@ std::unique_ptr<IQReadBuffers> IQConvertThread::enterFlight(Job &job, qint64 pic
             break;
         m_changed.wait(lock);
     }
+    // Taken once the file may start: taken before the wait, it would miss the buffer that the
+    // file ahead gives back meanwhile, and a new one would be made beside that idle one.
+    std::unique_ptr<IQReadBuffers> buffer = pictureBytes > 0 ? takeBuffer(pictureBytes) : nullptr;
+    // A kept buffer larger than the picture holds the difference while the file converts.
+    if (buffer && buffer->capacity() > pictureBytes)
+        job.bytes += buffer->capacity() - pictureBytes;
     ++m_inFlight;
     m_inFlightBytes += job.bytes;
     return buffer;

@@ -38,6 +38,7 @@ void adviseHugePages(QImage *memory)
 }
 
 std::atomic<qsizetype> bufferLimit{std::numeric_limits<qsizetype>::max()};
+std::atomic<qint64> memoryMade{0};
 
 // One block of at least this many bytes, its pages not touched yet.
 QImage newMemory(qsizetype bytes)
@@ -47,8 +48,10 @@ QImage newMemory(qsizetype bytes)
     if (lines <= 0 || lines > std::numeric_limits<int>::max() || bytes > bufferLimit.load(std::memory_order_relaxed))
         return QImage();
     QImage memory(kLine, int(lines), QImage::Format_Grayscale8);
-    if (!memory.isNull())
+    if (!memory.isNull()) {
         adviseHugePages(&memory);
+        memoryMade.fetch_add(1, std::memory_order_relaxed);
+    }
     return memory;
 }
 
@@ -339,6 +342,11 @@ bool isQuarter(double angle)
 void setImageBufferLimit(qsizetype bytes)
 {
     bufferLimit.store(bytes, std::memory_order_relaxed);
+}
+
+qint64 imageBufferMemoryMade()
+{
+    return memoryMade.load(std::memory_order_relaxed);
 }
 
 qsizetype imageBytes(QSize size, QImage::Format format)

@@ -28,6 +28,9 @@ struct IQImageBuffer
 // the system has none left. Unbounded unless a test bounds it.
 void setImageBufferLimit(qsizetype bytes);
 
+// How often a buffer was given new memory (process-wide), for the tests of its reuse.
+qint64 imageBufferMemoryMade();
+
 // The bytes a picture of this size and format takes.
 qsizetype imageBytes(QSize size, QImage::Format format);
 

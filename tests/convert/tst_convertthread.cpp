@@ -363,6 +363,7 @@ private slots:
     void keptBuffersCarryNothingOver();
     void gifStillsTwoAtOnce_data();
     void gifStillsTwoAtOnce();
+    void keptBuffersNoMoreThanFilesInFlight();
 
 private:
     QString in(const QString &name) const { return m_in.filePath(name); }
@@ -2064,6 +2065,24 @@ void TstConvertThread::gifStillsTwoAtOnce()
     QVERIFY(r.failed.isEmpty());
     QCOMPARE(r.written.size(), files.size());
     QCOMPARE(peak, most);
+}
+
+// A file waiting for its place takes the buffer the file ahead gives back: a batch of one size
+// makes decode memory once for each file in flight, however many files follow.
+void TstConvertThread::keptBuffersNoMoreThanFilesInFlight()
+{
+    QTemporaryDir dir, out;
+    const QImage source = noise(320, 240);
+    QStringList files;
+    for (int i = 0; i < 12; ++i) {
+        files << QDir(dir.path()).filePath(QStringLiteral("photo%1.jpg").arg(i));
+        QVERIFY(writeImage(source, files.last()));
+    }
+    const qint64 before = imageBufferMemoryMade();
+    const InFlightResult r = runInFlight(files, plainSettings(), optionsFor(IQOutputFormat::Png, out.path()), 3);
+    QVERIFY(r.failed.isEmpty());
+    QCOMPARE(r.written.size(), files.size());
+    QCOMPARE(imageBufferMemoryMade() - before, 3);
 }
 
 QTEST_MAIN(TstConvertThread)
