@@ -14,12 +14,6 @@ constexpr int minGifSide = 16;
 // Files the batch converts at once, at most; fewer on a machine with fewer cores.
 constexpr int maxFilesInFlight = 8;
 
-// GIF stills the batch converts at once, at most: each holds the quantizer's working set (about
-// 25 bytes a pixel of the output) for most of its time, and the quantizer reads its rows from the
-// converted picture itself, so two at once keep a batch of photos near what one file at a time
-// takes while still outrunning a peer on every core.
-constexpr int maxGifStillsInFlight = 2;
-
 // Share of the physical memory the files in flight may take together, and the budget used
 // where the platform does not tell its memory.
 constexpr int inFlightMemoryPercent = 25;

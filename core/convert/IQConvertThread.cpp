@@ -583,8 +583,6 @@ void IQConvertThread::startRun()
     m_inFlight = 0;
     m_inFlightBytes = 0;
     m_inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
-    if (options->format == IQOutputFormat::Gif)
-        m_inFlightCap = qMin(m_inFlightCap, IQConvertLimits::maxGifStillsInFlight);
     m_budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
     m_failedAt.assign(size_t(files.size()), 0);
     m_reasonAt.assign(size_t(files.size()), QString());

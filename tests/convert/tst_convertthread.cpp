@@ -25,10 +25,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <new>
 
 #include <exiv2/exiv2.hpp>
@@ -37,7 +34,6 @@
 #include "core/codecs/ico/IQIcoCodec.h"
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQConvertEngine.h"
-#include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFrameReader.h"
 #include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQOutputFormat.h"
@@ -361,8 +357,6 @@ private slots:
     void smallerReadSameOutput();
     void keptBuffersCarryNothingOver_data();
     void keptBuffersCarryNothingOver();
-    void gifStillsTwoAtOnce_data();
-    void gifStillsTwoAtOnce();
     void keptBuffersNoMoreThanFilesInFlight();
 
 private:
@@ -2026,45 +2020,6 @@ void TstConvertThread::keptBuffersCarryNothingOver()
         const double db = tqtest::psnr(written, whole);
         QVERIFY2(db > 36, qPrintable(QString::number(db)));
     }
-}
-
-void TstConvertThread::gifStillsTwoAtOnce_data()
-{
-    QTest::addColumn<int>("format");
-    QTest::addColumn<int>("most");
-    QTest::newRow("gif") << int(IQOutputFormat::Gif) << IQConvertLimits::maxGifStillsInFlight;
-    QTest::newRow("png-takes-every-job") << int(IQOutputFormat::Png) << 4;
-}
-
-// A GIF still holds its quantizer's working set for most of its time: no more than two convert
-// at once, whatever the jobs, and every one is still written.
-void TstConvertThread::gifStillsTwoAtOnce()
-{
-    QFETCH(int, format);
-    QFETCH(int, most);
-    QTemporaryDir dir, out;
-    QStringList files;
-    for (int i = 0; i < 6; ++i) {
-        files << QDir(dir.path()).filePath(QStringLiteral("step%1.framestep").arg(i));
-        QVERIFY(writeBytes(files.last(), "FRAMESTEP 1\n"));
-    }
-    std::mutex mutex;
-    std::condition_variable changed;
-    int reading = 0, peak = 0;
-    // Each read waits a while for the others, so every file that may convert at once is seen
-    // reading at once.
-    FrameStepHandler::onFrameRead = [&](int) {
-        std::unique_lock<std::mutex> lock(mutex);
-        peak = qMax(peak, ++reading);
-        changed.notify_all();
-        changed.wait_for(lock, std::chrono::milliseconds(400), [&] { return reading >= 4; });
-        --reading;
-    };
-    const auto unhook = qScopeGuard([] { FrameStepHandler::onFrameRead = nullptr; });
-    const InFlightResult r = runInFlight(files, plainSettings(), optionsFor(format, out.path()), 4);
-    QVERIFY(r.failed.isEmpty());
-    QCOMPARE(r.written.size(), files.size());
-    QCOMPARE(peak, most);
 }
 
 // A file waiting for its place takes the buffer the file ahead gives back: a batch of one size
