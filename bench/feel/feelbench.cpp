@@ -8,7 +8,9 @@
 // repaint, rotations (right, back, ...) 250 ms after (--turn-pause), which falls in the page's
 // rotate throttle; each picture is opened afresh by its tile before its first timed edit, half a
 // second before it. The wide-gamut line is the same photo in Display P3, which the screen shows
-// converted to sRGB. A development tool; not run by CI.
+// converted to sRGB. The batch lines convert 20 of the camera photos to JPEG and 10 to GIF at
+// width 1600 from the editing page's Batch Convert, timed from the dialog's Convert until its
+// progress dialog closes. A development tool; not run by CI.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/bench/feel/tarvelo-feel-bench [--dir folder]
 // The generated files are kept in the folder (default /tmp/tarvelo-feel-bench) for the next run.
 // Figures in milliseconds on stdout; the machine's load and every sample on stderr, and with
@@ -18,16 +20,19 @@
 #include "app/IQWizardFrame.h"
 #include "bench/common/BenchTiles.h"
 #include "bench/common/BenchPhoto.h"
+#include "browse/IQBatchDialog.h"
 #include "browse/IQBatchOptionFrame.h"
 #include "browse/IQImageBrowserFrame.h"
 #include "browse/IQThumbsViewer.h"
 #include "browse/QToolBoxWidget.h"
+#include "core/convert/IQOutputOptions.h"
 #include "edit/IQEditingFrame.h"
 #include "viewer/GraphicsImageViewer.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColorSpace>
 #include <QCommandLineParser>
 #include <QDir>
@@ -599,6 +604,61 @@ void editingMemory(BenchApp &app, Probe &probe, const QString &path)
     std::fflush(stdout);
 }
 
+// The batch as a user starts it: the photos imported, the editing page opened on the first, a
+// resize to width 1600 switched on, Batch Convert to the format, Convert clicked. Timed from that
+// click until the progress dialog has closed, with the longest stall of the window meanwhile.
+void batchInWindow(BenchApp &app, Probe &probe, const QString &folder, const QStringList &names, const QString &format,
+                   const QString &out)
+{
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    MainWindow window;
+    startWindow(window);
+    answerImportDialog(folder, names, [] {});
+    QTest::mouseClick(importButton(window), Qt::LeftButton);
+    IQThumbsViewer *list = thumbList(window);
+    runUntil([&] { return list->count() == names.size() && rowsLoaded(list); }, 60000);
+    idle(500);
+    EditingRun run(app, probe, window);
+    if (!run.open(names.at(0))) {
+        std::printf("batch: the first photo did not open\n");
+        return;
+    }
+    run.switchOn(QStringLiteral("resize"));
+    IQBatchOptionFrame *panel = window.editingFrame()->optionsFrame();
+    panel->findChild<QComboBox *>(QStringLiteral("modeComboBox"))->setCurrentIndex(0); // by width
+    panel->findChild<QLineEdit *>(QStringLiteral("widthEdit"))->setText(QStringLiteral("1600"));
+    idle(500);
+    IQOutputOptions::instance()->outputFolder = out;
+
+    qint64 start = 0;
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto *dialog = qobject_cast<IQBatchDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        auto *formats = dialog->findChild<QComboBox *>(QStringLiteral("formatComboBox"));
+        formats->setCurrentIndex(formats->findText(format));
+        dialog->findChild<QLineEdit *>(QStringLiteral("outputEdit"))->setText(out);
+        probe.reset();
+        start = benchClock.nsecsElapsed();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("convertButton")), Qt::LeftButton);
+    });
+    poll->start();
+    // Returns once the batch has ended and its progress dialog has closed.
+    QTest::mouseClick(window.editingFrame()->findChild<QPushButton *>(QStringLiteral("batchButn")), Qt::LeftButton);
+    const qint64 end = benchClock.nsecsElapsed();
+    const double stall = probe.worstMs();
+    const int written = int(QDir(out).entryList(QDir::Files).size());
+    std::printf("batch %s %d photos to width 1600: %.0f ms, %d written, stall %.1f\n", qPrintable(format),
+                int(names.size()), start ? ms(end - start) : -1.0, written, stall);
+    std::fflush(stdout);
+    run.back();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -617,7 +677,7 @@ int main(int argc, char **argv)
                       QStringLiteral("/tmp/tarvelo-feel-bench")});
     parser.addOption({"keys", "Keys typed per picture.", "n", "9"});
     parser.addOption({"turns", "Rotations per picture.", "n", "9"});
-    parser.addOption({"only", "browser or edit.", "part"});
+    parser.addOption({"only", "browser, edit or batch.", "part"});
     parser.addOption({"memory", "Opens this picture, turns it and goes back, printing the memory after each step.",
                       "file"});
     parser.addOption({"turn-pause", "Milliseconds from a rotation's repaint to the next click.", "ms", "250"});
@@ -643,6 +703,12 @@ int main(int argc, char **argv)
     if (only.isEmpty() || only == QLatin1String("edit"))
         editingPage(app, probe, editDir, std::max(2, parser.value("keys").toInt()),
                     std::max(2, parser.value("turns").toInt()), std::max(0, parser.value("turn-pause").toInt()));
+    if (only.isEmpty() || only == QLatin1String("batch")) {
+        // The batch benchmark's photo jobs, in the window: 20 photos to JPEG, 10 to GIF.
+        const QString out = QDir(root).filePath(QStringLiteral("batch-out"));
+        batchInWindow(app, probe, cameraDir, cameraFiles.mid(0, 20), QStringLiteral("JPG"), out);
+        batchInWindow(app, probe, cameraDir, cameraFiles.mid(0, 10), QStringLiteral("GIF"), out);
+    }
     std::fprintf(stderr, "load %s\n", qPrintable(loadAverage()));
     return 0;
 }
