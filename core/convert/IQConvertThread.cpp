@@ -330,6 +330,19 @@ void IQConvertThread::passTurn(int index, bool read)
     m_changed.notify_all();
 }
 
+bool IQConvertThread::startTurn(int index, const QString &file)
+{
+    waitForTurn(index);
+    if (!announce(index, file)) {
+        passTurn(index, false);
+        return false;
+    }
+    // Released in its turn, as a one-at-a-time run releases it when the file starts.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    releaseInput(file);
+    return true;
+}
+
 bool IQConvertThread::announce(int index, const QString &file)
 {
     // Called by the holder of the turn, so the announcements come in list order.
@@ -380,23 +393,17 @@ bool IQConvertThread::convertJob(Job &job)
 
     bool keepName = true;
     const QString base = batchBaseName(job.file, settings, &keepName);
-    waitForTurn(job.index);
     // A file is started when it is announced; one not started when the stop came is not written.
-    if (!announce(job.index, job.file)) {
-        passTurn(job.index, false);
+    if (!startTurn(job.index, job.file))
         return true;
-    }
     // Read and then stopped: it leaves nothing and counts as done, as one in hand at a time.
     const bool halted = read && stopped();
     const bool write = read && !halted && converted;
     QString path;
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        // Released in its turn, as a one-at-a-time run releases it when the file starts.
-        releaseInput(job.file);
+    if (write) {
         // Named as the one-at-a-time run names it; no other file is named before this turn ends.
-        if (write)
-            path = outputPath(base, job.ext, keepName, m_counter, settings);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        path = outputPath(base, job.ext, keepName, m_counter, settings);
     }
     // Written in the turn, so the next file is announced once this one is done, as one at a
     // time: a stop then leaves the same files.
@@ -447,15 +454,8 @@ bool IQConvertThread::convertPagesJob(Job &job)
 
     bool keepName = true;
     const QString base = batchBaseName(job.file, settings, &keepName);
-    waitForTurn(job.index);
-    if (!announce(job.index, job.file)) {
-        passTurn(job.index, false);
+    if (!startTurn(job.index, job.file))
         return true;
-    }
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        releaseInput(job.file);
-    }
     if (!read) {
         passTurn(job.index, false);
         return false;
@@ -616,15 +616,8 @@ bool IQConvertThread::openInput(Job &job)
 
 bool IQConvertThread::passUnopened(int i, const QString &file)
 {
-    waitForTurn(i);
-    if (!announce(i, file)) {
-        passTurn(i, false);
+    if (!startTurn(i, file))
         return false;
-    }
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        releaseInput(file);
-    }
     passTurn(i, false);
     m_failedAt[size_t(i)] = 1;
     return true;
@@ -632,8 +625,7 @@ bool IQConvertThread::passUnopened(int i, const QString &file)
 
 QSize IQConvertThread::decodedSize(const IQFrameReader &reader) const
 {
-    const int divisor = reader.stillReduction(IQConvertEngine::neededSize(reader.shownSize(), settings));
-    return reader.size() / divisor;
+    return reader.stillDecodedSize(IQConvertEngine::neededSize(reader.shownSize(), settings));
 }
 
 qint64 IQConvertThread::pictureBytes(const IQFrameReader &reader) const

@@ -87,6 +87,9 @@ private:
     bool announce(int index, const QString &file);
     void finishTurn(int index);
     void passTurn(int index, bool read);
+    // Waits for the file's turn and announces it, then releases its input; a file the stop came
+    // before is passed over (false).
+    bool startTurn(int index, const QString &file);
     // Waits until the files in flight leave room for this one and counts it in; gives the decode
     // buffer it takes, if any.
     std::unique_ptr<IQReadBuffers> enterFlight(Job &job, qint64 pictureBytes);

@@ -210,7 +210,7 @@ qint64 IQFrameReader::stillBufferBytes(QSize needed) const
 {
     if (!fillsBuffer())
         return 0;
-    const QSize decoded = size() / stillReduction(needed);
+    const QSize decoded = stillDecodedSize(needed);
     const QImageIOHandler::Transformations turn = m_reader.transformation();
     const qint64 picture = imageBytes(decoded, m_reader.imageFormat());
     if (turn == QImageIOHandler::TransformationNone)

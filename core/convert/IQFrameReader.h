@@ -63,6 +63,8 @@ public:
     // What frame 0 of a still is divided by when read at least needed large (in shown sides): a
     // JPEG's decoder can skip to 1/2, 1/4 or 1/8 of it, a RAW's to half; others read it whole.
     int stillReduction(QSize needed) const;
+    // The stored size readStill(needed) decodes at: the size divided by that reduction.
+    QSize stillDecodedSize(QSize needed) const { return size() / stillReduction(needed); }
     // Whether readStill decodes into the buffers: only the JPEG reader, which writes every pixel
     // of a picture of the size and format it would make itself, is given them.
     bool fillsBuffer() const;

@@ -230,6 +230,19 @@ QByteArray inflatingToMore(const QByteArray &frameData, const QByteArray &more, 
     return frameData.left(4) + qCompress(rows + more).mid(4) + after;
 }
 
+// The file these chunks make once edited.
+QByteArray editedPng(QList<PngChunk> chunks, const std::function<void(QList<PngChunk> &)> &edit)
+{
+    edit(chunks);
+    return tqtest::joinPng(chunks);
+}
+
+// The file whose animation control chunk (the second) counts this many frames.
+QByteArray claimingFrames(const QList<PngChunk> &chunks, quint32 count)
+{
+    return editedPng(chunks, [count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
+}
+
 } // namespace
 
 class TstApng : public QObject
@@ -475,14 +488,8 @@ void TstApng::damaged_data()
     QVERIFY(lastData > 0 && lastControl > 0);
     const QByteArray whole = tqtest::joinPng(clean);
 
-    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) {
-        QList<PngChunk> chunks = clean;
-        edit(chunks);
-        return tqtest::joinPng(chunks);
-    };
-    const auto claiming = [&](quint32 count) {
-        return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
-    };
+    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) { return editedPng(clean, edit); };
+    const auto claiming = [&](quint32 count) { return claimingFrames(clean, count); };
 
     QTest::newRow("intact") << whole << 3 << false << QString();
     const qsizetype cut = whole.indexOf("fdAT", whole.indexOf("fdAT") + 1) + 10;
@@ -621,14 +628,8 @@ void TstApng::defaultImageOnError_data()
     ApngOptions outside;
     outside.defaultImage = green;
     const QList<PngChunk> clean = tqtest::apngChunks({{red, {}, 1, 10, 0, 0}, {small, {1, 1}, 1, 10, 0, 0}}, outside);
-    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) {
-        QList<PngChunk> chunks = clean;
-        edit(chunks);
-        return tqtest::joinPng(chunks);
-    };
-    const auto claiming = [&](quint32 count) {
-        return edited([count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
-    };
+    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) { return editedPng(clean, edit); };
+    const auto claiming = [&](quint32 count) { return claimingFrames(clean, count); };
     const QColor g(Qt::green);
 
     QTest::newRow("animation-control-repeated")

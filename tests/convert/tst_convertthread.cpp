@@ -1929,14 +1929,7 @@ void TstConvertThread::smallerReadSameOutput()
 
     for (int inFlight : {1, 3}) {
         QTemporaryDir out;
-        IQConvertThread thread;
-        thread.files = files;
-        thread.setSettings(s);
-        thread.setOptions(optionsFor(IQOutputFormat::Png, out.path()));
-        thread.maxInFlight = inFlight;
-        thread.start();
-        QVERIFY(thread.wait(120000));
-        QVERIFY(thread.failedFiles().isEmpty());
+        QVERIFY(runInFlight(files, s, optionsFor(IQOutputFormat::Png, out.path()), inFlight).failed.isEmpty());
         for (const QString &file : std::as_const(files)) {
             const QImage written(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".png"));
             QCOMPARE(written.size(), promised);
@@ -1998,14 +1991,7 @@ void TstConvertThread::keptBuffersCarryNothingOver()
     s.resizeMode = ResizeMode::ByWidth;
     s.resizeWidth = 40;
     QTemporaryDir out;
-    IQConvertThread thread;
-    thread.files = files;
-    thread.setSettings(s);
-    thread.setOptions(optionsFor(IQOutputFormat::Png, out.path()));
-    thread.maxInFlight = inFlight;
-    thread.start();
-    QVERIFY(thread.wait(120000));
-    QVERIFY(thread.failedFiles().isEmpty());
+    QVERIFY(runInFlight(files, s, optionsFor(IQOutputFormat::Png, out.path()), inFlight).failed.isEmpty());
     for (int i = 0; i < sources.size(); ++i) {
         const QString file = files.at(i);
         const QImage written(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".png"));
