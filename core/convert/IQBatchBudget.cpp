@@ -4,7 +4,12 @@
 
 #include <QThread>
 
+#include <mutex>
+
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int batchFilesInFlight(int cores)
 {
@@ -35,6 +40,17 @@ qint64 physicalMemory()
 qint64 batchMemoryBudget()
 {
     return batchMemoryBudget(physicalMemory());
+}
+
+void returnLargeBlocksOnFree()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+#if defined(__GLIBC__)
+        // A fixed threshold also stops glibc raising it, up to 32 MB, after each large free.
+        mallopt(M_MMAP_THRESHOLD, int(IQConvertLimits::mappedBlockBytes));
+#endif
+    });
 }
 
 qint64 previewBufferBudget(qint64 physicalBytes)

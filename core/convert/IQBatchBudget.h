@@ -12,6 +12,11 @@ int batchFilesInFlight(int cores);
 qint64 batchMemoryBudget();
 qint64 batchMemoryBudget(qint64 physicalBytes);
 
+// Has the C library give a large block back to the system when it is freed, rather than keep it
+// for later: files in flight on many threads would otherwise leave the process holding the
+// largest pictures each thread ever had. Once a process; the batch calls it when it starts.
+void returnLargeBlocksOnFree();
+
 // Bytes the editing page's live preview may keep in its render buffers, made ahead or kept
 // after the page is left.
 qint64 previewBufferBudget();

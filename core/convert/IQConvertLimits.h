@@ -19,6 +19,10 @@ constexpr int maxFilesInFlight = 8;
 constexpr int inFlightMemoryPercent = 25;
 constexpr qint64 fallbackMemoryBudget = qint64(1) << 30;
 
+// Blocks from this size up are mapped on their own and unmapped when freed: a 1600 x 1200
+// picture's rows (7.7 MB) and a decoder's planes are, a JPEG's scan buffers are not.
+constexpr qint64 mappedBlockBytes = qint64(1) << 20;
+
 // The editing page's preview keeps its render buffers within the smaller of these: a 24 MP
 // picture's six (96 MB each) fit, a 12000 x 12000 one's (576 MB each) do not.
 constexpr qint64 maxPreviewBufferBytes = qint64(1) << 30;

@@ -306,6 +306,7 @@ struct IQConvertThread::Job {
     IQFrameReader reader;
     qint64 bytes = 0;
     std::unique_ptr<IQReadBuffers> buffer; // the decode memory it was given
+    bool waiting = false; // counted in m_waiting instead of m_inFlight
     bool ok = false;
     // Why it failed, when known; written by the thread converting it.
     QString reason;
@@ -390,6 +391,7 @@ bool IQConvertThread::convertJob(Job &job)
                 job.reason = writer.errorString();
         }
     }
+    waitOutOfFlight(job, encoded.size());
 
     bool keepName = true;
     const QString base = batchBaseName(job.file, settings, &keepName);
@@ -500,6 +502,7 @@ std::unique_ptr<IQReadBuffers> IQConvertThread::takeBuffer(qint64 pictureBytes)
         if ((*it)->capacity() >= pictureBytes && (best == m_idleBuffers.end() || (*it)->capacity() < (*best)->capacity()))
             best = it;
     }
+    ++m_buffersOut;
     if (best == m_idleBuffers.end())
         return std::make_unique<IQReadBuffers>();
     std::unique_ptr<IQReadBuffers> buffer = std::move(*best);
@@ -512,6 +515,7 @@ void IQConvertThread::returnBuffer(std::unique_ptr<IQReadBuffers> buffer)
 {
     if (!buffer)
         return;
+    --m_buffersOut;
     // Only the memory is kept, and only while no picture made in it is held elsewhere.
     for (IQImageBuffer *part : {&buffer->decoded, &buffer->turned}) {
         part->image = QImage();
@@ -520,8 +524,9 @@ void IQConvertThread::returnBuffer(std::unique_ptr<IQReadBuffers> buffer)
     }
     if (buffer->capacity() == 0)
         return;
-    // No more than one a file in flight: the smallest goes.
-    if (int(m_idleBuffers.size()) >= m_inFlightCap) {
+    // No more buffers, kept or in use, than files in flight: the smallest goes. Files waiting for
+    // their turn have given theirs back.
+    if (int(m_idleBuffers.size()) + m_buffersOut >= m_inFlightCap) {
         auto smallest = std::min_element(m_idleBuffers.begin(), m_idleBuffers.end(), [](const auto &a, const auto &b) {
             return a->capacity() < b->capacity();
         });
@@ -549,7 +554,7 @@ std::unique_ptr<IQReadBuffers> IQConvertThread::enterFlight(Job &job, qint64 pic
             dropIdleBuffers();
             continue;
         }
-        if (m_inFlight == 0 || (m_inFlight < m_inFlightCap && total <= m_budget))
+        if (m_inFlight + m_waiting == 0 || (m_inFlight < m_inFlightCap && total <= m_budget))
             break;
         m_changed.wait(lock);
     }
@@ -564,6 +569,23 @@ std::unique_ptr<IQReadBuffers> IQConvertThread::enterFlight(Job &job, qint64 pic
     return buffer;
 }
 
+void IQConvertThread::waitOutOfFlight(Job &job, qint64 heldBytes)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // A file that waits for its turn behind a slower one would keep a core idle; it gives its
+    // place and its decode memory to the next file and holds only its encoded bytes.
+    if (job.waiting || m_waiting >= m_inFlightCap || m_turn >= job.index)
+        return;
+    returnBuffer(std::move(job.buffer));
+    --m_inFlight;
+    m_inFlightBytes -= job.bytes;
+    job.bytes = heldBytes;
+    m_inFlightBytes += job.bytes;
+    job.waiting = true;
+    ++m_waiting;
+    m_changed.notify_all();
+}
+
 bool IQConvertThread::outputFolderMissing() const
 {
     // An empty folder would turn "%1/%2" into a path at the file-system root.
@@ -576,11 +598,14 @@ bool IQConvertThread::outputFolderMissing() const
 
 void IQConvertThread::startRun()
 {
+    returnLargeBlocksOnFree();
     engine = std::make_unique<IQConvertEngine>(settings);
     reserveInputs();
     m_counter = settings->renameEnabled ? settings->renameStart : 1;
     m_turn = 0;
     m_inFlight = 0;
+    m_waiting = 0;
+    m_buffersOut = 0;
     m_inFlightBytes = 0;
     m_inFlightCap = maxInFlight > 0 ? maxInFlight : batchFilesInFlight();
     m_budget = memoryBudget > 0 ? memoryBudget : batchMemoryBudget();
@@ -664,7 +689,7 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         }
         std::unique_lock<std::mutex> lock(m_mutex);
         returnBuffer(std::move(job->buffer));
-        --m_inFlight;
+        --(job->waiting ? m_waiting : m_inFlight);
         m_inFlightBytes -= job->bytes;
         m_changed.notify_all();
     });
@@ -673,7 +698,7 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
 void IQConvertThread::drainPool()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (m_inFlight > 0)
+    while (m_inFlight + m_waiting > 0)
         m_changed.wait(lock);
 }
 
@@ -725,7 +750,8 @@ void IQConvertThread::convertInOrder()
     // Only stills in a format written in one step go to the pool; a one-frame GIF is such a still.
     const bool pooled = options->format != IQOutputFormat::Webp && options->format != IQOutputFormat::Pdf;
     QThreadPool pool;
-    pool.setMaxThreadCount(qMax(1, m_inFlightCap));
+    // Threads for the files converting and for as many waiting for their turn.
+    pool.setMaxThreadCount(qMax(1, 2 * m_inFlightCap));
     for (int i = 0; i < files.size(); ++i) {
         if (stopped())
             break;

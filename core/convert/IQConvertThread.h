@@ -93,6 +93,7 @@ private:
     // Waits until the files in flight leave room for this one and counts it in; gives the decode
     // buffer it takes, if any.
     std::unique_ptr<IQReadBuffers> enterFlight(Job &job, qint64 pictureBytes);
+    void waitOutOfFlight(Job &job, qint64 heldBytes);
 
     // The steps of a run, in order.
     bool outputFolderMissing() const;
@@ -164,8 +165,10 @@ private:
     int m_inFlightCap = 1;
     qint64 m_budget = 0;
     int m_turn = 0;       // list index whose name is decided next
-    int m_inFlight = 0;   // files on pool threads
+    int m_inFlight = 0;   // files on pool threads, converting
+    int m_waiting = 0;    // files on pool threads, encoded and waiting for their turn to be written
     qint64 m_inFlightBytes = 0;
     std::vector<std::unique_ptr<IQReadBuffers>> m_idleBuffers;
     qint64 m_idleBufferBytes = 0;
+    int m_buffersOut = 0; // taken and not yet given back
 };

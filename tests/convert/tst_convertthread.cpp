@@ -401,6 +401,7 @@ void TstConvertThread::initTestCase()
     QVERIFY(writeGif(in("b/anim.gif"), 2));
     for (int i = 1; i <= 8; ++i)
         QVERIFY(writeImage(noise(320 + 16 * i, 240), in(QStringLiteral("noise%1.jpg").arg(i))));
+    QVERIFY(writeImage(noise(1400, 1000), in("large.jpg")));
 }
 
 void TstConvertThread::emptyList()
@@ -1734,6 +1735,11 @@ void TstConvertThread::inFlightSameResult_data()
     QTest::newRow("gif-stills-beside-animations")
         << (QStringList{"anim.gif"} + noisy + QStringList{"long.gif", "photo.jpg"}) << int(IQOutputFormat::Gif)
         << false << false << false << QStringList{"noise4.gif"};
+    // The files behind a slow one are done first and wait for their turn, more of them than
+    // there are places.
+    QTest::newRow("png-slow-first-many-waiting")
+        << (QStringList{"large.jpg"} + noisy + QStringList{"pic.png", "tiny.png", "photo.jpg", "scan.tif"})
+        << int(IQOutputFormat::Png) << true << false << false << QStringList{"shot_9.png"};
     QTest::newRow("jpg-into-inputs") << QStringList{"noise1.jpg", "pic.png", "photo.jpg", "scan.tif", "noise2.jpg"}
                                      << int(IQOutputFormat::Jpg) << false << true << true << QStringList{};
 }
