@@ -273,6 +273,8 @@ private slots:
 
     void readMatchesPeerDecoder_data();
     void readMatchesPeerDecoder();
+    void ownConversionMatchesLibheifs_data();
+    void ownConversionMatchesLibheifs();
     void decoderMatchesLibheifs_data();
     void decoderMatchesLibheifs();
     void orientationAndCropApplied_data();
@@ -402,6 +404,68 @@ void tst_heif::readMatchesPeerDecoder()
     QVERIFY(image.colorSpace().isValid());
     const double db = psnr(image, peer[0]);
     QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+}
+
+void tst_heif::ownConversionMatchesLibheifs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("own"); // whether our own step converts it
+    // Noise reaches every corner of the colour cube, where the rounding and clamping show. Even
+    // sides: heif-enc crops an odd one out of a larger picture by a clean-aperture box.
+    QImage noise(334, 212, QImage::Format_RGB32);
+    QRandomGenerator rng(11);
+    for (int y = 0; y < noise.height(); ++y)
+        rng.fillRange(reinterpret_cast<quint32 *>(noise.scanLine(y)), noise.width());
+    QVERIFY(noise.save(path("conversion-noise.png")));
+    const QString source = QStringLiteral("conversion-noise.png");
+    auto encoded = [this](const char *tag, const QString &from, const QStringList &args, bool own) {
+        QTest::newRow(tag) << heifEnc(from, args, QStringLiteral("conversion-%1.heic").arg(QLatin1String(tag))) << own;
+    };
+    encoded("420-bt601", source, {"-q", "70"}, true);
+    encoded("420-bt601-limited", source, {"-q", "70", "--full_range_flag=0"}, true);
+    encoded("422", source, {"-q", "70", "-p", "chroma=422"}, true);
+    encoded("444", source, {"-q", "70", "-p", "chroma=444"}, true);
+    encoded("bt709", source, {"-q", "70", "--matrix_coefficients=1"}, true);
+    encoded("bt709-limited-444", source, {"-q", "70", "--matrix_coefficients=1", "--full_range_flag=0", "-p", "chroma=444"}, true);
+    encoded("bt2020", source, {"-q", "70", "--matrix_coefficients=9"}, true);
+    encoded("fcc", source, {"-q", "70", "--matrix_coefficients=4"}, true);
+    encoded("smpte240-limited", source, {"-q", "70", "--matrix_coefficients=7", "--full_range_flag=0"}, true);
+    encoded("unspecified-matrix", source, {"-q", "70", "--matrix_coefficients=2"}, true);
+    encoded("lossless-444", source, {"-L", "-p", "chroma=444", "--matrix_coefficients=0"}, true);
+    // libheif's own path for what ours leaves alone.
+    encoded("cropped-odd-size", QStringLiteral("photo.png"), {}, false);
+    encoded("alpha", QStringLiteral("alpha.png"), {}, false);
+    encoded("10bit", QStringLiteral("photo16.png"), {"-b", "10"}, false);
+    const QString turned = path(QStringLiteral("conversion-turned.heic"));
+    HeifEncoding how;
+    how.orientation = heif_orientation_rotate_90_cw;
+    QVERIFY(encodeWithLibheif({photoLike(45, 27, QImage::Format_RGB32, false)}, turned, how));
+    QTest::newRow("turned") << turned << false;
+    tqtest::HeifWriter w = tileWriter();
+    const QSize t(64, 64);
+    const quint32 a = w.addCoded(t), b = w.addCoded(t);
+    w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
+    const QString grid = path(QStringLiteral("conversion-grid.heic"));
+    QVERIFY(tqtest::writeBytes(grid, w.file()));
+    QTest::newRow("grid") << grid << false;
+}
+
+void tst_heif::ownConversionMatchesLibheifs()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, own);
+    QVERIFY(!file.isEmpty());
+    const qint64 before = QHEIFHandler::ownConversions();
+    const QImage ours = IQImageFileReader(file).read();
+    QVERIFY(!ours.isNull());
+    QCOMPARE(QHEIFHandler::ownConversions() - before, own ? 1 : 0);
+    QHEIFHandler::setOwnConversion(false);
+    const auto restore = qScopeGuard([] { QHEIFHandler::setOwnConversion(true); });
+    const QImage theirs = IQImageFileReader(file).read();
+    QVERIFY(!theirs.isNull());
+    QCOMPARE(ours.format(), theirs.format());
+    QCOMPARE(ours.colorSpace(), theirs.colorSpace());
+    QVERIFY(ours == theirs);
 }
 
 void tst_heif::decoderMatchesLibheifs_data()

@@ -282,11 +282,66 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
                     item.size = QSize(int(w), int(h));
             } else if (p.type == "irot") {
                 item.turned = (f.u8() & 1) != 0;
+                item.plain = false;
+            } else if (p.type == "imir" || p.type == "clap" || p.type == "colr") {
+                item.plain = false;
+            } else if (p.type == "hvcC") {
+                item.configAt = p.content;
+                item.configSize = p.contentSize;
             }
+        }
+        if (item.type == "hvc1" && locations.contains(it.key())) {
+            const Location &location = locations[it.key()];
+            item.method = location.method;
+            item.base = location.base;
+            for (const Extent &e : location.extents)
+                item.extents.emplace_back(e.offset, e.length);
         }
         const bool derived = item.type == "grid" || item.type == "iovl";
         if (derived && locations.contains(it.key()))
             item.data = itemData(file, idat, locations.value(it.key()));
+    }
+    return true;
+}
+
+bool QHEIFDerived::plainCodedUnits(quint32 id, const QByteArray &file, QByteArray *units) const
+{
+    units->clear();
+    const auto it = m_items.constFind(id);
+    if (it == m_items.constEnd() || it->type != "hvc1" || !it->plain || it->configAt < 0 || it->method != 0
+        || it->extents.empty())
+        return false;
+    // The configuration: 21 bytes of profile and format fields, the NAL length size, then arrays
+    // of NAL units, each behind a 2-byte length.
+    Fields f{file, it->configAt, it->configAt + it->configSize};
+    f.take(8);
+    f.take(8);
+    f.take(5);
+    const bool fourByteLengths = (f.u8() & 3) == 3;
+    const quint32 arrays = f.u8();
+    if (!f.ok || !fourByteLengths)
+        return false;
+    for (quint32 a = 0; a < arrays; ++a) {
+        f.u8();
+        const quint32 count = f.u16();
+        for (quint32 n = 0; n < count && f.ok; ++n) {
+            const quint32 length = f.u16();
+            if (!f.ok || length > quint32(f.end - f.at))
+                return false;
+            const char prefix[4] = {0, 0, char(length >> 8), char(length & 0xff)};
+            units->append(prefix, 4);
+            units->append(file.constData() + f.at, qsizetype(length));
+            f.at += qsizetype(length);
+        }
+        if (!f.ok)
+            return false;
+    }
+    for (const auto &[offset, length] : it->extents) {
+        const quint64 start = it->base + offset;
+        const quint64 room = quint64(file.size());
+        if (start < it->base || start > room || length == 0 || length > room - start)
+            return false;
+        units->append(file.constData() + start, qsizetype(length));
     }
     return true;
 }

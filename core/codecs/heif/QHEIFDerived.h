@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 // The derived pictures of a HEIF file (grids, overlays, identities), checked from the file's own
@@ -28,6 +29,12 @@ public:
     // Whether the item is an input of a derived picture: a tile, a layer, not a picture itself.
     bool isInput(quint32 id) const { return m_inputs.contains(id); }
 
+    // The NAL units libheif hands its decoder for an item coded as one HEVC picture and shown as
+    // stored (no turn, mirror, crop or colour box of its own): those of its decoder
+    // configuration, then its data, each behind a 4-byte length. False for any other item, or
+    // when the file's boxes do not give them.
+    bool plainCodedUnits(quint32 id, const QByteArray &file, QByteArray *units) const;
+
     // Pixels of the largest picture decoding the item makes at any level (its canvas, a tile, a
     // layer); 0 when the file does not tell.
     qint64 largestPixels(quint32 id) const { return m_largest.value(id); }
@@ -43,6 +50,12 @@ private:
         QSize size;           // its ispe; invalid without one
         bool turned = false;  // shown a quarter or three quarters turned
         bool hidden = false;
+        bool plain = true;     // no property that changes its pixels after decoding
+        qsizetype configAt = -1; // its hvcC box's content in the file
+        qsizetype configSize = 0;
+        int method = -1;       // where its data lies: 0 in the file, 1 in the idat box
+        quint64 base = 0;
+        std::vector<std::pair<quint64, quint64>> extents; // offset and length
         std::vector<quint32> inputs;
         QByteArray data;      // a derived picture's own box
     };

@@ -15,6 +15,7 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -128,8 +129,10 @@ void copyRows(const uint8_t *plane, int stride, int bits, bool deep, bool alpha,
     }
 }
 
-// The file's ICC profile, else its nclx codes (from the colr box, else from the stream).
-QColorSpace colorSpaceOf(const heif_image_handle *handle, const heif_image *image)
+// The file's ICC profile, else its nclx codes (from the colr box, else from the stream: the one
+// the decoder saw when libheif has not kept it on the picture).
+QColorSpace colorSpaceOf(const heif_image_handle *handle, const heif_image *image,
+                         const QHEVCDecoder::StreamColour *stream = nullptr)
 {
     const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
     if (type == heif_color_profile_type_rICC || type == heif_color_profile_type_prof) {
@@ -146,7 +149,11 @@ QColorSpace colorSpaceOf(const heif_image_handle *handle, const heif_image *imag
     heif_color_profile_nclx *nclx = nullptr;
     if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx) {
         nclx = nullptr;
-        if (heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok)
+        if (stream) {
+            const QColorSpace cs = colorSpaceFromCicp(stream->primaries, stream->transfer);
+            return cs.isValid() ? cs : QColorSpace(QColorSpace::SRgb);
+        }
+        if (!image || heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok)
             nclx = nullptr;
     }
     QColorSpace cs;
@@ -155,6 +162,93 @@ QColorSpace colorSpaceOf(const heif_image_handle *handle, const heif_image *imag
         heif_nclx_color_profile_free(nclx);
     }
     return cs.isValid() ? cs : QColorSpace(QColorSpace::SRgb);
+}
+
+std::atomic<bool> ownConversion{true};
+std::atomic<qint64> ownConversionCount{0};
+
+// libheif 1.15's step from 8-bit YCbCr to RGB, to the bit, so a picture reads the same whichever
+// makes it: float sums in its order, each truncated after adding a half, chroma from the nearest
+// sample, limited range stretched by its factors. Ours writes straight into the picture, where
+// libheif copies the planes, makes planar RGB, then interleaved RGB, and we copy that.
+struct YCbCrFactors {
+    float rCr = 0, gCb = 0, gCr = 0, bCb = 0;
+    bool fullRange = true;
+};
+
+// The matrices whose factors libheif works out as below; others are left to libheif.
+bool factorsFor(int matrix, bool fullRange, YCbCrFactors *out)
+{
+    float kr = 0, kb = 0;
+    switch (matrix) {
+    case 1:
+        kr = 0.2126f, kb = 0.0722f;
+        break;
+    case 4:
+        kr = 0.30f, kb = 0.11f;
+        break;
+    case 5:
+    case 6:
+        kr = 0.299f, kb = 0.114f;
+        break;
+    case 7:
+        kr = 0.212f, kb = 0.087f;
+        break;
+    case 9:
+    case 10:
+        kr = 0.2627f, kb = 0.0593f;
+        break;
+    case 2:
+    case 3:
+        // Unspecified: libheif's fixed BT.601 figures, which differ from the worked-out ones.
+        *out = {1.402f, -0.344136f, -0.714136f, 1.772f, fullRange};
+        return true;
+    default:
+        return false;
+    }
+    out->rCr = 2 * (-kr + 1);
+    out->gCb = 2 * kb * (-kb + 1) / (kb + kr - 1);
+    out->gCr = 2 * kr * (-kr + 1) / (kb + kr - 1);
+    out->bCb = 2 * (-kb + 1);
+    out->fullRange = fullRange;
+    return true;
+}
+
+inline quint32 clampedChannel(float v)
+{
+    const int t = int(v);
+    return quint32(t < 0 ? 0 : (t > 255 ? 255 : t));
+}
+
+// Chroma samples cover 1 << xShift pixels across and 1 << yShift down.
+void convertYCbCr(const uint8_t *const planes[3], const int strides[3], int xShift, int yShift,
+                  const YCbCrFactors &k, QImage *out)
+{
+    // Each product depends on one sample: made once for its 256 values, the same floats.
+    float luma[256], red[256], greenCb[256], greenCr[256], blue[256];
+    for (int v = 0; v < 256; ++v) {
+        luma[v] = k.fullRange ? float(v) : (float(v) - 16.0f) * 1.1689f;
+        const float c = k.fullRange ? float(v - 128) : float(v - 128) * 1.1429f;
+        red[v] = k.rCr * c;
+        greenCb[v] = k.gCb * c;
+        greenCr[v] = k.gCr * c;
+        blue[v] = k.bCb * c;
+    }
+    const int w = out->width();
+    for (int y = 0; y < out->height(); ++y) {
+        const uint8_t *ys = planes[0] + qsizetype(y) * strides[0];
+        const uint8_t *cbs = planes[1] + qsizetype(y >> yShift) * strides[1];
+        const uint8_t *crs = planes[2] + qsizetype(y >> yShift) * strides[2];
+        auto *dst = reinterpret_cast<QRgb *>(out->scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const float l = luma[ys[x]];
+            const uint8_t cb = cbs[x >> xShift], cr = crs[x >> xShift];
+            const quint32 r = clampedChannel(red[cr] + l + 0.5f);
+            const quint32 g = clampedChannel(greenCb[cb] + l + greenCr[cr] + 0.5f);
+            const quint32 b = clampedChannel(blue[cb] + l + 0.5f);
+            dst[x] = 0xff000000u | r << 16 | g << 8 | b;
+        }
+    }
 }
 
 QString deviceName(const QIODevice *device)
@@ -371,6 +465,16 @@ bool QHEIFHandler::decode(int index, QImage *out)
     }
     options->ignore_transformations = 0;
     options->convert_hdr_to_8bit = 0;
+    if (!deep && !alpha) {
+        switch (decodeOwn(index, h, out)) {
+        case Direct::Done:
+            return true;
+        case Direct::Failed:
+            return false;
+        case Direct::NotTaken:
+            break;
+        }
+    }
     heif_image *raw = nullptr;
     const heif_error error = heif_decode_image(h, &raw, heif_colorspace_RGB, chroma, options.get());
     std::unique_ptr<heif_image, ImageDeleter> image(raw);
@@ -401,6 +505,63 @@ bool QHEIFHandler::decode(int index, QImage *out)
     result.setColorSpace(colorSpaceOf(h, image.get()));
     *out = std::move(result);
     return true;
+}
+
+QHEIFHandler::Direct QHEIFHandler::decodeOwn(int index, heif_image_handle *h, QImage *out)
+{
+    // libheif 1.15 turns every picture it decodes from YCbCr to RGB and back when asked for
+    // YCbCr, so a plain picture is decoded here with the same decoder and converted once.
+    QByteArray units;
+    if (!ownConversion.load(std::memory_order_relaxed) || !QHEVCDecoder::isEnabled()
+        || heif_image_handle_get_luma_bits_per_pixel(h) != 8 || heif_image_handle_get_chroma_bits_per_pixel(h) != 8
+        || !m_derived.plainCodedUnits(m_ids[size_t(index)], m_data, &units))
+        return Direct::NotTaken;
+    QHEVCDecoder::Picture picture;
+    QString reason;
+    if (!picture.decode(units, &reason)) {
+        refuse(QStringLiteral("picture %1: %2").arg(index).arg(reason));
+        return Direct::Failed;
+    }
+    const int chroma = picture.chroma();
+    const int w = picture.width(), hgt = picture.height();
+    YCbCrFactors factors;
+    const QHEVCDecoder::StreamColour colour = picture.colour();
+    // Anything else (a stored size other than the file says, a matrix not reproduced here) is
+    // left to libheif, which decodes it again.
+    if ((chroma != heif_chroma_420 && chroma != heif_chroma_422 && chroma != heif_chroma_444) || picture.bits() != 8
+        || w != heif_image_handle_get_width(h) || hgt != heif_image_handle_get_height(h)
+        || !factorsFor(colour.matrix, colour.fullRange, &factors))
+        return Direct::NotTaken;
+    const int xShift = chroma == heif_chroma_444 ? 0 : 1;
+    const int yShift = chroma == heif_chroma_420 ? 1 : 0;
+    const uint8_t *planes[3] = {};
+    int strides[3] = {};
+    for (int c = 0; c < 3; ++c) {
+        planes[c] = picture.plane(c, &strides[c]);
+        const int needed = c == 0 ? w : ((w - 1) >> xShift) + 1;
+        if (!planes[c] || strides[c] < needed)
+            return Direct::NotTaken;
+    }
+    QImage result;
+    if (!allocateImage(QSize(w, hgt), QImage::Format_RGB32, &result)) {
+        refuse(QStringLiteral("picture %1 (%2 x %3) passes the reader's allocation limit").arg(index).arg(w).arg(hgt));
+        return Direct::Failed;
+    }
+    convertYCbCr(planes, strides, xShift, yShift, factors, &result);
+    result.setColorSpace(colorSpaceOf(h, nullptr, &colour));
+    ownConversionCount.fetch_add(1, std::memory_order_relaxed);
+    *out = std::move(result);
+    return Direct::Done;
+}
+
+void QHEIFHandler::setOwnConversion(bool on)
+{
+    ownConversion.store(on, std::memory_order_relaxed);
+}
+
+qint64 QHEIFHandler::ownConversions()
+{
+    return ownConversionCount.load(std::memory_order_relaxed);
 }
 
 bool QHEIFHandler::read(QImage *image)

@@ -47,6 +47,11 @@ public:
     // AVIF reader takes those); does not move the device.
     static bool canRead(QIODevice *device);
 
+    // Off sends every picture through libheif's own YCbCr-to-RGB step, so tests can compare the
+    // two; ownConversions() counts the pictures our step made (process-wide), for the same tests.
+    static void setOwnConversion(bool on);
+    static qint64 ownConversions();
+
 private:
     enum class State { NotParsed, Parsed, Failed };
     struct ContextDeleter {
@@ -62,6 +67,8 @@ private:
     heif_image_handle *handle(int index) const;
     QImage::Format outputFormat(int index) const;
     bool decode(int index, QImage *out);
+    enum class Direct { Done, NotTaken, Failed };
+    Direct decodeOwn(int index, heif_image_handle *h, QImage *out);
     void refuse(const QString &reason) const;
 
     State m_state = State::NotParsed;

@@ -109,6 +109,12 @@ heif_chroma chromaOf(de265_chroma chroma)
     return heif_chroma_undefined;
 }
 
+QHEVCDecoder::StreamColour colourOf(const de265_image *picture)
+{
+    return {int(de265_get_image_colour_primaries(picture)), int(de265_get_image_transfer_characteristics(picture)),
+            int(de265_get_image_matrix_coefficients(picture)), de265_get_image_full_range_flag(picture) != 0};
+}
+
 // The stream's own colour description goes with the picture, as libheif's decoder does: libheif
 // converts by it when the file carries none.
 void attachColour(heif_image *image, const de265_image *picture)
@@ -116,11 +122,11 @@ void attachColour(heif_image *image, const de265_image *picture)
     heif_color_profile_nclx *nclx = heif_nclx_color_profile_alloc();
     if (!nclx)
         return;
-    heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(de265_get_image_colour_primaries(picture)));
-    heif_nclx_color_profile_set_transfer_characteristics(nclx,
-                                                         uint16_t(de265_get_image_transfer_characteristics(picture)));
-    heif_nclx_color_profile_set_matrix_coefficients(nclx, uint16_t(de265_get_image_matrix_coefficients(picture)));
-    nclx->full_range_flag = uint8_t(de265_get_image_full_range_flag(picture) != 0);
+    const QHEVCDecoder::StreamColour colour = colourOf(picture);
+    heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(colour.primaries));
+    heif_nclx_color_profile_set_transfer_characteristics(nclx, uint16_t(colour.transfer));
+    heif_nclx_color_profile_set_matrix_coefficients(nclx, uint16_t(colour.matrix));
+    nclx->full_range_flag = uint8_t(colour.fullRange);
     heif_image_set_nclx_color_profile(image, nclx);
     heif_nclx_color_profile_free(nclx);
 }
@@ -163,18 +169,22 @@ heif_error copyPicture(const de265_image *picture, heif_image **out)
     return ok();
 }
 
-heif_error decodeImage(void *data, heif_image **out)
+// The one picture of the data pushed, or null with the error.
+const de265_image *decodePicture(Decoder *decoder, heif_error *error)
 {
-    auto *decoder = static_cast<Decoder *>(data);
     // Worker threads decode rows of coding blocks side by side (the encoders' default stream
     // layout); with none, the calling thread decodes.
     const int threads = int(std::min<size_t>(decoder->bytes / bytesPerThread,
                                              size_t(std::min(QHEIFLimits::maxDecoderThreads,
                                                              QThread::idealThreadCount()))));
-    if (threads > 1 && de265_start_worker_threads(decoder->context, threads) != DE265_OK)
-        return failure("libde265 could not start its threads");
-    if (de265_flush_data(decoder->context) != DE265_OK)
-        return failure("libde265 refused the end of the HEVC data");
+    if (threads > 1 && de265_start_worker_threads(decoder->context, threads) != DE265_OK) {
+        *error = failure("libde265 could not start its threads");
+        return nullptr;
+    }
+    if (de265_flush_data(decoder->context) != DE265_OK) {
+        *error = failure("libde265 refused the end of the HEVC data");
+        return nullptr;
+    }
     // Each call decodes one unit or hands out a picture; the bound only guards against a decoder
     // that stops making progress.
     const long long maxCalls = 4LL * decoder->units + 64;
@@ -188,8 +198,15 @@ heif_error decodeImage(void *data, heif_image **out)
     if (!picture)
         picture = de265_get_next_picture(decoder->context);
     if (!picture)
-        return failure("the HEVC data holds no picture");
-    return copyPicture(picture, out);
+        *error = failure("the HEVC data holds no picture");
+    return picture;
+}
+
+heif_error decodeImage(void *data, heif_image **out)
+{
+    heif_error error = ok();
+    const de265_image *picture = decodePicture(static_cast<Decoder *>(data), &error);
+    return picture ? copyPicture(picture, out) : error;
 }
 
 const heif_decoder_plugin plugin = [] {
@@ -215,4 +232,74 @@ void QHEVCDecoder::install()
 void QHEVCDecoder::setEnabled(bool on)
 {
     enabled.store(on, std::memory_order_relaxed);
+}
+
+bool QHEVCDecoder::isEnabled()
+{
+    return enabled.load(std::memory_order_relaxed);
+}
+
+QHEVCDecoder::Picture::Picture() = default;
+
+QHEVCDecoder::Picture::~Picture()
+{
+    if (m_decoder)
+        freeDecoder(m_decoder);
+}
+
+bool QHEVCDecoder::Picture::decode(const QByteArray &units, QString *reason)
+{
+    if (m_decoder)
+        return false;
+    heif_error error = newDecoder(&m_decoder);
+    if (error.code == heif_error_Ok)
+        error = pushData(m_decoder, units.constData(), size_t(units.size()));
+    if (error.code == heif_error_Ok)
+        m_picture = decodePicture(static_cast<Decoder *>(m_decoder), &error);
+    if (!m_picture)
+        *reason = QString::fromUtf8(error.message ? error.message : "unknown error");
+    return m_picture != nullptr;
+}
+
+int QHEVCDecoder::Picture::width() const
+{
+    return m_picture ? de265_get_image_width(static_cast<const de265_image *>(m_picture), 0) : 0;
+}
+
+int QHEVCDecoder::Picture::height() const
+{
+    return m_picture ? de265_get_image_height(static_cast<const de265_image *>(m_picture), 0) : 0;
+}
+
+int QHEVCDecoder::Picture::chroma() const
+{
+    return m_picture ? int(chromaOf(de265_get_chroma_format(static_cast<const de265_image *>(m_picture))))
+                     : int(heif_chroma_undefined);
+}
+
+int QHEVCDecoder::Picture::bits() const
+{
+    const auto *picture = static_cast<const de265_image *>(m_picture);
+    if (!picture)
+        return 0;
+    const int luma = de265_get_bits_per_pixel(picture, 0);
+    const int planes = chroma() == heif_chroma_monochrome ? 1 : 3;
+    for (int c = 1; c < planes; ++c) {
+        if (de265_get_bits_per_pixel(picture, c) != luma)
+            return 0;
+    }
+    return luma;
+}
+
+QHEVCDecoder::StreamColour QHEVCDecoder::Picture::colour() const
+{
+    return m_picture ? colourOf(static_cast<const de265_image *>(m_picture)) : StreamColour();
+}
+
+const uint8_t *QHEVCDecoder::Picture::plane(int channel, int *stride) const
+{
+    *stride = 0;
+    if (!m_picture || channel < 0 || channel > 2)
+        return nullptr;
+    return de265_get_image_plane(static_cast<const de265_image *>(m_picture), channel, stride);
 }
