@@ -14,8 +14,13 @@
 
 #include <libheif/heif.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -220,6 +225,65 @@ inline quint32 clampedChannel(float v)
     return quint32(t < 0 ? 0 : (t > 255 ? 255 : t));
 }
 
+#if defined(__SSE2__)
+// Eight pixels at a time with the same float operations in the same order; the saturating packs
+// clamp exactly as the plain loop does after truncating (which still takes each row's last few).
+int convertRowSse2(const uint8_t *ys, const uint8_t *cbs, const uint8_t *crs, int w, int xShift,
+                   const YCbCrFactors &k, QRgb *dst)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i offset = _mm_set1_epi32(128);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 black = _mm_set1_ps(16.0f), lumaScale = _mm_set1_ps(1.1689f), chromaScale = _mm_set1_ps(1.1429f);
+    const __m128 rCr = _mm_set1_ps(k.rCr), gCb = _mm_set1_ps(k.gCb), gCr = _mm_set1_ps(k.gCr), bCb = _mm_set1_ps(k.bCb);
+    const __m128i opaque = _mm_set1_epi8(char(0xff));
+    auto widen = [&](__m128i bytes16, bool high) {
+        return high ? _mm_unpackhi_epi16(bytes16, zero) : _mm_unpacklo_epi16(bytes16, zero);
+    };
+    auto chromaOf = [&](__m128i c32) {
+        const __m128 c = _mm_cvtepi32_ps(_mm_sub_epi32(c32, offset));
+        return k.fullRange ? c : _mm_mul_ps(c, chromaScale);
+    };
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        __m128i y16 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(ys + x)), zero);
+        __m128i cb16, cr16;
+        if (xShift) {
+            int cb4 = 0, cr4 = 0;
+            std::memcpy(&cb4, cbs + x / 2, 4);
+            std::memcpy(&cr4, crs + x / 2, 4);
+            const __m128i cb8 = _mm_cvtsi32_si128(cb4), cr8 = _mm_cvtsi32_si128(cr4);
+            cb16 = _mm_unpacklo_epi8(_mm_unpacklo_epi8(cb8, cb8), zero);
+            cr16 = _mm_unpacklo_epi8(_mm_unpacklo_epi8(cr8, cr8), zero);
+        } else {
+            cb16 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(cbs + x)), zero);
+            cr16 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(crs + x)), zero);
+        }
+        __m128i r[2], g[2], b[2];
+        for (int half4 = 0; half4 < 2; ++half4) {
+            __m128 l = _mm_cvtepi32_ps(widen(y16, half4 != 0));
+            if (!k.fullRange)
+                l = _mm_mul_ps(_mm_sub_ps(l, black), lumaScale);
+            const __m128 cb = chromaOf(widen(cb16, half4 != 0));
+            const __m128 cr = chromaOf(widen(cr16, half4 != 0));
+            r[half4] = _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(_mm_mul_ps(rCr, cr), l), half));
+            g[half4] = _mm_cvttps_epi32(
+                _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(gCb, cb), l), _mm_mul_ps(gCr, cr)), half));
+            b[half4] = _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(_mm_mul_ps(bCb, cb), l), half));
+        }
+        const __m128i r8 = _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), zero);
+        const __m128i g8 = _mm_packus_epi16(_mm_packs_epi32(g[0], g[1]), zero);
+        const __m128i b8 = _mm_packus_epi16(_mm_packs_epi32(b[0], b[1]), zero);
+        // Memory order of RGB32 on a little-endian machine: blue, green, red, 0xff.
+        const __m128i bg = _mm_unpacklo_epi8(b8, g8);
+        const __m128i ra = _mm_unpacklo_epi8(r8, opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x), _mm_unpacklo_epi16(bg, ra));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x + 4), _mm_unpackhi_epi16(bg, ra));
+    }
+    return x;
+}
+#endif
+
 // Chroma samples cover 1 << xShift pixels across and 1 << yShift down.
 void convertYCbCr(const uint8_t *const planes[3], const int strides[3], int xShift, int yShift,
                   const YCbCrFactors &k, QImage *out)
@@ -240,7 +304,11 @@ void convertYCbCr(const uint8_t *const planes[3], const int strides[3], int xShi
         const uint8_t *cbs = planes[1] + qsizetype(y >> yShift) * strides[1];
         const uint8_t *crs = planes[2] + qsizetype(y >> yShift) * strides[2];
         auto *dst = reinterpret_cast<QRgb *>(out->scanLine(y));
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        x = convertRowSse2(ys, cbs, crs, w, xShift, k, dst);
+#endif
+        for (; x < w; ++x) {
             const float l = luma[ys[x]];
             const uint8_t cb = cbs[x >> xShift], cr = crs[x >> xShift];
             const quint32 r = clampedChannel(red[cr] + l + 0.5f);
@@ -518,17 +586,14 @@ QHEIFHandler::Direct QHEIFHandler::decodeOwn(int index, heif_image_handle *h, QI
         return Direct::NotTaken;
     QHEVCDecoder::Picture picture;
     QString reason;
-    if (!picture.decode(units, &reason)) {
-        refuse(QStringLiteral("picture %1: %2").arg(index).arg(reason));
-        return Direct::Failed;
-    }
+    const bool decoded = picture.decode(units, &reason);
     const int chroma = picture.chroma();
     const int w = picture.width(), hgt = picture.height();
     YCbCrFactors factors;
     const QHEVCDecoder::StreamColour colour = picture.colour();
-    // Anything else (a stored size other than the file says, a matrix not reproduced here) is
-    // left to libheif, which decodes it again.
-    if ((chroma != heif_chroma_420 && chroma != heif_chroma_422 && chroma != heif_chroma_444) || picture.bits() != 8
+    // Anything else (data the decoder refuses, a stored size other than the file says, a matrix
+    // not reproduced here) is left to libheif, which decodes it again and says what it found.
+    if (!decoded || (chroma != heif_chroma_420 && chroma != heif_chroma_422 && chroma != heif_chroma_444) || picture.bits() != 8
         || w != heif_image_handle_get_width(h) || hgt != heif_image_handle_get_height(h)
         || !factorsFor(colour.matrix, colour.fullRange, &factors))
         return Direct::NotTaken;
