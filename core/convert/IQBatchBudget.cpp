@@ -42,13 +42,15 @@ qint64 batchMemoryBudget()
     return batchMemoryBudget(physicalMemory());
 }
 
-void returnLargeBlocksOnFree()
+void limitFreedMemoryHeld()
 {
     static std::once_flag once;
     std::call_once(once, [] {
 #if defined(__GLIBC__)
         // A fixed threshold also stops glibc raising it, up to 32 MB, after each large free.
         mallopt(M_MMAP_THRESHOLD, int(IQConvertLimits::mappedBlockBytes));
+        // A heap keeps what its threads freed; eight times the cores of them by default.
+        mallopt(M_ARENA_MAX, IQConvertLimits::maxFilesInFlight);
 #endif
     });
 }

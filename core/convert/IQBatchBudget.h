@@ -13,9 +13,10 @@ qint64 batchMemoryBudget();
 qint64 batchMemoryBudget(qint64 physicalBytes);
 
 // Has the C library give a large block back to the system when it is freed, rather than keep it
-// for later: files in flight on many threads would otherwise leave the process holding the
-// largest pictures each thread ever had. Once a process; the batch calls it when it starts.
-void returnLargeBlocksOnFree();
+// for later, and share its heaps among no more threads' worth than the batch converts at once:
+// files in flight on many threads would otherwise leave the process holding the largest pictures
+// and encoder state each thread ever had. Once a process; the batch calls it when it starts.
+void limitFreedMemoryHeld();
 
 // Bytes the editing page's live preview may keep in its render buffers, made ahead or kept
 // after the page is left.

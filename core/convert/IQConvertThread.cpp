@@ -598,7 +598,7 @@ bool IQConvertThread::outputFolderMissing() const
 
 void IQConvertThread::startRun()
 {
-    returnLargeBlocksOnFree();
+    limitFreedMemoryHeld();
     engine = std::make_unique<IQConvertEngine>(settings);
     reserveInputs();
     m_counter = settings->renameEnabled ? settings->renameStart : 1;

@@ -59,6 +59,17 @@ QImage photoLike(int w, int h, QImage::Format format, bool alpha)
     return img;
 }
 
+// What the file reads as now against an earlier read of it: the same format, colour space and
+// pixels.
+void compareRead(const QImage &ours, const QString &file)
+{
+    const QImage theirs = IQImageFileReader(file).read();
+    QVERIFY(!theirs.isNull());
+    QCOMPARE(ours.format(), theirs.format());
+    QCOMPARE(ours.colorSpace(), theirs.colorSpace());
+    QVERIFY(ours == theirs);
+}
+
 using tqtest::psnr;
 using tqtest::runPeerTool;
 
@@ -461,11 +472,7 @@ void tst_heif::ownConversionMatchesLibheifs()
     QCOMPARE(QHEIFHandler::ownConversions() - before, own ? 1 : 0);
     QHEIFHandler::setOwnConversion(false);
     const auto restore = qScopeGuard([] { QHEIFHandler::setOwnConversion(true); });
-    const QImage theirs = IQImageFileReader(file).read();
-    QVERIFY(!theirs.isNull());
-    QCOMPARE(ours.format(), theirs.format());
-    QCOMPARE(ours.colorSpace(), theirs.colorSpace());
-    QVERIFY(ours == theirs);
+    compareRead(ours, file);
 }
 
 void tst_heif::decoderMatchesLibheifs_data()
@@ -513,11 +520,7 @@ void tst_heif::decoderMatchesLibheifs()
     QVERIFY(!ours.isNull());
     QHEVCDecoder::setEnabled(false);
     const auto restore = qScopeGuard([] { QHEVCDecoder::setEnabled(true); });
-    const QImage theirs = IQImageFileReader(file).read();
-    QVERIFY(!theirs.isNull());
-    QCOMPARE(ours.format(), theirs.format());
-    QCOMPARE(ours.colorSpace(), theirs.colorSpace());
-    QVERIFY(ours == theirs);
+    compareRead(ours, file);
 }
 
 void tst_heif::orientationAndCropApplied_data()
