@@ -932,6 +932,15 @@ void tst_heif::hostileDerivedPicturesRefused_data()
             QTest::newRow(qPrintable(QStringLiteral("layer-of-an-unknown-type-reference-size-%1").arg(size)))
                 << lying << "is made from item 1, which is no picture";
         }
+        // Of two meta boxes, libheif takes the last: here the one behind a plain picture's file.
+        tqtest::HeifWriter plain = tileWriter();
+        plain.addCoded(t);
+        const QByteArray hostile = w.file();
+        const qsizetype meta = hostile.indexOf("meta") - 4;
+        QVERIFY(meta > 0);
+        QTest::newRow("layer-of-an-unknown-type-in-a-second-meta-box")
+            << plain.file() + hostile.mid(meta, qFromBigEndian<quint32>(hostile.constData() + meta))
+            << "is made from item 1, which is no picture";
     }
     {
         tqtest::HeifWriter w = tileWriter();

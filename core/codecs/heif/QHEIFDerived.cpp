@@ -358,8 +358,9 @@ bool QHEIFDerived::read(const QByteArray &file, QString *reason)
     QList<Box> top;
     // What cannot be walked, libheif refuses with its own reason.
     QIsoMediaFile::boxesIn(file, 0, file.size(), &top);
-    const auto meta = std::find_if(top.cbegin(), top.cend(), [](const Box &b) { return b.type == "meta"; });
-    if (meta == top.cend() || meta->contentSize < 4
+    // Of several meta boxes, libheif takes the last.
+    const auto meta = std::find_if(top.crbegin(), top.crend(), [](const Box &b) { return b.type == "meta"; });
+    if (meta == top.crend() || meta->contentSize < 4
         || !readMeta(file, meta->content + 4, meta->content + meta->contentSize, reason)) {
         if (!reason->isEmpty())
             return false;
