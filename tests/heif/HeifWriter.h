@@ -57,6 +57,8 @@ public:
     }
 
     void setPrimary(quint32 id) { m_primary = id; }
+    // Each coded item's location names its coded bytes this many times over, one extent each.
+    void setCodedExtents(int count) { m_codedExtents = count; }
     quint32 nextId() const { return quint32(m_items.size()) + 1; }
 
     QByteArray file() const
@@ -122,9 +124,11 @@ private:
                 refs += box("dimg", ref);
             }
             // Coded items point at the one coded picture; derived ones at their box in idat.
-            iloc += u16(id) + u16(item.data.isEmpty() ? 0 : 1) + u16(0) + u16(1);
-            iloc += item.data.isEmpty() ? u32(codedAt) + u32(quint32(m_coded.size()))
-                                        : u32(quint32(idat.size())) + u32(quint32(item.data.size()));
+            const int extents = item.data.isEmpty() ? m_codedExtents : 1;
+            iloc += u16(id) + u16(item.data.isEmpty() ? 0 : 1) + u16(0) + u16(quint32(extents));
+            for (int e = 0; e < extents; ++e)
+                iloc += item.data.isEmpty() ? u32(codedAt) + u32(quint32(m_coded.size()))
+                                            : u32(quint32(idat.size())) + u32(quint32(item.data.size()));
             idat += item.data;
             int index = int(sizes.indexOf(item.stored));
             if (index < 0) {
@@ -154,6 +158,7 @@ private:
     QByteArray m_coded;
     QList<Item> m_items;
     quint32 m_primary = 1;
+    int m_codedExtents = 1;
 };
 
 } // namespace tqtest

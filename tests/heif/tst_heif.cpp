@@ -459,6 +459,13 @@ void tst_heif::ownConversionMatchesLibheifs_data()
     const QString grid = path(QStringLiteral("conversion-grid.heic"));
     QVERIFY(tqtest::writeBytes(grid, w.file()));
     QTest::newRow("grid") << grid << false;
+    // Coded bytes named three times add up to more than the file: ours leaves them to libheif.
+    tqtest::HeifWriter repeated = tileWriter();
+    repeated.addCoded(t);
+    repeated.setCodedExtents(3);
+    const QString thrice = path(QStringLiteral("conversion-data-named-thrice.heic"));
+    QVERIFY(tqtest::writeBytes(thrice, repeated.file()));
+    QTest::newRow("data-named-thrice") << thrice << false;
 }
 
 void tst_heif::ownConversionMatchesLibheifs()

@@ -336,13 +336,19 @@ bool QHEIFDerived::plainCodedUnits(quint32 id, const QByteArray &file, QByteArra
         if (!f.ok)
             return false;
     }
+    // The extents may name the same bytes over and over: the picture's data is never more than
+    // the file.
+    quint64 total = 0;
     for (const auto &[offset, length] : it->extents) {
         const quint64 start = it->base + offset;
         const quint64 room = quint64(file.size());
-        if (start < it->base || start > room || length == 0 || length > room - start)
+        if (start < it->base || start > room || length == 0 || length > room - start || length > room - total)
             return false;
-        units->append(file.constData() + start, qsizetype(length));
+        total += length;
     }
+    units->reserve(units->size() + qsizetype(total));
+    for (const auto &[offset, length] : it->extents)
+        units->append(file.constData() + (it->base + offset), qsizetype(length));
     return true;
 }
 
