@@ -59,6 +59,15 @@ QImage photoLike(int w, int h, QImage::Format format, bool alpha)
     return img;
 }
 
+QImage noisePicture(QSize size, quint32 seed)
+{
+    QImage noise(size, QImage::Format_RGB32);
+    QRandomGenerator rng(seed);
+    for (int y = 0; y < noise.height(); ++y)
+        rng.fillRange(reinterpret_cast<quint32 *>(noise.scanLine(y)), noise.width());
+    return noise;
+}
+
 // What the file reads as now against an earlier read of it: the same format, colour space and
 // pixels.
 void compareRead(const QImage &ours, const QString &file)
@@ -315,6 +324,8 @@ private:
     QString heifEnc(const QString &source, const QStringList &args, const QString &name);
     void addSeed(const QString &file);
     tqtest::HeifWriter tileWriter() const;
+    // Two coded tiles side by side in a 128 x 64 grid, written to the named file.
+    QString twoTileGrid(const QString &name);
 
     QTemporaryDir m_dir;
     QByteArray m_tileFile; // one coded 64 x 64 picture, no grid
@@ -335,6 +346,16 @@ void tst_heif::addSeed(const QString &file)
 {
     if (QFileInfo(file).size() < 8192)
         m_seeds << file;
+}
+
+QString tst_heif::twoTileGrid(const QString &name)
+{
+    tqtest::HeifWriter w = tileWriter();
+    const QSize t(64, 64);
+    const quint32 a = w.addCoded(t), b = w.addCoded(t);
+    w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
+    const QString file = path(name);
+    return tqtest::writeBytes(file, w.file()) ? file : QString();
 }
 
 tqtest::HeifWriter tst_heif::tileWriter() const
@@ -423,11 +444,7 @@ void tst_heif::ownConversionMatchesLibheifs_data()
     QTest::addColumn<bool>("own"); // whether our own step converts it
     // Noise reaches every corner of the colour cube, where the rounding and clamping show. Even
     // sides: heif-enc crops an odd one out of a larger picture by a clean-aperture box.
-    QImage noise(334, 212, QImage::Format_RGB32);
-    QRandomGenerator rng(11);
-    for (int y = 0; y < noise.height(); ++y)
-        rng.fillRange(reinterpret_cast<quint32 *>(noise.scanLine(y)), noise.width());
-    QVERIFY(noise.save(path("conversion-noise.png")));
+    QVERIFY(noisePicture(QSize(334, 212), 11).save(path("conversion-noise.png")));
     const QString source = QStringLiteral("conversion-noise.png");
     auto encoded = [this](const char *tag, const QString &from, const QStringList &args, bool own) {
         QTest::newRow(tag) << heifEnc(from, args, QStringLiteral("conversion-%1.heic").arg(QLatin1String(tag))) << own;
@@ -452,16 +469,10 @@ void tst_heif::ownConversionMatchesLibheifs_data()
     how.orientation = heif_orientation_rotate_90_cw;
     QVERIFY(encodeWithLibheif({photoLike(45, 27, QImage::Format_RGB32, false)}, turned, how));
     QTest::newRow("turned") << turned << false;
-    tqtest::HeifWriter w = tileWriter();
-    const QSize t(64, 64);
-    const quint32 a = w.addCoded(t), b = w.addCoded(t);
-    w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
-    const QString grid = path(QStringLiteral("conversion-grid.heic"));
-    QVERIFY(tqtest::writeBytes(grid, w.file()));
-    QTest::newRow("grid") << grid << false;
+    QTest::newRow("grid") << twoTileGrid(QStringLiteral("conversion-grid.heic")) << false;
     // Coded bytes named three times add up to more than the file: ours leaves them to libheif.
     tqtest::HeifWriter repeated = tileWriter();
-    repeated.addCoded(t);
+    repeated.addCoded(QSize(64, 64));
     repeated.setCodedExtents(3);
     const QString thrice = path(QStringLiteral("conversion-data-named-thrice.heic"));
     QVERIFY(tqtest::writeBytes(thrice, repeated.file()));
@@ -502,19 +513,9 @@ void tst_heif::decoderMatchesLibheifs_data()
     encoded("12bit-rgba", QStringLiteral("alpha16.png"), {"-b", "12"});
     encoded("grey", QStringLiteral("grey.png"), {});
     // Enough coded bytes for the decoder to start worker threads.
-    QImage noise(1024, 768, QImage::Format_RGB32);
-    QRandomGenerator rng(5);
-    for (int y = 0; y < noise.height(); ++y)
-        rng.fillRange(reinterpret_cast<quint32 *>(noise.scanLine(y)), noise.width());
-    QVERIFY(noise.save(path("noise.png")));
+    QVERIFY(noisePicture(QSize(1024, 768), 5).save(path("noise.png")));
     encoded("large-noise", QStringLiteral("noise.png"), {"-q", "60"});
-    tqtest::HeifWriter w = tileWriter();
-    const QSize t(64, 64);
-    const quint32 a = w.addCoded(t), b = w.addCoded(t);
-    w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
-    const QString grid = path(QStringLiteral("decoder-grid.heic"));
-    QVERIFY(tqtest::writeBytes(grid, w.file()));
-    QTest::newRow("grid") << grid;
+    QTest::newRow("grid") << twoTileGrid(QStringLiteral("decoder-grid.heic"));
 }
 
 void tst_heif::decoderMatchesLibheifs()
