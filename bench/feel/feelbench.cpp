@@ -331,6 +331,15 @@ IQThumbsViewer *thumbList(MainWindow &window)
     return window.browserFrame()->findChild<IQThumbsViewer *>(QStringLiteral("listView"));
 }
 
+// Imports the folder's files through the dialog, then waits until the list shows them all.
+void importFiles(MainWindow &window, const QString &folder, const QStringList &names, int timeoutMs)
+{
+    answerImportDialog(folder, names, [] {});
+    QTest::mouseClick(importButton(window), Qt::LeftButton);
+    IQThumbsViewer *list = thumbList(window);
+    runUntil([&] { return list->count() == names.size() && rowsLoaded(list); }, timeoutMs);
+}
+
 void browserFirstScreen(BenchApp &app, Probe &probe, const QString &folder, const QStringList &names)
 {
     MainWindow window;
@@ -532,10 +541,7 @@ void editingPage(BenchApp &app, Probe &probe, const QString &folder, int keys, i
     startWindow(window);
     const QStringList names{QStringLiteral("photo.jpg"), QStringLiteral("alpha.png"), QStringLiteral("photo48.jpg"),
                             QStringLiteral("p3.jpg")};
-    answerImportDialog(folder, names, [] {});
-    QTest::mouseClick(importButton(window), Qt::LeftButton);
-    IQThumbsViewer *list = thumbList(window);
-    runUntil([&] { return list->count() == names.size() && rowsLoaded(list); }, 20000);
+    importFiles(window, folder, names, 20000);
     idle(500);
 
     EditingRun run(app, probe, window);
@@ -579,10 +585,7 @@ void editingMemory(BenchApp &app, Probe &probe, const QString &path)
     MainWindow window;
     startWindow(window);
     const QFileInfo file(path);
-    answerImportDialog(file.absolutePath(), {file.fileName()}, [] {});
-    QTest::mouseClick(importButton(window), Qt::LeftButton);
-    IQThumbsViewer *list = thumbList(window);
-    runUntil([&] { return list->count() == 1 && rowsLoaded(list); }, 60000);
+    importFiles(window, file.absolutePath(), {file.fileName()}, 60000);
     idle(1000);
     std::printf("memory imported: %s\n", qPrintable(memoryNow()));
     EditingRun run(app, probe, window);
@@ -614,10 +617,7 @@ void batchInWindow(BenchApp &app, Probe &probe, const QString &folder, const QSt
     QDir().mkpath(out);
     MainWindow window;
     startWindow(window);
-    answerImportDialog(folder, names, [] {});
-    QTest::mouseClick(importButton(window), Qt::LeftButton);
-    IQThumbsViewer *list = thumbList(window);
-    runUntil([&] { return list->count() == names.size() && rowsLoaded(list); }, 60000);
+    importFiles(window, folder, names, 60000);
     idle(500);
     EditingRun run(app, probe, window);
     if (!run.open(names.at(0))) {
