@@ -946,9 +946,25 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         const QByteArray hostile = w.file();
         const qsizetype meta = hostile.indexOf("meta") - 4;
         QVERIFY(meta > 0);
+        const QByteArray hostileMeta = hostile.mid(meta, qFromBigEndian<quint32>(hostile.constData() + meta));
         QTest::newRow("layer-of-an-unknown-type-in-a-second-meta-box")
-            << plain.file() + hostile.mid(meta, qFromBigEndian<quint32>(hostile.constData() + meta))
-            << "is made from item 1, which is no picture";
+            << plain.file() + hostileMeta << "is made from item 1, which is no picture";
+        // libheif stops reading property associations at the box's end, whatever their count.
+        QByteArray overcounted = hostileMeta;
+        const qsizetype ipma = overcounted.indexOf("ipma");
+        QVERIFY(ipma > 0);
+        qToBigEndian(qFromBigEndian<quint32>(overcounted.constData() + ipma + 8) + 0x80, overcounted.data() + ipma + 8);
+        QTest::newRow("second-meta-box-counting-more-associations-than-it-holds")
+            << plain.file() + overcounted << "is made from item 1, which is no picture";
+        // A last meta box libheif cannot read leaves it with the one before.
+        const QByteArray plainFile = plain.file();
+        const qsizetype plainMeta = plainFile.indexOf("meta") - 4;
+        QByteArray unreadable = plainFile.mid(plainMeta, qFromBigEndian<quint32>(plainFile.constData() + plainMeta));
+        const qsizetype iinf = unreadable.indexOf("iinf") - 4;
+        QVERIFY(iinf > 0);
+        qToBigEndian(quint32(0x7fffffff), unreadable.data() + iinf);
+        QTest::newRow("layer-of-an-unknown-type-before-a-meta-box-that-cannot-be-read")
+            << hostile + unreadable << "is made from item 1, which is no picture";
     }
     {
         tqtest::HeifWriter w = tileWriter();

@@ -254,7 +254,8 @@ bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to
                 const quint32 version = f.u8();
                 const bool wideIndex = (f.take(3) & 1) != 0;
                 const quint32 entries = f.u32();
-                for (quint32 i = 0; i < entries && f.ok; ++i) {
+                // libheif stops at the box's end when it holds fewer entries than it counts.
+                for (quint32 i = 0; i < entries && f.ok && f.at < f.end; ++i) {
                     QList<quint32> &list = associations[version < 1 ? f.u16() : f.u32()];
                     const quint32 n = f.u8();
                     for (quint32 k = 0; k < n && f.ok; ++k)
@@ -355,26 +356,45 @@ bool QHEIFDerived::plainCodedUnits(quint32 id, const QByteArray &file, QByteArra
 bool QHEIFDerived::read(const QByteArray &file, QString *reason)
 {
     reason->clear();
+    QList<Box> top;
+    QIsoMediaFile::boxesIn(file, 0, file.size(), &top);
+    // libheif keeps the last meta box it reads whole, and one it cannot read can end its walk of
+    // the file and leave it with an earlier one. So each is checked, the last first, until one is
+    // walked in full; what the file says is kept only when that is the last. What cannot be
+    // walked at all, libheif refuses with its own reason.
+    bool last = true;
+    for (auto meta = top.crbegin(); meta != top.crend(); ++meta) {
+        if (meta->type != "meta")
+            continue;
+        const bool walked = readMetaBox(file, *meta, reason);
+        if (!reason->isEmpty())
+            return false;
+        if (walked && last)
+            return true;
+        if (walked)
+            break;
+        last = false;
+    }
+    clear();
+    return true;
+}
+
+void QHEIFDerived::clear()
+{
     m_items.clear();
     m_derived.clear();
     m_visiting.clear();
     m_inputs.clear();
     m_largest.clear();
     m_belonging.clear();
-    QList<Box> top;
-    // What cannot be walked, libheif refuses with its own reason.
-    QIsoMediaFile::boxesIn(file, 0, file.size(), &top);
-    // Of several meta boxes, libheif takes the last.
-    const auto meta = std::find_if(top.crbegin(), top.crend(), [](const Box &b) { return b.type == "meta"; });
-    if (meta == top.crend() || meta->contentSize < 4
-        || !readMeta(file, meta->content + 4, meta->content + meta->contentSize, reason)) {
-        if (!reason->isEmpty())
-            return false;
-        m_items.clear();
-        m_inputs.clear();
-        return true;
-    }
     m_pictures = 0;
+}
+
+bool QHEIFDerived::readMetaBox(const QByteArray &file, const Box &meta, QString *reason)
+{
+    clear();
+    if (meta.contentSize < 4 || !readMeta(file, meta.content + 4, meta.content + meta.contentSize, reason))
+        return false;
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
         if (!it->hidden && !m_inputs.contains(it.key()) && !m_belonging.contains(it.key()) && isPictureType(it->type))
             ++m_pictures;

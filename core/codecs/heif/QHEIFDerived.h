@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace QIsoMediaFile {
+struct Box;
+}
+
 // The derived pictures of a HEIF file (grids, overlays, identities), checked from the file's own
 // boxes before libheif sees them. libheif 1.15 makes a grid's or an overlay's canvas at the size
 // its grid or overlay box says, whatever the size the picture's handle reports, follows nested
@@ -21,8 +25,8 @@
 class QHEIFDerived
 {
 public:
-    // Reads the items of the file's meta box and checks every derived picture among them; false,
-    // with the reason, when one is refused. A file without a meta box it can walk is left to
+    // Reads the items of the meta box libheif takes (and of those it may fall back on) and checks
+    // every derived picture among them; false, with the reason, when one is refused. A file without a meta box it can walk is left to
     // libheif, which refuses it in turn.
     bool read(const QByteArray &file, QString *reason);
 
@@ -65,6 +69,10 @@ private:
         qint64 largestPixels = 0;
     };
 
+    void clear();
+    // One meta box walked and its derived pictures checked: false when it cannot be walked, or
+    // (with the reason) when it is refused.
+    bool readMetaBox(const QByteArray &file, const QIsoMediaFile::Box &meta, QString *reason);
     bool readMeta(const QByteArray &file, qsizetype from, qsizetype to, QString *reason);
     bool derive(quint32 id, int chain, Derivation *out, QString *reason);
     bool checkGrid(quint32 id, const Item &item, QString *reason) const;
