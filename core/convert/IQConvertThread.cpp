@@ -297,8 +297,9 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     return ok;
 }
 
-// One input, opened and its frames counted on the batch thread: a still then goes to a pool
-// thread (convertJob), anything else is converted on the batch thread (convertHere).
+// One input, opened and its frames counted before the batch thread hands it on (the first few
+// side by side): a still then goes to a pool thread (convertJob), anything else is converted on
+// the batch thread (convertHere).
 struct IQConvertThread::Job {
     int index = 0;
     QString file;
@@ -752,14 +753,28 @@ void IQConvertThread::convertInOrder()
     QThreadPool pool;
     // Threads for the files converting and for as many waiting for their turn.
     pool.setMaxThreadCount(qMax(1, 2 * m_inFlightCap));
-    for (int i = 0; i < files.size(); ++i) {
-        if (stopped())
-            break;
+    auto newJob = [&](int i) {
         auto job = std::make_shared<Job>();
         job->index = i;
         job->file = files.at(i);
         job->ext = ext;
-        if (!openInput(*job)) {
+        return job;
+    };
+    // The first files are opened side by side: an open reads the file's header (a HEIF file
+    // whole), and one open after another kept the cores waiting at the start of the batch.
+    const int ahead = pooled && m_inFlightCap > 1 ? int(std::min<qsizetype>(m_inFlightCap, files.size())) : 0;
+    std::vector<std::shared_ptr<Job>> openedAhead;
+    std::vector<char> openedOk(size_t(ahead), 0);
+    for (int i = 0; i < ahead; ++i)
+        openedAhead.push_back(newJob(i));
+    IQBandRunner::run(ahead, [&](int k) { openedOk[size_t(k)] = openInput(*openedAhead[size_t(k)]); });
+    for (int i = 0; i < files.size(); ++i) {
+        if (stopped())
+            break;
+        const bool early = i < ahead;
+        std::shared_ptr<Job> job = early ? std::move(openedAhead[size_t(i)]) : newJob(i);
+        const bool opened = early ? openedOk[size_t(i)] != 0 : openInput(*job);
+        if (!opened) {
             if (!passUnopened(i, job->file))
                 break;
             continue;

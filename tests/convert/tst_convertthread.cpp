@@ -1718,9 +1718,10 @@ void TstConvertThread::inFlightSameResult_data()
     QTest::addColumn<QStringList>("existing");
     const QStringList noisy{"noise1.jpg", "noise2.jpg", "noise3.jpg", "noise4.jpg",
                             "noise5.jpg", "noise6.jpg", "noise7.jpg", "noise8.jpg"};
+    // The first files are opened side by side: a missing and an unreadable one among them.
     QTest::newRow("jpg-counter-skips-unreadable")
-        << QStringList{"noise1.jpg", "broken.png", "noise2.jpg", "truncated.jpg", "huge.png", "noise3.jpg",
-                       "pic.png", "noise4.jpg"}
+        << QStringList{"noise1.jpg", "broken.png", "not-there.jpg", "noise2.jpg", "truncated.jpg", "huge.png",
+                       "noise3.jpg", "pic.png", "noise4.jpg"}
         << int(IQOutputFormat::Jpg) << true << false << false << QStringList{"shot_7.jpg"};
     QTest::newRow("png-same-names-and-animations")
         << (QStringList{"a/cat.png", "noise5.jpg", "b/cat.jpg", "a/anim.gif", "noise6.jpg", "b/anim.gif",
@@ -1779,6 +1780,8 @@ void TstConvertThread::inFlightSameResult()
             QVERIFY(writeBytes(QDir(out).filePath(name), "there before"));
         if (inputs.contains(QStringLiteral("truncated.jpg")))
             expectWarning("^JPEG datastream contains no image$");
+        if (inputs.contains(QStringLiteral("not-there.jpg")))
+            expectWarning("^missing or not a regular file: .*not-there\\.jpg\"$");
         InFlightResult r = runInFlight(files, s, optionsFor(format, out, overwrite), inFlight);
         // Paths differ between the runs' folders; the names do not.
         for (QString &f : r.failed)
