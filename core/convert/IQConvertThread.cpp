@@ -24,6 +24,8 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <mutex>
 #include <vector>
 
@@ -767,7 +769,31 @@ void IQConvertThread::convertInOrder()
     std::vector<char> openedOk(size_t(ahead), 0);
     for (int i = 0; i < ahead; ++i)
         openedAhead.push_back(newJob(i));
-    IQBandRunner::run(ahead, [&](int k) { openedOk[size_t(k)] = openInput(*openedAhead[size_t(k)]); });
+    {
+        // Threads of their own: an open may block on a slow disk, and the cores are idle now.
+        std::vector<std::thread> openers;
+        int threaded = 1;
+        for (; threaded < ahead; ++threaded) {
+            try {
+                openers.emplace_back([&, k = size_t(threaded)] {
+                    // Nothing may leave a thread of its own; a file not opened fails as unopened.
+                    try {
+                        openedOk[k] = openInput(*openedAhead[k]);
+                    } catch (...) {
+                        openedOk[k] = 0;
+                    }
+                });
+            } catch (const std::system_error &) {
+                break; // no thread to be had: the rest are opened here
+            }
+        }
+        for (int k = 0; k < ahead; ++k) {
+            if (k == 0 || k >= threaded)
+                openedOk[size_t(k)] = openInput(*openedAhead[size_t(k)]);
+        }
+        for (std::thread &opener : openers)
+            opener.join();
+    }
     for (int i = 0; i < files.size(); ++i) {
         if (stopped())
             break;
