@@ -24,7 +24,6 @@
 #include <exception>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <mutex>
 #include <vector>
@@ -772,6 +771,7 @@ void IQConvertThread::convertInOrder()
     {
         // Threads of their own: an open may block on a slow disk, and the cores are idle now.
         std::vector<std::thread> openers;
+        openers.reserve(size_t(std::max(ahead - 1, 0)));
         int threaded = 1;
         for (; threaded < ahead; ++threaded) {
             try {
@@ -783,7 +783,7 @@ void IQConvertThread::convertInOrder()
                         openedOk[k] = 0;
                     }
                 });
-            } catch (const std::system_error &) {
+            } catch (...) {
                 break; // no thread to be had: the rest are opened here
             }
         }
