@@ -309,6 +309,7 @@ struct IQConvertThread::Job {
     qint64 bytes = 0;
     std::unique_ptr<IQReadBuffers> buffer; // the decode memory it was given
     bool waiting = false; // counted in m_waiting instead of m_inFlight
+    bool opened = false;  // set by openSideBySide
     bool ok = false;
     // Why it failed, when known; written by the thread converting it.
     QString reason;
@@ -746,6 +747,35 @@ bool IQConvertThread::convertHere(Job &job)
     return !stopped();
 }
 
+void IQConvertThread::openSideBySide(const std::vector<std::shared_ptr<Job>> &jobs)
+{
+    // Threads of their own: an open may block on a slow disk, and the cores are idle now. The
+    // first job, and any a thread cannot be had for, are opened here.
+    std::vector<std::thread> openers;
+    openers.reserve(jobs.size());
+    size_t started = 1;
+    for (; started < jobs.size(); ++started) {
+        try {
+            openers.emplace_back([this, job = jobs[started]] {
+                // Nothing may leave a thread of its own; a file not opened fails as unopened.
+                try {
+                    job->opened = openInput(*job);
+                } catch (...) {
+                    job->opened = false;
+                }
+            });
+        } catch (...) {
+            break;
+        }
+    }
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        if (k == 0 || k >= started)
+            jobs[k]->opened = openInput(*jobs[k]);
+    }
+    for (std::thread &opener : openers)
+        opener.join();
+}
+
 void IQConvertThread::convertInOrder()
 {
     const QString ext = outputFormatSuffix(options->format);
@@ -765,42 +795,15 @@ void IQConvertThread::convertInOrder()
     // whole), and one open after another kept the cores waiting at the start of the batch.
     const int ahead = pooled && m_inFlightCap > 1 ? int(std::min<qsizetype>(m_inFlightCap, files.size())) : 0;
     std::vector<std::shared_ptr<Job>> openedAhead;
-    std::vector<char> openedOk(size_t(ahead), 0);
     for (int i = 0; i < ahead; ++i)
         openedAhead.push_back(newJob(i));
-    {
-        // Threads of their own: an open may block on a slow disk, and the cores are idle now.
-        std::vector<std::thread> openers;
-        openers.reserve(size_t(std::max(ahead - 1, 0)));
-        int threaded = 1;
-        for (; threaded < ahead; ++threaded) {
-            try {
-                openers.emplace_back([&, k = size_t(threaded)] {
-                    // Nothing may leave a thread of its own; a file not opened fails as unopened.
-                    try {
-                        openedOk[k] = openInput(*openedAhead[k]);
-                    } catch (...) {
-                        openedOk[k] = 0;
-                    }
-                });
-            } catch (...) {
-                break; // no thread to be had: the rest are opened here
-            }
-        }
-        for (int k = 0; k < ahead; ++k) {
-            if (k == 0 || k >= threaded)
-                openedOk[size_t(k)] = openInput(*openedAhead[size_t(k)]);
-        }
-        for (std::thread &opener : openers)
-            opener.join();
-    }
+    openSideBySide(openedAhead);
     for (int i = 0; i < files.size(); ++i) {
         if (stopped())
             break;
         const bool early = i < ahead;
         std::shared_ptr<Job> job = early ? std::move(openedAhead[size_t(i)]) : newJob(i);
-        const bool opened = early ? openedOk[size_t(i)] != 0 : openInput(*job);
-        if (!opened) {
+        if (!(early ? job->opened : openInput(*job))) {
             if (!passUnopened(i, job->file))
                 break;
             continue;

@@ -93,6 +93,8 @@ private:
     // Waits until the files in flight leave room for this one and counts it in; gives the decode
     // buffer it takes, if any.
     std::unique_ptr<IQReadBuffers> enterFlight(Job &job, qint64 pictureBytes);
+    // Opens the jobs' inputs at once and returns when every one is opened or refused.
+    void openSideBySide(const std::vector<std::shared_ptr<Job>> &jobs);
     void waitOutOfFlight(Job &job, qint64 heldBytes);
 
     // The steps of a run, in order.

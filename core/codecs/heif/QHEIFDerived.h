@@ -26,8 +26,8 @@ class QHEIFDerived
 {
 public:
     // Reads the items of the meta box libheif takes (and of those it may fall back on) and checks
-    // every derived picture among them; false, with the reason, when one is refused. A file without a meta box it can walk is left to
-    // libheif, which refuses it in turn.
+    // every derived picture among them; false, with the reason, when one is refused. A file
+    // without a meta box it can walk is left to libheif, which refuses it in turn.
     bool read(const QByteArray &file, QString *reason);
 
     // Whether the item is an input of a derived picture: a tile, a layer, not a picture itself.
