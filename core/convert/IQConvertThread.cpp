@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
-#include <mutex>
 #include <vector>
 
 
