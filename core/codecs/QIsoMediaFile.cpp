@@ -47,7 +47,9 @@ bool boxesIn(const QByteArray &data, qsizetype from, qsizetype to, QList<Box> *b
             size = qFromBigEndian<quint64>(d + at + 8);
             header = 16;
         } else if (size == 0) {
-            size = quint64(to - at);
+            // "To the end of the file" is the last box's right, but libheif reads such a box
+            // nowhere: its walk of the file, or of the box around it, ends there.
+            return false;
         }
         if (size < quint64(header) || size > quint64(to - at))
             return false;

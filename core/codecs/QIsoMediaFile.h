@@ -26,8 +26,8 @@ struct Box {
     qsizetype contentSize = 0;
 };
 
-// The boxes that fill data[from, to) one after another (a size of 0 runs to the end); false when
-// one is shorter than its header or reaches past the end.
+// The boxes that fill data[from, to) one after another, as libheif walks them; false, with the
+// boxes before it, when one is shorter than its header, reaches past the end or has a size of 0.
 bool boxesIn(const QByteArray &data, qsizetype from, qsizetype to, QList<Box> *boxes);
 
 } // namespace QIsoMediaFile

@@ -38,6 +38,7 @@
 #pragma GCC diagnostic pop
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -885,6 +886,18 @@ void tst_heif::derivedPicturesRead_data()
             wide.tiles << QPoint(64 * k, 0);
         QTest::newRow("grid-at-the-side-limit") << w.file() << QList<Layout>{wide};
     }
+    {
+        // A last box of size 0 runs to the end of the file; libheif ends its walk there, after
+        // the meta box.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t), b = w.addCoded(t);
+        w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
+        QByteArray file = w.file();
+        const qsizetype mdat = file.lastIndexOf("mdat") - 4;
+        QVERIFY(mdat > 0);
+        qToBigEndian(quint32(0), file.data() + mdat);
+        QTest::newRow("grid-before-a-media-box-of-size-0") << file << QList<Layout>{{{128, 64}, {{0, 0}, {64, 0}}}};
+    }
 }
 
 void tst_heif::derivedPicturesRead()
@@ -959,12 +972,17 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         // A last meta box libheif cannot read leaves it with the one before.
         const QByteArray plainFile = plain.file();
         const qsizetype plainMeta = plainFile.indexOf("meta") - 4;
-        QByteArray unreadable = plainFile.mid(plainMeta, qFromBigEndian<quint32>(plainFile.constData() + plainMeta));
-        const qsizetype iinf = unreadable.indexOf("iinf") - 4;
+        const QByteArray plainMetaBox = plainFile.mid(plainMeta, qFromBigEndian<quint32>(plainFile.constData() + plainMeta));
+        const qsizetype iinf = plainMetaBox.indexOf("iinf") - 4;
         QVERIFY(iinf > 0);
-        qToBigEndian(quint32(0x7fffffff), unreadable.data() + iinf);
-        QTest::newRow("layer-of-an-unknown-type-before-a-meta-box-that-cannot-be-read")
-            << hostile + unreadable << "is made from item 1, which is no picture";
+        // Too large for the box, or 0, which libheif reads nowhere as "to the end".
+        for (const auto &[size, tag] : {std::pair{quint32(0x7fffffff), "that-cannot-be-read"},
+                                        std::pair{quint32(0), "holding-a-box-of-size-0"}}) {
+            QByteArray unreadable = plainMetaBox;
+            qToBigEndian(size, unreadable.data() + iinf);
+            QTest::newRow(qPrintable(QStringLiteral("layer-of-an-unknown-type-before-a-meta-box-") + tag))
+                << hostile + unreadable << "is made from item 1, which is no picture";
+        }
     }
     {
         tqtest::HeifWriter w = tileWriter();
