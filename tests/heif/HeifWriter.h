@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QtEndian>
 
+#include <utility>
+
 namespace tqtest {
 
 class HeifWriter
@@ -56,6 +58,53 @@ public:
         return add("iovl", stored.isValid() ? stored : canvas, layers, box);
     }
 
+    // Property boxes, for addProperty and addEntry.
+    static QByteArray ispe(QSize size) { return fullBox("ispe", 0, u32(quint32(size.width())) + u32(quint32(size.height()))); }
+    // A clean aperture of whole pixels, centred.
+    static QByteArray clap(QSize size)
+    {
+        return box("clap", u32(quint32(size.width())) + u32(1) + u32(quint32(size.height())) + u32(1) + u32(0) + u32(1)
+                               + u32(0) + u32(1));
+    }
+    // Turned anticlockwise by quarters.
+    static QByteArray irot(int quarters) { return box("irot", QByteArray(1, char(quarters))); }
+    QByteArray config() const { return m_config; }
+
+    // One more property of the item, after those it has.
+    void addProperty(quint32 id, const QByteArray &property) { m_items[int(id) - 1].properties.append(property); }
+    // A second property association entry for the item, after all the first ones.
+    void addEntry(quint32 id, const QList<QByteArray> &properties) { m_entries.append({id, properties}); }
+    // A second item information entry for the item, of another type, after all the first ones.
+    void addInfoEntry(quint32 id, const char *type) { m_infos.append({id, QByteArray(type)}); }
+    // Item names without their terminating zero byte.
+    void setNamesTerminated(bool on) { m_terminated = on; }
+    // The iloc box's field sizes (version 1): offset, length and, in the low nibble of its next
+    // byte, the extent index. Fields of another size than 4 or 8 are written as no bytes.
+    void setIlocSizes(int offset, int length, int index)
+    {
+        m_offsetSize = offset;
+        m_lengthSize = length;
+        m_indexSize = index;
+    }
+    // Boxes written into the meta box after its own.
+    void appendToMeta(const QByteArray &boxes) { m_extraMeta += boxes; }
+    void appendToIdat(const QByteArray &bytes) { m_extraIdat += bytes; }
+    QByteArray metaBox() const { return meta(codedAt()); }
+    // The meta box's child of that type as file() writes it.
+    QByteArray metaChild(const char *type) const
+    {
+        const QByteArray meta = this->meta(codedAt());
+        for (int at = 12; at + 8 <= meta.size();) {
+            const int size = int(qFromBigEndian<quint32>(meta.constData() + at));
+            if (size < 8)
+                break;
+            if (meta.mid(at + 4, 4) == type)
+                return meta.mid(at, size);
+            at += size;
+        }
+        return QByteArray();
+    }
+
     void setPrimary(quint32 id) { m_primary = id; }
     // Each coded item's location names its coded bytes this many times over, one extent each.
     void setCodedExtents(int count) { m_codedExtents = count; }
@@ -63,10 +112,7 @@ public:
 
     QByteArray file() const
     {
-        const QByteArray head = box("ftyp", QByteArray("heic") + QByteArray(4, '\0') + "mif1heic");
-        // The coded bytes follow the meta box, whose size does not depend on where they lie.
-        const QByteArray sized = meta(0);
-        return head + meta(quint32(head.size() + sized.size() + 8)) + box("mdat", m_coded);
+        return head() + meta(codedAt()) + box("mdat", m_coded);
     }
 
 private:
@@ -75,7 +121,18 @@ private:
         QSize stored;
         QList<quint32> inputs;
         QByteArray data;
+        QList<QByteArray> properties;
     };
+
+    static QByteArray head() { return box("ftyp", QByteArray("heic") + QByteArray(4, '\0') + "mif1heic"); }
+    // The coded bytes follow the meta box, whose size does not depend on where they lie.
+    quint32 codedAt() const { return quint32(head().size() + meta(0).size() + 8); }
+    QByteArray sized(quint64 v, int size) const
+    {
+        if (size == 8)
+            return u32(quint32(v >> 32)) + u32(quint32(v));
+        return size == 4 ? u32(quint32(v)) : QByteArray();
+    }
 
     static QByteArray u16(quint32 v)
     {
@@ -101,7 +158,7 @@ private:
 
     quint32 add(const char *type, QSize stored, const QList<quint32> &inputs, const QByteArray &data)
     {
-        m_items.append(Item{QByteArray(type), stored, inputs, data});
+        m_items.append(Item{QByteArray(type), stored, inputs, data, {}});
         return quint32(m_items.size());
     }
 
@@ -112,11 +169,18 @@ private:
         // Property 1 is the decoder configuration, then one ispe for each size in use.
         QByteArray ipco = m_config;
         QList<QSize> sizes;
+        QList<int> sizeIndices;
+        int properties = 1;
+        auto property = [&](const QByteArray &box) {
+            ipco += box;
+            return char(0x80 | ++properties);
+        };
         iloc += u16(count);
-        ipma += u32(count);
+        ipma += u32(count + quint32(m_entries.size()));
+        const QByteArray name = m_terminated ? QByteArray(1, '\0') : QByteArray();
         for (quint32 id = 1; id <= count; ++id) {
             const Item &item = m_items[int(id) - 1];
-            infe += fullBox("infe", 2, u16(id) + u16(0) + item.type + QByteArray(1, '\0'));
+            infe += fullBox("infe", 2, u16(id) + u16(0) + item.type + name);
             if (!item.inputs.isEmpty()) {
                 QByteArray ref = u16(id) + u16(quint32(item.inputs.size()));
                 for (quint32 input : item.inputs)
@@ -127,31 +191,41 @@ private:
             const int extents = item.data.isEmpty() ? m_codedExtents : 1;
             iloc += u16(id) + u16(item.data.isEmpty() ? 0 : 1) + u16(0) + u16(quint32(extents));
             for (int e = 0; e < extents; ++e)
-                iloc += item.data.isEmpty() ? u32(codedAt) + u32(quint32(m_coded.size()))
-                                            : u32(quint32(idat.size())) + u32(quint32(item.data.size()));
+                iloc += item.data.isEmpty() ? sized(codedAt, m_offsetSize) + sized(quint32(m_coded.size()), m_lengthSize)
+                                            : sized(quint32(idat.size()), m_offsetSize) + sized(quint32(item.data.size()), m_lengthSize);
             idat += item.data;
-            int index = int(sizes.indexOf(item.stored));
-            if (index < 0) {
+            if (!sizes.contains(item.stored)) {
                 sizes.append(item.stored);
-                index = int(sizes.size()) - 1;
-                ipco += fullBox("ispe", 0, u32(quint32(item.stored.width())) + u32(quint32(item.stored.height())));
+                ipco += ispe(item.stored);
+                sizeIndices.append(++properties);
             }
+            const int index = sizeIndices[sizes.indexOf(item.stored)];
             const bool coded = item.type == "hvc1";
-            ipma += u16(id) + QByteArray(1, char(coded ? 2 : 1));
+            ipma += u16(id) + QByteArray(1, char((coded ? 2 : 1) + item.properties.size()));
             if (coded)
                 ipma += char(0x81);
-            ipma += char(index + 2);
+            ipma += char(index);
+            for (const QByteArray &extra : item.properties)
+                ipma += property(extra);
         }
+        for (const auto &[id, list] : m_entries) {
+            ipma += u16(id) + QByteArray(1, char(list.size()));
+            for (const QByteArray &extra : list)
+                ipma += property(extra);
+        }
+        for (const auto &[id, type] : m_infos)
+            infe += fullBox("infe", 2, u16(id) + u16(0) + type + name);
+        idat += m_extraIdat;
         QByteArray content = fullBox("hdlr", 0, u32(0) + "pict" + QByteArray(12, '\0') + QByteArray(1, '\0'));
         content += fullBox("pitm", 0, u16(m_primary));
-        content += fullBox("iinf", 0, u16(count) + infe);
+        content += fullBox("iinf", 0, u16(count + quint32(m_infos.size())) + infe);
         if (!refs.isEmpty())
             content += fullBox("iref", 0, refs);
         content += box("iprp", box("ipco", ipco) + fullBox("ipma", 0, ipma));
-        content += fullBox("iloc", 1, QByteArray("\x44\x00", 2) + iloc);
+        content += fullBox("iloc", 1, QByteArray(1, char(m_offsetSize << 4 | m_lengthSize)) + QByteArray(1, char(m_indexSize)) + iloc);
         if (!idat.isEmpty())
             content += box("idat", idat);
-        return fullBox("meta", 0, content);
+        return fullBox("meta", 0, content + m_extraMeta);
     }
 
     QByteArray m_config;
@@ -159,6 +233,11 @@ private:
     QList<Item> m_items;
     quint32 m_primary = 1;
     int m_codedExtents = 1;
+    QList<std::pair<quint32, QList<QByteArray>>> m_entries;
+    QList<std::pair<quint32, QByteArray>> m_infos;
+    bool m_terminated = true;
+    int m_offsetSize = 4, m_lengthSize = 4, m_indexSize = 0;
+    QByteArray m_extraMeta, m_extraIdat;
 };
 
 } // namespace tqtest

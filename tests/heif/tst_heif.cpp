@@ -321,6 +321,7 @@ private slots:
     void batchWritesEveryFormat();
 
 private:
+    void ambiguousBoxes();
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString heifEnc(const QString &source, const QStringList &args, const QString &name);
     void addSeed(const QString &file);
@@ -953,7 +954,8 @@ void tst_heif::hostileDerivedPicturesRefused_data()
             QTest::newRow(qPrintable(QStringLiteral("layer-of-an-unknown-type-reference-size-%1").arg(size)))
                 << lying << "is made from item 1, which is no picture";
         }
-        // Of two meta boxes, libheif takes the last: here the one behind a plain picture's file.
+        // Of two meta boxes libheif takes the last, else the one before when it cannot read the
+        // last: a file of two is refused.
         tqtest::HeifWriter plain = tileWriter();
         plain.addCoded(t);
         const QByteArray hostile = w.file();
@@ -961,14 +963,14 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         QVERIFY(meta > 0);
         const QByteArray hostileMeta = hostile.mid(meta, qFromBigEndian<quint32>(hostile.constData() + meta));
         QTest::newRow("layer-of-an-unknown-type-in-a-second-meta-box")
-            << plain.file() + hostileMeta << "is made from item 1, which is no picture";
+            << plain.file() + hostileMeta << "the file holds 2 meta boxes";
         // libheif stops reading property associations at the box's end, whatever their count.
         QByteArray overcounted = hostileMeta;
         const qsizetype ipma = overcounted.indexOf("ipma");
         QVERIFY(ipma > 0);
         qToBigEndian(qFromBigEndian<quint32>(overcounted.constData() + ipma + 8) + 0x80, overcounted.data() + ipma + 8);
         QTest::newRow("second-meta-box-counting-more-associations-than-it-holds")
-            << plain.file() + overcounted << "is made from item 1, which is no picture";
+            << plain.file() + overcounted << "the file holds 2 meta boxes";
         // A last meta box libheif cannot read leaves it with the one before.
         const QByteArray plainFile = plain.file();
         const qsizetype plainMeta = plainFile.indexOf("meta") - 4;
@@ -981,7 +983,7 @@ void tst_heif::hostileDerivedPicturesRefused_data()
             QByteArray unreadable = plainMetaBox;
             qToBigEndian(size, unreadable.data() + iinf);
             QTest::newRow(qPrintable(QStringLiteral("layer-of-an-unknown-type-before-a-meta-box-") + tag))
-                << hostile + unreadable << "is made from item 1, which is no picture";
+                << hostile + unreadable << "the file holds 2 meta boxes";
         }
     }
     {
@@ -1033,16 +1035,103 @@ void tst_heif::hostileDerivedPicturesRefused_data()
     }
     {
         tqtest::HeifWriter w = tileWriter();
-        const quint32 a = w.addCoded(QSize(16384, 16384));
-        w.setPrimary(w.addGrid(1, 1, t, {a}));
-        QTest::newRow("grid-tile-far-larger-than-canvas")
-            << w.file() << "1 x 1 tiles of 16384 x 16384 do not fit its 64 x 64 canvas";
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addGrid(1, 2, t, {a, a}));
+        QTest::newRow("grid-tiles-a-row-past-the-canvas") << w.file() << "1 x 2 tiles of 64 x 64 do not fit its 64 x 64 canvas";
     }
     {
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(t);
         w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a}));
         QTest::newRow("grid-names-fewer-tiles-than-it-has") << w.file() << "has 2 x 1 tiles but names 1";
+    }
+    ambiguousBoxes();
+}
+
+// Pictures libheif reads otherwise than a walk that keeps the last box or entry of a kind, or
+// passes over what it cannot read: the overlay that reads past libheif's canvas, a layer libheif
+// asserts on, a 16384 x 16384 canvas said to be 64 x 64.
+void tst_heif::ambiguousBoxes()
+{
+    const QSize t(64, 64);
+    const QSize huge(QHEIFLimits::maxSide, QHEIFLimits::maxSide);
+    auto overlay = [this, t](QPoint first, QPoint second) {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t), b = w.addCoded(t);
+        w.setPrimary(w.addOverlay(t, {a, b}, {first, second}));
+        return w;
+    };
+    auto grid = [this, t](QSize canvas) {
+        tqtest::HeifWriter w = tileWriter();
+        w.setPrimary(w.addGrid(1, 1, canvas, {w.addCoded(t)}, t));
+        return w;
+    };
+    const QList<std::pair<const char *, tqtest::HeifWriter>> hostile{
+        {"overlay", overlay(QPoint(-63, -63), QPoint(63, 63))}, {"grid", grid(huge)}};
+    const QList<tqtest::HeifWriter> sound{overlay(QPoint(0, 0), QPoint(0, 0)), grid(t)};
+    for (int k = 0; k < hostile.size(); ++k) {
+        const QString kind = QLatin1String(hostile[k].first);
+        tqtest::HeifWriter idat = hostile[k].second;
+        idat.appendToMeta(sound[k].metaChild("idat"));
+        QTest::newRow(qPrintable(kind + "-behind-a-second-idat")) << idat.file() << "its meta box holds more than one idat box";
+        // The second iloc box names the sound box, after the hostile one in the idat box.
+        tqtest::HeifWriter iloc = hostile[k].second;
+        const QByteArray soundBox = sound[k].metaChild("idat").mid(8);
+        iloc.appendToIdat(soundBox);
+        QByteArray second = iloc.metaChild("iloc");
+        const int derived = 16 + 16 * (k == 0 ? 2 : 1); // after the coded items' entries
+        qToBigEndian(quint32(soundBox.size()), second.data() + derived + 8);
+        iloc.appendToMeta(second);
+        QTest::newRow(qPrintable(kind + "-behind-a-second-iloc")) << iloc.file() << "its meta box holds more than one iloc box";
+        // A second iinf box that makes the derived picture an item of another type.
+        tqtest::HeifWriter iinf = hostile[k].second;
+        iinf.appendToMeta(iinf.metaChild("iinf").replace(k == 0 ? "iovl" : "grid", "mime"));
+        QTest::newRow(qPrintable(kind + "-behind-a-second-iinf")) << iinf.file() << "its meta box holds more than one iinf box";
+        tqtest::HeifWriter indexed = hostile[k].second;
+        indexed.setIlocSizes(4, 4, 4);
+        QTest::newRow(qPrintable(kind + "-behind-extent-indices-in-iloc-version-1"))
+            << indexed.file() << "its iloc box of version 1 gives extent indices";
+    }
+    {
+        // Stored as 64 x 64 in the first entries libheif reads, as the grid's canvas in the second.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        const quint32 g = w.addGrid(1, 1, huge, {a}, t);
+        w.setPrimary(g);
+        w.addEntry(a, {tqtest::HeifWriter::ispe(huge)});
+        w.addEntry(g, {tqtest::HeifWriter::ispe(huge)});
+        QTest::newRow("grid-behind-a-second-association-entry") << w.file() << "item 1 has more than one ipma entry";
+    }
+    // libheif asserts on a layer of a type it does not read as a picture.
+    {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addOther("hvc2", t), b = w.addCoded(t);
+        w.setPrimary(w.addOverlay(t, {a, b}, {QPoint(0, 0), QPoint(0, 0)}));
+        tqtest::HeifWriter twice = w;
+        twice.addInfoEntry(a, "hvc1");
+        QTest::newRow("layer-listed-twice-in-iinf") << twice.file() << "item 1 is listed twice in its iinf box";
+        tqtest::HeifWriter offsets = w;
+        offsets.setIlocSizes(15, 4, 0);
+        QTest::newRow("layer-behind-an-iloc-offset-size-of-15")
+            << offsets.file() << "its iloc box has fields of 15, 4, 0 and 0 bytes, not 0, 4 or 8";
+        // libheif cannot read the last meta box and takes the first.
+        tqtest::HeifWriter plain = tileWriter();
+        plain.addCoded(t);
+        plain.setNamesTerminated(false);
+        QTest::newRow("layer-before-a-meta-box-with-an-unterminated-name")
+            << w.file() + plain.metaBox() << "the file holds 2 meta boxes";
+    }
+    {
+        // An ICC profile beside colour codes is no second property of a kind; a second hvcC is.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.addProperty(a, w.config());
+        QTest::newRow("picture-of-two-decoder-configurations") << w.file() << "item 1 has two hvcC properties";
+        tqtest::HeifWriter turned = tileWriter();
+        const quint32 b = turned.addCoded(t);
+        turned.addProperty(b, tqtest::HeifWriter::irot(1));
+        turned.addProperty(b, tqtest::HeifWriter::irot(2));
+        QTest::newRow("picture-turned-twice") << turned.file() << "item 1 has two irot properties";
     }
 }
 
@@ -1054,7 +1143,7 @@ void tst_heif::hostileDerivedPicturesRefused()
     QVERIFY(tqtest::writeBytes(file, data));
     tqtest::saveFuzzSeed(QStringLiteral("fuzz_heif"), QFileInfo(file).fileName(), data);
     // Refused with our reason, from the boxes alone, before libheif is given the file.
-    const QString ours = QStringLiteral("^HEIF picture not read: .*\\.heic item \\d+ \\((grid|iovl)\\)(:| ).*");
+    const QString ours = QStringLiteral("^HEIF picture not read: .*\\.heic (item \\d+ \\((grid|iovl)\\)(:| ))?.*");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(ours + reason));
     IQImageFileReader reader(file);
     QVERIFY(!reader.size().isValid());

@@ -4,6 +4,7 @@
 #include "core/codecs/heif/QHEIFLimits.h"
 
 #include <QList>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -52,63 +53,17 @@ bool childBoxes(const QByteArray &data, const Box &box, qsizetype skip, QList<Bo
     return skip <= box.contentSize && QIsoMediaFile::boxesIn(data, box.content + skip, box.content + box.contentSize, children);
 }
 
-struct Extent {
-    quint64 offset = 0;
-    quint64 length = 0;
-};
-struct Location {
-    int method = 0;  // 0: in the file, 1: in the idat box
-    quint64 base = 0;
-    QList<Extent> extents;
-};
-
 // A derived picture's box is a few bytes; an overlay's grows by 16 a layer at most.
 constexpr qsizetype maxDerivedBoxBytes = 32 + 16 * qsizetype(QHEIFLimits::maxTileReferences);
 
-QByteArray itemData(const QByteArray &file, const Box &idat, const Location &location)
+QString unreadable(const char *box)
 {
-    QByteArray out;
-    for (const Extent &e : location.extents) {
-        const quint64 start = location.base + e.offset;
-        const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
-        if (start > room)
-            return QByteArray();
-        const quint64 length = qMin(e.length == 0 ? room - start : e.length, room - start);
-        if (length > quint64(maxDerivedBoxBytes - out.size()))
-            return QByteArray();
-        out += file.mid(qsizetype(start) + (location.method == 1 ? idat.content : 0), qsizetype(length));
-    }
-    return out;
+    return QStringLiteral("its %1 box cannot be read").arg(QLatin1String(box));
 }
 
-bool readIloc(const QByteArray &data, const Box &box, QHash<quint32, Location> *locations)
+quint32 fourccCode(const QByteArray &type)
 {
-    Fields f = fieldsOf(data, box);
-    const quint32 version = f.u8();
-    f.take(3);
-    const quint32 sizes = f.u8();
-    const quint32 more = f.u8();
-    const int offsetSize = int(sizes >> 4), lengthSize = int(sizes & 15), baseSize = int(more >> 4);
-    const int indexSize = version >= 1 ? int(more & 15) : 0;
-    const quint32 count = version < 2 ? f.u16() : f.u32();
-    for (quint32 i = 0; i < count && f.ok; ++i) {
-        const quint32 id = version < 2 ? f.u16() : f.u32();
-        Location location;
-        if (version >= 1)
-            location.method = int(f.u16() & 15);
-        f.u16(); // data reference
-        location.base = f.take(baseSize);
-        const quint32 extents = f.u16();
-        for (quint32 e = 0; e < extents && f.ok; ++e) {
-            f.take(indexSize);
-            Extent extent;
-            extent.offset = f.take(offsetSize);
-            extent.length = f.take(lengthSize);
-            location.extents.append(extent);
-        }
-        locations->insert(id, location);
-    }
-    return f.ok;
+    return type.size() == 4 ? qFromBigEndian<quint32>(type.constData()) : 0;
 }
 
 QString itemName(quint32 id, const QByteArray &type)
@@ -157,151 +112,341 @@ bool isPictureType(const QByteArray &type)
 
 } // namespace
 
-bool QHEIFDerived::readMeta(const QByteArray &file, qsizetype from, qsizetype to, QString *reason)
+QByteArray QHEIFDerived::itemData(const QByteArray &file, const Box &idat, const Location &location)
+{
+    QByteArray out;
+    for (const auto &[offset, length] : location.extents) {
+        const quint64 start = location.base + offset;
+        const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
+        if (start < location.base || start > room)
+            return QByteArray();
+        const quint64 taken = qMin(length == 0 ? room - start : length, room - start);
+        if (taken > quint64(maxDerivedBoxBytes - out.size()))
+            return QByteArray();
+        out += file.mid(qsizetype(start) + (location.method == 1 ? idat.content : 0), qsizetype(taken));
+    }
+    return out;
+}
+
+bool QHEIFDerived::readIloc(const QByteArray &file, const Box &iloc, QHash<quint32, Location> *locations, QString *reason)
+{
+    Fields f = fieldsOf(file, iloc);
+    const quint32 version = f.u8();
+    f.take(3);
+    const quint32 sizes = f.u8();
+    const quint32 more = f.u8();
+    const int offsetSize = int(sizes >> 4), lengthSize = int(sizes & 15), baseSize = int(more >> 4);
+    const int indexSize = version == 2 ? int(more & 15) : 0;
+    // libheif reads a field of any other size as no bytes, and extent indices only in version 2.
+    auto usual = [](int size) { return size == 0 || size == 4 || size == 8; };
+    if (!f.ok || version > 2) {
+        *reason = unreadable("iloc");
+        return false;
+    }
+    if (!usual(offsetSize) || !usual(lengthSize) || !usual(baseSize) || !usual(indexSize)) {
+        *reason = QStringLiteral("its iloc box has fields of %1, %2, %3 and %4 bytes, not 0, 4 or 8")
+                      .arg(offsetSize).arg(lengthSize).arg(baseSize).arg(indexSize);
+        return false;
+    }
+    if (version == 1 && (more & 15) != 0) {
+        *reason = QStringLiteral("its iloc box of version 1 gives extent indices, which libheif reads only in version 2");
+        return false;
+    }
+    const quint32 count = version < 2 ? f.u16() : f.u32();
+    for (quint32 i = 0; i < count && f.ok; ++i) {
+        const quint32 id = version < 2 ? f.u16() : f.u32();
+        Location location;
+        if (version >= 1)
+            location.method = int(f.u16() & 15);
+        f.u16(); // data reference
+        location.base = f.take(baseSize);
+        const quint32 extents = f.u16();
+        for (quint32 e = 0; e < extents && f.ok; ++e) {
+            f.take(indexSize);
+            const quint64 offset = f.take(offsetSize);
+            location.extents.emplace_back(offset, f.take(lengthSize));
+        }
+        if (f.ok && locations->contains(id)) {
+            *reason = QStringLiteral("item %1 is listed twice in its iloc box").arg(id);
+            return false;
+        }
+        locations->insert(id, std::move(location));
+    }
+    if (!f.ok)
+        *reason = unreadable("iloc");
+    return f.ok;
+}
+
+bool QHEIFDerived::readItemInfo(const QByteArray &file, const Box &iinf, QString *reason)
+{
+    Fields f = fieldsOf(file, iinf);
+    const quint32 version = f.u8();
+    f.take(3);
+    const quint32 count = version == 0 ? f.u16() : f.u32();
+    QList<Box> entries;
+    if (!f.ok || !childBoxes(file, iinf, f.at - iinf.content, &entries)) {
+        *reason = unreadable("iinf");
+        return false;
+    }
+    if (entries.size() > QHEIFLimits::maxItems) {
+        *reason = QStringLiteral("the file holds %1 items, more than %2").arg(entries.size()).arg(QHEIFLimits::maxItems);
+        return false;
+    }
+    if (quint32(entries.size()) != count) {
+        *reason = QStringLiteral("its iinf box counts %1 items but holds %2").arg(count).arg(entries.size());
+        return false;
+    }
+    for (const Box &entry : std::as_const(entries)) {
+        if (entry.type != "infe")
+            continue;
+        Fields e = fieldsOf(file, entry);
+        const quint32 v = e.u8();
+        const bool hidden = (e.take(3) & 1) != 0;
+        const quint32 id = v < 3 ? e.u16() : e.u32();
+        e.u16(); // protection
+        // Entries before version 2 name no item type: libheif knows them as items of none.
+        const QByteArray type = v >= 2 ? e.fourcc() : QByteArray();
+        if (!e.ok) {
+            *reason = unreadable("infe");
+            return false;
+        }
+        // libheif keeps the first entry of an item.
+        if (m_items.contains(id)) {
+            *reason = QStringLiteral("item %1 is listed twice in its iinf box").arg(id);
+            return false;
+        }
+        Item &item = m_items[id];
+        item.type = type;
+        item.hidden = hidden;
+        m_order.append(id);
+    }
+    return true;
+}
+
+bool QHEIFDerived::readReferences(const QByteArray &file, const Box &iref, QString *reason)
+{
+    // libheif reads the references one after another and takes no notice of the size each one's
+    // header gives, so neither does this walk: a reference whose size lies is still one libheif
+    // follows.
+    Fields f = fieldsOf(file, iref);
+    const bool wide = f.u8() != 0;
+    f.take(3);
+    quint32 references = 0;
+    QSet<std::pair<quint32, quint32>> seen;
+    while (f.ok && f.at < f.end) {
+        if (f.u32() == 1)
+            f.take(8);
+        const QByteArray type = f.fourcc();
+        if (type == "uuid")
+            f.take(16);
+        const quint32 id = wide ? f.u32() : f.u16();
+        const quint32 count = f.u16();
+        if (!f.ok)
+            break;
+        // libheif follows the first reference of a kind from an item.
+        const std::pair<quint32, quint32> kind{id, fourccCode(type)};
+        if (seen.contains(kind)) {
+            *reason = QStringLiteral("item %1 has two %2 references").arg(id).arg(QString::fromLatin1(type));
+            return false;
+        }
+        seen.insert(kind);
+        const bool dimg = type == "dimg";
+        if (dimg) {
+            references += count;
+            if (references > quint32(QHEIFLimits::maxItems)) {
+                *reason = QStringLiteral("the file's derived pictures name more than %1 inputs").arg(QHEIFLimits::maxItems);
+                return false;
+            }
+        }
+        // libheif keeps the inputs read before a reference runs out of bytes.
+        for (quint32 k = 0; k < count && f.at < f.end; ++k) {
+            const quint32 input = wide ? f.u32() : f.u16();
+            if (!f.ok)
+                break;
+            if (dimg) {
+                m_items[id].inputs.push_back(input);
+                m_inputs.insert(input);
+            } else if (type == "thmb" || type == "auxl") {
+                // A thumbnail or an auxiliary picture (alpha, depth) belongs to another one.
+                m_belonging.insert(id);
+                (type == "thmb" ? m_items[id].thumbnailOf : m_items[id].auxiliaryOf).push_back(input);
+            }
+        }
+    }
+    if (!f.ok)
+        *reason = unreadable("iref");
+    return f.ok;
+}
+
+bool QHEIFDerived::readProperties(const QByteArray &file, const Box &iprp, QList<Box> *properties,
+                                  QHash<quint32, QList<quint32>> *associations, QString *reason) const
+{
+    QList<Box> children;
+    if (!childBoxes(file, iprp, 0, &children)) {
+        *reason = unreadable("iprp");
+        return false;
+    }
+    bool ipco = false, ipma = false;
+    for (const Box &child : std::as_const(children)) {
+        if (child.type == "ipco") {
+            if (ipco) {
+                *reason = QStringLiteral("its iprp box holds more than one ipco box");
+                return false;
+            }
+            ipco = true;
+            if (!childBoxes(file, child, 0, properties)) {
+                *reason = unreadable("ipco");
+                return false;
+            }
+        }
+        if (child.type != "ipma")
+            continue;
+        if (ipma) {
+            *reason = QStringLiteral("its iprp box holds more than one ipma box");
+            return false;
+        }
+        ipma = true;
+        Fields f = fieldsOf(file, child);
+        const quint32 version = f.u8();
+        const bool wideIndex = (f.take(3) & 1) != 0;
+        const quint32 entries = f.u32();
+        // libheif stops at the box's end when it holds fewer entries than it counts.
+        for (quint32 i = 0; i < entries && f.ok && f.at < f.end; ++i) {
+            const quint32 id = version < 1 ? f.u16() : f.u32();
+            // libheif takes the first entry of an item.
+            if (associations->contains(id)) {
+                *reason = QStringLiteral("item %1 has more than one ipma entry").arg(id);
+                return false;
+            }
+            QList<quint32> &list = (*associations)[id];
+            const quint32 n = f.u8();
+            for (quint32 k = 0; k < n && f.ok; ++k)
+                list.append(wideIndex ? (f.u16() & 0x7fff) : (f.u8() & 0x7f));
+        }
+        if (!f.ok) {
+            *reason = unreadable("ipma");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QHEIFDerived::assignProperties(const QByteArray &file, quint32 id, const QList<Box> &properties,
+                                    const QList<quint32> &indices, QString *reason)
+{
+    Item &item = m_items[id];
+    QSet<QByteArray> kinds;
+    for (quint32 index : indices) {
+        if (index == 0 || index > quint32(properties.size()))
+            continue;
+        const Box &p = properties[qsizetype(index) - 1];
+        Fields f = fieldsOf(file, p);
+        // An ICC profile and colour codes may both be given, each in a colr box of its own.
+        const QByteArray kind = p.type == "colr" ? p.type + file.mid(p.content, 4) : p.type;
+        if (kinds.contains(kind)) {
+            *reason = QStringLiteral("item %1 has two %2 properties").arg(id).arg(QString::fromLatin1(p.type));
+            return false;
+        }
+        kinds.insert(kind);
+        const bool sized = item.size.isValid();
+        if (p.type == "ispe") {
+            f.take(4);
+            const quint32 w = f.u32(), h = f.u32();
+            if (f.ok && w > 0 && h > 0 && w <= quint32(INT_MAX) && h <= quint32(INT_MAX))
+                item.size = item.shown = QSize(int(w), int(h));
+        } else if (p.type == "irot" || p.type == "clap") {
+            // libheif applies every turn and crop, but sizes the handle by those after the stored
+            // size alone; its own writer gives a turned picture's stored size after them, turned.
+            Transform t;
+            if (p.type == "irot") {
+                t.turn = (f.u8() & 1) != 0;
+                if (t.turn && sized)
+                    item.shown.transpose();
+            } else {
+                const qint32 wn = qint32(f.u32()), wd = qint32(f.u32()), hn = qint32(f.u32()), hd = qint32(f.u32());
+                // A crop of a fractional size is cropped a pixel either way by libheif's rounding.
+                if (!f.ok || wn <= 0 || wd <= 0 || hn <= 0 || hd <= 0 || wn % wd != 0 || hn % hd != 0) {
+                    *reason = QStringLiteral("item %1 has a crop of no whole size").arg(id);
+                    return false;
+                }
+                t.crop = QSize(wn / wd, hn / hd);
+                if (sized)
+                    item.shown = t.crop;
+            }
+            item.transforms.push_back(t);
+            item.plain = false;
+        } else if (p.type == "imir" || p.type == "colr") {
+            item.plain = false;
+        } else if (p.type == "hvcC") {
+            item.configAt = p.content;
+            item.configSize = p.contentSize;
+        }
+    }
+    return true;
+}
+
+void QHEIFDerived::locate(const QByteArray &file, const Box &idat, const QHash<quint32, Location> &locations)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        Item &item = it.value();
+        const auto location = locations.constFind(it.key());
+        if (location == locations.cend())
+            continue;
+        if (item.type == "hvc1") {
+            item.method = location->method;
+            item.base = location->base;
+            item.extents = location->extents;
+        }
+        if (item.type == "grid" || item.type == "iovl")
+            item.data = itemData(file, idat, *location);
+    }
+}
+
+bool QHEIFDerived::readMetaBox(const QByteArray &file, const Box &meta, QString *reason)
 {
     QList<Box> boxes;
-    if (!QIsoMediaFile::boxesIn(file, from, to, &boxes))
+    if (meta.contentSize < 4 || !QIsoMediaFile::boxesIn(file, meta.content + 4, meta.content + meta.contentSize, &boxes)) {
+        *reason = unreadable("meta");
         return false;
+    }
+    // libheif reads the first box of each kind and passes over the others.
+    Box iinf, iloc, iref, iprp, pitm, idat;
+    const std::pair<const char *, Box *> kinds[] = {{"iinf", &iinf}, {"iloc", &iloc}, {"iref", &iref},
+                                                    {"iprp", &iprp}, {"pitm", &pitm}, {"idat", &idat}};
+    for (const Box &box : std::as_const(boxes)) {
+        for (const auto &[type, slot] : kinds) {
+            if (box.type != type)
+                continue;
+            if (!slot->type.isEmpty()) {
+                *reason = QStringLiteral("its meta box holds more than one %1 box").arg(QLatin1String(type));
+                return false;
+            }
+            *slot = box;
+        }
+    }
     QHash<quint32, Location> locations;
     QList<Box> properties;
     QHash<quint32, QList<quint32>> associations;
-    Box idat;
-    quint32 references = 0;
-    for (const Box &box : std::as_const(boxes)) {
-        if (box.type == "iinf") {
-            Fields f = fieldsOf(file, box);
-            const quint32 version = f.u8();
-            f.take(3);
-            f.take(version == 0 ? 2 : 4);
-            QList<Box> entries;
-            if (!f.ok || !childBoxes(file, box, f.at - box.content, &entries))
-                return false;
-            if (entries.size() > QHEIFLimits::maxItems) {
-                *reason = QStringLiteral("the file holds %1 items, more than %2")
-                              .arg(entries.size())
-                              .arg(QHEIFLimits::maxItems);
-                return false;
-            }
-            for (const Box &entry : std::as_const(entries)) {
-                Fields e = fieldsOf(file, entry);
-                const quint32 v = e.u8();
-                const bool hidden = (e.take(3) & 1) != 0;
-                if (entry.type != "infe" || v < 2)
-                    continue;
-                const quint32 id = v == 2 ? e.u16() : e.u32();
-                e.u16(); // protection
-                const QByteArray type = e.fourcc();
-                if (!e.ok)
-                    return false;
-                m_items[id].type = type;
-                m_items[id].hidden = hidden;
-            }
-        } else if (box.type == "iloc") {
-            if (!readIloc(file, box, &locations))
-                return false;
-        } else if (box.type == "iref") {
-            // libheif reads the references one after another and takes no notice of the size
-            // each one's header gives, so neither does this walk: a reference whose size lies
-            // is still one libheif follows.
-            Fields f = fieldsOf(file, box);
-            const bool wide = f.u8() != 0;
-            f.take(3);
-            while (f.ok && f.at < f.end) {
-                if (f.u32() == 1)
-                    f.take(8);
-                const QByteArray type = f.fourcc();
-                if (type == "uuid")
-                    f.take(16);
-                const quint32 id = wide ? f.u32() : f.u16();
-                const quint32 count = f.u16();
-                if (!f.ok)
-                    return false;
-                // A thumbnail or an auxiliary picture (alpha, depth) belongs to another one.
-                const bool belongs = type == "thmb" || type == "auxl";
-                if (belongs)
-                    m_belonging.insert(id);
-                const bool dimg = type == "dimg";
-                if (dimg) {
-                    references += count;
-                    if (references > quint32(QHEIFLimits::maxItems)) {
-                        *reason = QStringLiteral("the file's derived pictures name more than %1 inputs").arg(QHEIFLimits::maxItems);
-                        return false;
-                    }
-                }
-                // libheif keeps the inputs read before a reference runs out of bytes.
-                for (quint32 k = 0; k < count && f.at < f.end; ++k) {
-                    const quint32 input = wide ? f.u32() : f.u16();
-                    if (!f.ok)
-                        return false;
-                    if (dimg) {
-                        m_items[id].inputs.push_back(input);
-                        m_inputs.insert(input);
-                    }
-                }
-            }
-            if (!f.ok)
-                return false;
-        } else if (box.type == "iprp") {
-            QList<Box> children;
-            if (!childBoxes(file, box, 0, &children))
-                return false;
-            for (const Box &child : std::as_const(children)) {
-                if (child.type == "ipco" && !childBoxes(file, child, 0, &properties))
-                    return false;
-                if (child.type != "ipma")
-                    continue;
-                Fields f = fieldsOf(file, child);
-                const quint32 version = f.u8();
-                const bool wideIndex = (f.take(3) & 1) != 0;
-                const quint32 entries = f.u32();
-                // libheif stops at the box's end when it holds fewer entries than it counts.
-                for (quint32 i = 0; i < entries && f.ok && f.at < f.end; ++i) {
-                    QList<quint32> &list = associations[version < 1 ? f.u16() : f.u32()];
-                    const quint32 n = f.u8();
-                    for (quint32 k = 0; k < n && f.ok; ++k)
-                        list.append(wideIndex ? (f.u16() & 0x7fff) : (f.u8() & 0x7f));
-                }
-                if (!f.ok)
-                    return false;
-            }
-        } else if (box.type == "idat") {
-            idat = box;
+    if ((!iinf.type.isEmpty() && !readItemInfo(file, iinf, reason))
+        || (!iloc.type.isEmpty() && !readIloc(file, iloc, &locations, reason))
+        || (!iref.type.isEmpty() && !readReferences(file, iref, reason))
+        || (!iprp.type.isEmpty() && !readProperties(file, iprp, &properties, &associations, reason)))
+        return false;
+    if (!pitm.type.isEmpty()) {
+        Fields f = fieldsOf(file, pitm);
+        const quint32 version = f.u8();
+        f.take(3);
+        m_primary = version == 0 ? f.u16() : f.u32();
+        if (!f.ok) {
+            *reason = unreadable("pitm");
+            return false;
         }
     }
-
-    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-        Item &item = it.value();
-        for (quint32 index : associations.value(it.key())) {
-            if (index == 0 || index > quint32(properties.size()))
-                continue;
-            const Box &p = properties[qsizetype(index) - 1];
-            Fields f = fieldsOf(file, p);
-            if (p.type == "ispe") {
-                f.take(4);
-                const quint32 w = f.u32(), h = f.u32();
-                if (f.ok && w > 0 && h > 0 && w <= quint32(INT_MAX) && h <= quint32(INT_MAX))
-                    item.size = QSize(int(w), int(h));
-            } else if (p.type == "irot") {
-                item.turned = (f.u8() & 1) != 0;
-                item.plain = false;
-            } else if (p.type == "imir" || p.type == "clap" || p.type == "colr") {
-                item.plain = false;
-            } else if (p.type == "hvcC") {
-                item.configAt = p.content;
-                item.configSize = p.contentSize;
-            }
-        }
-        if (item.type == "hvc1" && locations.contains(it.key())) {
-            const Location &location = locations[it.key()];
-            item.method = location.method;
-            item.base = location.base;
-            for (const Extent &e : location.extents)
-                item.extents.emplace_back(e.offset, e.length);
-        }
-        const bool derived = item.type == "grid" || item.type == "iovl";
-        if (derived && locations.contains(it.key()))
-            item.data = itemData(file, idat, locations.value(it.key()));
+    for (const quint32 id : std::as_const(m_order)) {
+        if (!assignProperties(file, id, properties, associations.value(id), reason))
+            return false;
     }
+    locate(file, idat, locations);
     return true;
 }
 
@@ -356,56 +501,86 @@ bool QHEIFDerived::plainCodedUnits(quint32 id, const QByteArray &file, QByteArra
 bool QHEIFDerived::read(const QByteArray &file, QString *reason)
 {
     reason->clear();
+    clear();
     QList<Box> top;
     QIsoMediaFile::boxesIn(file, 0, file.size(), &top);
     // libheif keeps the last meta box it reads whole, and one it cannot read can end its walk of
-    // the file and leave it with an earlier one. So each is checked, the last first, until one is
-    // walked in full; what the file says is kept only when that is the last. What cannot be
-    // walked at all, libheif refuses with its own reason.
-    bool last = true;
-    for (auto meta = top.crbegin(); meta != top.crend(); ++meta) {
-        if (meta->type != "meta")
-            continue;
-        const bool walked = readMetaBox(file, *meta, reason);
-        if (!reason->isEmpty())
-            return false;
-        if (walked && last)
-            return true;
-        if (walked)
-            break;
-        last = false;
+    // the file and leave it with an earlier one: only a file of one is read.
+    const auto isMeta = [](const Box &box) { return box.type == "meta"; };
+    const auto metas = std::count_if(top.cbegin(), top.cend(), isMeta);
+    if (metas > 1) {
+        *reason = QStringLiteral("the file holds %1 meta boxes").arg(metas);
+        return false;
     }
-    clear();
+    // libheif refuses a file without one in turn.
+    if (metas == 0)
+        return true;
+    if (!readMetaBox(file, *std::find_if(top.cbegin(), top.cend(), isMeta), reason)) {
+        clear();
+        return false;
+    }
+    for (const quint32 id : topLevel()) {
+        if (!m_inputs.contains(id))
+            ++m_pictures;
+    }
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        Derivation d;
+        if (!derive(it.key(), 0, &d, reason)) {
+            clear();
+            return false;
+        }
+        m_largest.insert(it.key(), d.largestPixels);
+    }
     return true;
+}
+
+QList<quint32> QHEIFDerived::topLevel() const
+{
+    QList<quint32> out;
+    for (const quint32 id : m_order) {
+        const Item &item = m_items[id];
+        if (!item.hidden && !m_belonging.contains(id) && isPictureType(item.type))
+            out.append(id);
+    }
+    return out;
+}
+
+QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
+{
+    Handle out;
+    out.size = m_items.value(id).shown;
+    for (const quint32 other : m_order) {
+        const Item &item = m_items[other];
+        if (std::find(item.thumbnailOf.cbegin(), item.thumbnailOf.cend(), id) != item.thumbnailOf.cend())
+            out.thumbnails.push_back(other);
+        if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) != item.auxiliaryOf.cend())
+            out.auxiliaries.push_back(other);
+    }
+    return out;
 }
 
 void QHEIFDerived::clear()
 {
     m_items.clear();
+    m_order.clear();
     m_derived.clear();
     m_visiting.clear();
     m_inputs.clear();
     m_largest.clear();
     m_belonging.clear();
     m_pictures = 0;
+    m_primary = 0;
 }
 
-bool QHEIFDerived::readMetaBox(const QByteArray &file, const Box &meta, QString *reason)
+QSize QHEIFDerived::transformed(const Item &item, QSize decoded)
 {
-    clear();
-    if (meta.contentSize < 4 || !readMeta(file, meta.content + 4, meta.content + meta.contentSize, reason))
-        return false;
-    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-        if (!it->hidden && !m_inputs.contains(it.key()) && !m_belonging.contains(it.key()) && isPictureType(it->type))
-            ++m_pictures;
+    for (const Transform &t : item.transforms) {
+        if (t.turn)
+            decoded.transpose();
+        else
+            decoded = decoded.boundedTo(t.crop);
     }
-    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-        Derivation d;
-        if (!derive(it.key(), 0, &d, reason))
-            return false;
-        m_largest.insert(it.key(), d.largestPixels);
-    }
-    return true;
+    return decoded;
 }
 
 bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reason)
@@ -426,6 +601,7 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
     const bool derived = item.type == "grid" || item.type == "iovl" || item.type == "iden" || !item.inputs.empty();
     if (!derived) {
         d.codedPictures = 1;
+        d.pasted = transformed(item, item.size);
         m_derived.insert(id, d);
         *out = d;
         return true;
@@ -479,16 +655,19 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
         *reason = tooDeep(id, item.type);
         return false;
     }
-    if (item.type == "grid" && !checkGrid(id, item, reason))
+    // What the picture is made at before its own crops and turns.
+    QSize canvas = item.type == "iden" ? m_derived.value(item.inputs.front()).pasted : item.size;
+    if (item.type == "grid" && !checkGrid(id, item, &canvas, reason))
         return false;
-    if (item.type == "iovl" && !checkOverlay(id, item, reason))
+    if (item.type == "iovl" && !checkOverlay(id, item, &canvas, reason))
         return false;
+    d.pasted = transformed(item, canvas);
     m_derived.insert(id, d);
     *out = d;
     return true;
 }
 
-bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QString *reason) const
+bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QSize *canvas, QString *reason) const
 {
     // version, flags (bit 0: 32-bit sizes), rows - 1, columns - 1, width, height
     Fields f{item.data, 0, item.data.size()};
@@ -509,18 +688,19 @@ bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QString *reason) cons
         *reason = QStringLiteral("%1 has %2 x %3 tiles but names %4").arg(name).arg(columns).arg(rows).arg(item.inputs.size());
         return false;
     }
-    const QSize tile = m_items.value(item.inputs.front()).size;
+    // libheif places the tiles a first tile's shown size apart (cropped and turned) and cuts
+    // what reaches past the canvas.
+    const QSize tile = m_items.value(item.inputs.front()).shown;
     for (quint32 input : item.inputs) {
-        if (!tile.isValid() || m_items.value(input).size != tile) {
+        if (!tile.isValid() || m_items.value(input).shown != tile) {
             *reason = QStringLiteral("%1 has tiles of different or unknown sizes").arg(name);
             return false;
         }
     }
-    // The tiles cover the canvas and reach past it by less than a tile, and by no more than the
-    // canvas and a 64-pixel block (libheif's writer pads a small picture's one tile to a block),
-    // so what is decoded stays near what is shown.
+    // The tiles cover the canvas and reach past it by less than a tile, so what is decoded stays
+    // near what is shown.
     auto covers = [](quint64 count, quint64 side, quint64 canvas) {
-        return count * side >= canvas && (count - 1) * side < canvas && count * side <= 2 * canvas + 64;
+        return count * side >= canvas && (count - 1) * side < canvas;
     };
     if (!covers(columns, quint64(tile.width()), w) || !covers(rows, quint64(tile.height()), h)) {
         *reason = QStringLiteral("%1: %2 x %3 tiles of %4 do not fit its %5 x %6 canvas")
@@ -532,10 +712,11 @@ bool QHEIFDerived::checkGrid(quint32 id, const Item &item, QString *reason) cons
                       .arg(h);
         return false;
     }
+    *canvas = QSize(int(w), int(h));
     return true;
 }
 
-bool QHEIFDerived::checkOverlay(quint32 id, const Item &item, QString *reason) const
+bool QHEIFDerived::checkOverlay(quint32 id, const Item &item, QSize *canvas, QString *reason) const
 {
     // version, flags (bit 0: 32-bit fields), fill colour, width, height, then each layer's offset
     Fields f{item.data, 0, item.data.size()};
@@ -558,8 +739,7 @@ bool QHEIFDerived::checkOverlay(quint32 id, const Item &item, QString *reason) c
     };
     for (size_t k = 0; k < item.inputs.size(); ++k) {
         const qint64 x = offset(), y = offset();
-        const Item layer = m_items.value(item.inputs[k]);
-        const QSize size = layer.turned ? layer.size.transposed() : layer.size;
+        const QSize size = m_derived.value(item.inputs[k]).pasted;
         if (!f.ok || !size.isValid()) {
             *reason = QStringLiteral("%1 tells no place or no size for layer %2").arg(name).arg(k);
             return false;
@@ -570,5 +750,6 @@ bool QHEIFDerived::checkOverlay(quint32 id, const Item &item, QString *reason) c
             return false;
         }
     }
+    *canvas = QSize(int(w), int(h));
     return true;
 }

@@ -17,7 +17,8 @@ constexpr qint64 maxDecodeBytes = qint64(2) << 30;
 constexpr qint64 maxPixels = IQImageLimits::maxFramePixels;
 
 // Largest side libheif accepts: the side of the largest square the pixel limit allows. libheif
-// makes a grid's or an overlay's canvas at the size of its own box, bounded by this alone.
+// makes a grid's or an overlay's canvas at the size of its own box, which the HEIF checks hold to
+// the picture's stored size before libheif sees it.
 constexpr int maxSide = 16384;
 static_assert(qint64(maxSide) * maxSide == maxPixels);
 
