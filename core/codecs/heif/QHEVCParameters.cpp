@@ -258,7 +258,7 @@ void readColour(Bits *b, Sequence *s)
         return;
     const int primaries = int(b->bits(8)), transfer = int(b->bits(8)), matrix = int(b->bits(8));
     s->primaries = primaries == 0 || primaries == 3 || primaries >= 11 ? 2 : primaries;
-    s->transfer = transfer == 0 || transfer == 3 || transfer >= 19 ? 2 : transfer;
+    s->transfer = transfer == 0 || transfer == 3 || transfer >= 18 ? 2 : transfer;
     s->matrix = matrix >= 11 ? 2 : matrix;
 }
 
@@ -382,19 +382,23 @@ bool sameSequence(const Sequence &a, const Sequence &b)
 }
 
 // The parameter sets libde265 holds as it reads units: an SPS replaces one of its id and drops
-// the PPSs that named it; a PPS is kept only when the SPS it names is held.
+// the PPSs that named it; a PPS is read only when the SPS it names is held. A parameter set it
+// cannot read makes libde265 report an error, where decoding stops: nothing after it counts.
 class Stream
 {
 public:
     void unit(const char *data, qsizetype size, bool slices)
     {
+        if (m_ended)
+            return;
         Bits b(data, size);
         const UnitHeader h = headerOf(&b);
         if (h.layer > 0)
             return;
         if (h.type == spsType) {
             Sequence s;
-            if (!readSps(data, size, &s))
+            m_ended = !readSps(data, size, &s);
+            if (m_ended)
                 return;
             m_sps[size_t(s.id)] = s;
             m_last = s;
@@ -404,7 +408,8 @@ public:
             }
         } else if (h.type == ppsType) {
             const std::optional<quint32> pps = b.ue(), sps = b.ue();
-            if (pps && sps && *pps < quint32(maxPpsSets) && *sps < quint32(maxSpsSets) && m_sps[*sps])
+            m_ended = !pps || !sps || *pps >= quint32(maxPpsSets) || *sps >= quint32(maxSpsSets) || !m_sps[*sps];
+            if (!m_ended)
                 m_pps[*pps] = int(*sps);
         } else if (h.type < 32 && slices) {
             slice(&b, h.type);
@@ -413,7 +418,7 @@ public:
     // The SPS all slices reach, when they reach one and agree.
     bool sliceSequence(Sequence *out) const
     {
-        if (!m_reached || m_disagree)
+        if (!m_reached || m_disagree || m_ended)
             return false;
         *out = *m_reached;
         return true;
@@ -421,6 +426,8 @@ public:
     // Without slices: the SPS the held PPSs name when they agree, else the last SPS read.
     bool heldSequence(Sequence *out) const
     {
+        if (m_ended)
+            return false;
         std::optional<Sequence> named;
         for (int sps : m_pps) {
             if (sps < 0)
@@ -459,6 +466,8 @@ private:
     }();
     std::optional<Sequence> m_last, m_reached;
     bool m_disagree = false;
+    // libheif's and our decoders stop at the first unit libde265 cannot read.
+    bool m_ended = false;
 };
 
 } // namespace

@@ -21,7 +21,9 @@ struct Sequence {
 
 // The SPS libde265 decodes with, from an hvcC box's payload (the bytes after its 8-byte box header,
 // i.e. starting at configurationVersion); false when it holds none or one that cannot be read.
-// With several, the one the last readable picture parameter set names, else the last one read.
+// With several, the one the picture parameter sets name (false when they name SPSs that say
+// different things), else the last one read; false when a parameter set libde265 cannot read
+// stops the decoding.
 bool readHvcC(const QByteArray &payload, Sequence *out);
 
 // One NAL unit (its 2-byte header first, emulation-prevention bytes still in); false unless it is a readable SPS.
@@ -31,7 +33,8 @@ bool readSps(const char *unit, qsizetype size, Sequence *out);
 // configuration's, then the item's data), followed as libde265 follows them: the SPS each
 // picture's first slice reaches through its PPS, where a later SPS of the same id drops the PPS
 // that named the earlier. False when no slice reaches one, when two pictures reach SPSs that say
-// different things, or when the lengths do not fill the data.
+// different things, when a parameter set libde265 cannot read stops the decoding before a slice,
+// or when the lengths do not fill the data.
 bool readUnits(const char *data, qsizetype size, Sequence *out);
 
 } // namespace QHEVCParameters
