@@ -1,0 +1,535 @@
+#include "core/codecs/heif/QHEVCParameters.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+using QHEVCParameters::Sequence;
+
+// libde265's limits: parameter set ids, reference pictures of one list, short-term sets of an SPS,
+// long-term pictures of an SPS, and the leading zeros of an Exp-Golomb code.
+constexpr int maxSpsSets = 16;
+constexpr int maxPpsSets = 64;
+constexpr int maxRefPics = 16;
+constexpr int maxShortTermSets = 64;
+constexpr int maxLongTermPics = 32;
+constexpr int maxLeadingZeros = 20;
+
+constexpr int spsType = 33;
+constexpr int ppsType = 34;
+
+// The bits of one NAL unit with its emulation-prevention bytes (a 3 after two zero bytes) dropped
+// on the way, as libde265 drops them before reading; past the end it gives zeros, as libde265's
+// reader does, and says so only through atEnd().
+class Bits
+{
+public:
+    Bits(const char *data, qsizetype size) : m_at(reinterpret_cast<const uint8_t *>(data)), m_end(m_at + size) {}
+
+    quint32 bits(int n)
+    {
+        quint32 v = 0;
+        for (int i = 0; i < n; ++i)
+            v = v << 1 | bit();
+        return v;
+    }
+    bool flag() { return bit() != 0; }
+    void skip(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            bit();
+    }
+    // ue(v); nullopt where libde265 reads an error (more than 20 leading zeros).
+    std::optional<quint32> ue()
+    {
+        int zeros = 0;
+        while (bit() == 0) {
+            if (++zeros > maxLeadingZeros)
+                return std::nullopt;
+        }
+        return zeros ? bits(zeros) + (quint32(1) << zeros) - 1 : 0;
+    }
+    std::optional<qint32> se()
+    {
+        const std::optional<quint32> v = ue();
+        if (!v)
+            return std::nullopt;
+        return (*v & 1) ? qint32((*v + 1) / 2) : -qint32(*v / 2);
+    }
+
+private:
+    quint32 bit()
+    {
+        if (m_left == 0) {
+            if (m_at == m_end)
+                return 0;
+            uint8_t b = *m_at++;
+            if (b == 3 && m_zeros >= 2) {
+                m_zeros = 0;
+                if (m_at == m_end)
+                    return 0;
+                b = *m_at++;
+            }
+            m_zeros = b == 0 ? m_zeros + 1 : 0;
+            m_byte = b;
+            m_left = 8;
+        }
+        --m_left;
+        return (m_byte >> m_left) & 1;
+    }
+
+    const uint8_t *m_at;
+    const uint8_t *m_end;
+    int m_zeros = 0;
+    int m_left = 0;
+    uint8_t m_byte = 0;
+};
+
+struct UnitHeader {
+    int type = 0;
+    int layer = 0;
+};
+
+UnitHeader headerOf(Bits *b)
+{
+    b->skip(1);
+    UnitHeader h;
+    h.type = int(b->bits(6));
+    h.layer = int(b->bits(6));
+    b->skip(3);
+    return h;
+}
+
+void skipProfile(Bits *b, bool profile, bool level)
+{
+    if (profile)
+        b->skip(88);
+    if (level)
+        b->skip(8);
+}
+
+void skipProfileTierLevel(Bits *b, int subLayers)
+{
+    skipProfile(b, true, true);
+    bool profile[8] = {}, level[8] = {};
+    for (int i = 0; i < subLayers - 1; ++i) {
+        profile[i] = b->flag();
+        level[i] = b->flag();
+    }
+    if (subLayers > 1)
+        b->skip(2 * (8 - (subLayers - 1)));
+    for (int i = 0; i < subLayers - 1; ++i)
+        skipProfile(b, profile[i], level[i]);
+}
+
+bool skipScalingLists(Bits *b)
+{
+    for (int sizeId = 0; sizeId < 4; ++sizeId) {
+        // The 32x32 lists are matrices 0 and 3, a prediction delta counting in steps of 3.
+        const int matrices = sizeId == 3 ? 2 : 6;
+        for (int m = 0; m < matrices; ++m) {
+            const int matrixId = sizeId == 3 ? m * 3 : m;
+            if (!b->flag()) {
+                const std::optional<quint32> delta = b->ue();
+                if (!delta || (sizeId == 3 ? qint64(*delta) * 3 : qint64(*delta)) > matrixId)
+                    return false;
+                continue;
+            }
+            if (sizeId > 1) {
+                const std::optional<qint32> dc = b->se();
+                if (!dc || *dc < -7 || *dc > 247)
+                    return false;
+            }
+            const int coefficients = sizeId == 0 ? 16 : 64;
+            for (int i = 0; i < coefficients; ++i) {
+                const std::optional<qint32> delta = b->se();
+                if (!delta || *delta < -128 || *delta > 127)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One short-term reference picture set: its deltas, which a later set may be predicted from.
+struct RefSet {
+    int negative = 0, positive = 0;
+    std::array<int, maxRefPics> s0{}, s1{};
+};
+
+bool predictRefSet(Bits *b, const RefSet &from, RefSet *out)
+{
+    const bool negativeSign = b->flag();
+    const std::optional<quint32> abs = b->ue();
+    if (!abs)
+        return false;
+    const int deltaRps = negativeSign ? -int(*abs + 1) : int(*abs + 1);
+    const int count = from.negative + from.positive;
+    std::array<bool, 2 * maxRefPics + 1> use{};
+    for (int j = 0; j <= count; ++j)
+        use[size_t(j)] = b->flag() || b->flag();
+    // The set's deltas moved by deltaRps, those before the picture in one list, after it in the
+    // other, in libde265's order and with its bound on each list.
+    int n = 0;
+    auto add = [&n](std::array<int, maxRefPics> &list, int poc) {
+        if (n >= maxRefPics)
+            return false;
+        list[size_t(n++)] = poc;
+        return true;
+    };
+    for (int j = from.positive - 1; j >= 0; --j) {
+        const int poc = from.s1[size_t(j)] + deltaRps;
+        if (poc < 0 && use[size_t(from.negative + j)] && !add(out->s0, poc))
+            return false;
+    }
+    if (deltaRps < 0 && use[size_t(count)] && !add(out->s0, deltaRps))
+        return false;
+    for (int j = 0; j < from.negative; ++j) {
+        const int poc = from.s0[size_t(j)] + deltaRps;
+        if (poc < 0 && use[size_t(j)] && !add(out->s0, poc))
+            return false;
+    }
+    out->negative = n;
+    n = 0;
+    for (int j = from.negative - 1; j >= 0; --j) {
+        const int poc = from.s0[size_t(j)] + deltaRps;
+        if (poc > 0 && use[size_t(j)] && !add(out->s1, poc))
+            return false;
+    }
+    if (deltaRps > 0 && use[size_t(count)] && !add(out->s1, deltaRps))
+        return false;
+    for (int j = 0; j < from.positive; ++j) {
+        const int poc = from.s1[size_t(j)] + deltaRps;
+        if (poc > 0 && use[size_t(from.negative + j)] && !add(out->s1, poc))
+            return false;
+    }
+    out->positive = n;
+    return true;
+}
+
+bool readRefSet(Bits *b, int index, const std::array<RefSet, maxShortTermSets> &sets, int maxBuffering, RefSet *out)
+{
+    if (index != 0 && b->flag())
+        return predictRefSet(b, sets[size_t(index - 1)], out);
+    const std::optional<quint32> negative = b->ue(), positive = b->ue();
+    if (!negative || !positive || qint64(*negative) + *positive > maxBuffering || *negative > quint32(maxRefPics)
+        || *positive > quint32(maxRefPics))
+        return false;
+    out->negative = int(*negative);
+    out->positive = int(*positive);
+    int poc = 0;
+    for (int i = 0; i < out->negative; ++i) {
+        const std::optional<quint32> delta = b->ue();
+        if (!delta)
+            return false;
+        poc -= int(*delta) + 1;
+        out->s0[size_t(i)] = poc;
+        b->skip(1);
+    }
+    poc = 0;
+    for (int i = 0; i < out->positive; ++i) {
+        const std::optional<quint32> delta = b->ue();
+        if (!delta)
+            return false;
+        poc += int(*delta) + 1;
+        out->s1[size_t(i)] = poc;
+        b->skip(1);
+    }
+    return true;
+}
+
+// The VUI up to its colour description, with libde265's replacements of codes it does not know.
+void readColour(Bits *b, Sequence *s)
+{
+    if (b->flag()) {
+        const quint32 aspect = b->bits(8);
+        if (aspect == 255)
+            b->skip(32);
+    }
+    if (b->flag())
+        b->skip(1);
+    if (!b->flag())
+        return;
+    b->skip(3);
+    s->fullRange = b->flag();
+    if (!b->flag())
+        return;
+    const int primaries = int(b->bits(8)), transfer = int(b->bits(8)), matrix = int(b->bits(8));
+    s->primaries = primaries == 0 || primaries == 3 || primaries >= 11 ? 2 : primaries;
+    s->transfer = transfer == 0 || transfer == 3 || transfer >= 18 ? 2 : transfer;
+    s->matrix = matrix >= 11 ? 2 : matrix;
+}
+
+// The fields from the chroma format to the coding block sizes, with libde265's checks of them.
+bool readFormat(Bits *b, Sequence *s, int *maxBuffering, int *pocBits, int subLayers)
+{
+    const std::optional<quint32> chroma = b->ue();
+    if (!chroma || *chroma > 3)
+        return false;
+    s->chroma = int(*chroma);
+    if (s->chroma == 3)
+        b->skip(1); // separate_colour_plane_flag: libde265 keeps the 4:4:4 planes
+    const std::optional<quint32> w = b->ue(), h = b->ue();
+    if (!w || !h || *w == 0 || *h == 0)
+        return false;
+    s->codedWidth = int(*w);
+    s->codedHeight = int(*h);
+    quint32 window[4] = {};
+    if (b->flag()) {
+        for (quint32 &side : window) {
+            const std::optional<quint32> v = b->ue();
+            if (!v)
+                return false;
+            side = *v;
+        }
+    }
+    const qint64 unitX = s->chroma == 1 || s->chroma == 2 ? 2 : 1, unitY = s->chroma == 1 ? 2 : 1;
+    s->width = int(qMax<qint64>(0, s->codedWidth - unitX * (qint64(window[0]) + window[1])));
+    s->height = int(qMax<qint64>(0, s->codedHeight - unitY * (qint64(window[2]) + window[3])));
+    const std::optional<quint32> luma = b->ue(), chromaDepth = b->ue();
+    if (!luma || !chromaDepth || *luma > 8 || *chromaDepth > 8)
+        return false;
+    s->lumaBits = int(*luma) + 8;
+    s->chromaBits = int(*chromaDepth) + 8;
+    const std::optional<quint32> poc = b->ue();
+    if (!poc || *poc > 12)
+        return false;
+    *pocBits = int(*poc) + 4;
+    const bool everyLayer = b->flag();
+    for (int i = everyLayer ? 0 : subLayers - 1; i < subLayers; ++i) {
+        const std::optional<quint32> buffering = b->ue();
+        if (!buffering || *buffering + 1 > quint32(maxRefPics) || !b->ue() || !b->ue())
+            return false;
+        *maxBuffering = int(*buffering) + 1;
+    }
+    return true;
+}
+
+// Coding and transform block sizes, with libde265's checks of how they fit together.
+bool readBlocks(Bits *b, Sequence *s)
+{
+    std::optional<quint32> v[6];
+    for (auto &field : v) {
+        field = b->ue();
+        if (!field)
+            return false;
+    }
+    const quint32 minCb = *v[0] + 3, ctb = minCb + *v[1], minTb = *v[2] + 2, maxTb = minTb + *v[3];
+    if (minCb > 6 || ctb > 6 || minTb > minCb || maxTb > qMin<quint32>(ctb, 5) || *v[4] > ctb - minTb
+        || *v[5] > ctb - minTb)
+        return false;
+    s->minCodingBlock = 1 << minCb;
+    return s->codedWidth % s->minCodingBlock == 0 && s->codedHeight % s->minCodingBlock == 0;
+}
+
+bool readPcm(Bits *b, const Sequence &s)
+{
+    const int luma = int(b->bits(4)) + 1, chroma = int(b->bits(4)) + 1;
+    if (!b->ue() || !b->ue())
+        return false;
+    b->skip(1);
+    return luma <= s.lumaBits && chroma <= s.chromaBits;
+}
+
+bool readSpsBits(Bits *b, Sequence *s)
+{
+    b->skip(4);
+    const int subLayers = int(b->bits(3)) + 1;
+    if (subLayers > 7)
+        return false;
+    b->skip(1);
+    skipProfileTierLevel(b, subLayers);
+    const std::optional<quint32> id = b->ue();
+    if (!id || *id >= quint32(maxSpsSets))
+        return false;
+    s->id = int(*id);
+    int maxBuffering = 0, pocBits = 0;
+    if (!readFormat(b, s, &maxBuffering, &pocBits, subLayers) || !readBlocks(b, s))
+        return false;
+    if (b->flag() && b->flag() && !skipScalingLists(b))
+        return false;
+    b->skip(2);
+    if (b->flag() && !readPcm(b, *s))
+        return false;
+    const std::optional<quint32> sets = b->ue();
+    if (!sets || *sets > quint32(maxShortTermSets))
+        return false;
+    std::array<RefSet, maxShortTermSets> refSets{};
+    for (int i = 0; i < int(*sets); ++i) {
+        if (!readRefSet(b, i, refSets, maxBuffering, &refSets[size_t(i)]))
+            return false;
+    }
+    if (b->flag()) {
+        const std::optional<quint32> longTerm = b->ue();
+        if (!longTerm || *longTerm > quint32(maxLongTermPics))
+            return false;
+        b->skip(int(*longTerm) * (pocBits + 1));
+    }
+    b->skip(2);
+    if (b->flag())
+        readColour(b, s);
+    return s->width > 0 && s->height > 0;
+}
+
+bool sameSequence(const Sequence &a, const Sequence &b)
+{
+    return a.codedWidth == b.codedWidth && a.codedHeight == b.codedHeight && a.width == b.width && a.height == b.height
+        && a.minCodingBlock == b.minCodingBlock && a.chroma == b.chroma && a.lumaBits == b.lumaBits
+        && a.chromaBits == b.chromaBits && a.primaries == b.primaries && a.transfer == b.transfer
+        && a.matrix == b.matrix && a.fullRange == b.fullRange;
+}
+
+// The parameter sets libde265 holds as it reads units: an SPS replaces one of its id and drops
+// the PPSs that named it; a PPS is read only when the SPS it names is held. A parameter set it
+// cannot read makes libde265 report an error, where decoding stops: nothing after it counts.
+class Stream
+{
+public:
+    void unit(const char *data, qsizetype size, bool slices)
+    {
+        if (m_ended)
+            return;
+        Bits b(data, size);
+        const UnitHeader h = headerOf(&b);
+        if (h.layer > 0)
+            return;
+        if (h.type == spsType) {
+            Sequence s;
+            m_ended = !readSps(data, size, &s);
+            if (m_ended)
+                return;
+            m_sps[size_t(s.id)] = s;
+            m_last = s;
+            for (auto &named : m_pps) {
+                if (named == s.id)
+                    named = -1;
+            }
+        } else if (h.type == ppsType) {
+            const std::optional<quint32> pps = b.ue(), sps = b.ue();
+            m_ended = !pps || !sps || *pps >= quint32(maxPpsSets) || *sps >= quint32(maxSpsSets) || !m_sps[*sps];
+            if (!m_ended)
+                m_pps[*pps] = int(*sps);
+        } else if (h.type < 32 && slices) {
+            slice(&b, h.type);
+        }
+    }
+    // The SPS all slices reach, when they reach one and agree.
+    bool sliceSequence(Sequence *out) const
+    {
+        if (!m_reached || m_disagree || m_ended)
+            return false;
+        *out = *m_reached;
+        return true;
+    }
+    // Without slices: the SPS the held PPSs name when they agree, else the last SPS read.
+    bool heldSequence(Sequence *out) const
+    {
+        if (m_ended)
+            return false;
+        std::optional<Sequence> named;
+        for (int sps : m_pps) {
+            if (sps < 0)
+                continue;
+            if (named && !sameSequence(*named, *m_sps[size_t(sps)]))
+                return false;
+            named = m_sps[size_t(sps)];
+        }
+        const std::optional<Sequence> &s = named ? named : m_last;
+        if (!s)
+            return false;
+        *out = *s;
+        return true;
+    }
+
+private:
+    void slice(Bits *b, int type)
+    {
+        b->skip(1);
+        if (type >= 16 && type <= 23)
+            b->skip(1);
+        const std::optional<quint32> pps = b->ue();
+        if (!pps || *pps >= quint32(maxPpsSets) || m_pps[*pps] < 0)
+            return;
+        const Sequence &s = *m_sps[size_t(m_pps[*pps])];
+        if (m_reached && !sameSequence(*m_reached, s))
+            m_disagree = true;
+        m_reached = s;
+    }
+
+    std::array<std::optional<Sequence>, maxSpsSets> m_sps;
+    std::array<int, maxPpsSets> m_pps = [] {
+        std::array<int, maxPpsSets> a{};
+        a.fill(-1);
+        return a;
+    }();
+    std::optional<Sequence> m_last, m_reached;
+    bool m_disagree = false;
+    // libheif's and our decoders stop at the first unit libde265 cannot read.
+    bool m_ended = false;
+};
+
+} // namespace
+
+bool QHEVCParameters::readSps(const char *unit, qsizetype size, Sequence *out)
+{
+    if (!unit || size < 3)
+        return false;
+    Bits b(unit, size);
+    const UnitHeader h = headerOf(&b);
+    Sequence s;
+    if (h.type != spsType || h.layer > 0 || !readSpsBits(&b, &s))
+        return false;
+    *out = s;
+    return true;
+}
+
+bool QHEVCParameters::readHvcC(const QByteArray &payload, Sequence *out)
+{
+    // 22 bytes of profile and format fields, then arrays of units, each behind a 2-byte length;
+    // libheif passes over units of length 0 and refuses the box when one runs past its end.
+    const auto *p = reinterpret_cast<const uint8_t *>(payload.constData());
+    const qsizetype size = payload.size();
+    if (size < 23)
+        return false;
+    qsizetype at = 23;
+    Stream stream;
+    for (int a = 0, arrays = p[22]; a < arrays; ++a) {
+        if (size - at < 3)
+            return false;
+        const int units = p[at + 1] << 8 | p[at + 2];
+        at += 3;
+        for (int u = 0; u < units; ++u) {
+            if (size - at < 2)
+                return false;
+            const qsizetype length = p[at] << 8 | p[at + 1];
+            at += 2;
+            if (length > size - at)
+                return false;
+            if (length > 0)
+                stream.unit(payload.constData() + at, length, false);
+            at += length;
+        }
+    }
+    return stream.heldSequence(out);
+}
+
+bool QHEVCParameters::readUnits(const char *data, qsizetype size, Sequence *out)
+{
+    const auto *p = reinterpret_cast<const uint8_t *>(data);
+    Stream stream;
+    qsizetype at = 0;
+    while (at < size) {
+        if (size - at < 4)
+            return false;
+        const quint64 length = quint64(p[at]) << 24 | quint64(p[at + 1]) << 16 | quint64(p[at + 2]) << 8 | p[at + 3];
+        at += 4;
+        if (length > quint64(size - at))
+            return false;
+        if (length > 0)
+            stream.unit(data + at, qsizetype(length), true);
+        at += qsizetype(length);
+    }
+    return stream.sliceSequence(out);
+}
