@@ -53,6 +53,9 @@ bool childBoxes(const QByteArray &data, const Box &box, qsizetype skip, QList<Bo
     return skip <= box.contentSize && QIsoMediaFile::boxesIn(data, box.content + skip, box.content + box.contentSize, children);
 }
 
+// HEVC's largest coding tree block, in luma samples.
+constexpr int largestCodingTreeBlock = 64;
+
 // A derived picture's box is a few bytes; an overlay's grows by 16 a layer at most.
 constexpr qsizetype maxDerivedBoxBytes = 32 + 16 * qsizetype(QHEIFLimits::maxTileReferences);
 
@@ -64,6 +67,63 @@ QString unreadable(const char *box)
 quint32 fourccCode(const QByteArray &type)
 {
     return type.size() == 4 ? qFromBigEndian<quint32>(type.constData()) : 0;
+}
+
+// The bytes of an item's data, extent after extent, as libheif hands them to its decoder.
+struct DataCursor {
+    const QByteArray &file;
+    QList<std::pair<qsizetype, qsizetype>> spans; // start in the file and length
+    qsizetype span = 0;
+    qsizetype at = 0;
+
+    bool next(quint8 *byte)
+    {
+        while (span < spans.size() && at >= spans[span].second) {
+            ++span;
+            at = 0;
+        }
+        if (span >= spans.size())
+            return false;
+        *byte = quint8(file[spans[span].first + at++]);
+        return true;
+    }
+    void skip(quint64 n)
+    {
+        while (n > 0 && span < spans.size()) {
+            const quint64 left = quint64(spans[span].second - at);
+            if (n < left) {
+                at += qsizetype(n);
+                return;
+            }
+            n -= left;
+            ++span;
+            at = 0;
+        }
+    }
+};
+
+// Whether the NAL units of the data (each behind a 4-byte length) hold a parameter set (VPS, SPS,
+// PPS), which would change what libde265 decodes after those of the decoder configuration.
+bool holdsParameterSets(DataCursor cursor)
+{
+    for (;;) {
+        quint64 length = 0;
+        for (int k = 0; k < 4; ++k) {
+            quint8 b = 0;
+            if (!cursor.next(&b))
+                return false;
+            length = (length << 8) | b;
+        }
+        if (length == 0)
+            continue;
+        quint8 header = 0;
+        if (!cursor.next(&header))
+            return false;
+        const int type = (header >> 1) & 0x3f;
+        if (type >= 32 && type <= 34)
+            return true;
+        cursor.skip(length - 1);
+    }
 }
 
 QString itemName(quint32 id, const QByteArray &type)
@@ -402,6 +462,60 @@ void QHEIFDerived::locate(const QByteArray &file, const Box &idat, const QHash<q
     }
 }
 
+bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32 id, Item *item, const Location &location,
+                                QString *reason) const
+{
+    QHEVCParameters::Sequence &s = item->sequence;
+    if (item->configAt < 0 || !QHEVCParameters::readHvcC(file.mid(item->configAt, item->configSize), &s)) {
+        *reason = QStringLiteral("item %1 has no sequence parameters libde265 reads").arg(id);
+        return false;
+    }
+    // libde265 decodes at the coded size whatever the stored size says, which encoders round up
+    // to a coding tree block at most (libheif's own writer codes a small cropped picture as
+    // 64 x 64); libheif's writer gives a turned picture's stored size turned.
+    const qint64 block = qMax(largestCodingTreeBlock, s.minCodingBlock);
+    auto up = [block](int v) { return (qint64(v) + block - 1) / block * block; };
+    auto fits = [&](QSize stored) { return s.width <= up(stored.width()) && s.height <= up(stored.height()); };
+    if (!item->size.isValid() || (!fits(item->size) && !fits(item->size.transposed()))) {
+        *reason = QStringLiteral("item %1 codes a %2 x %3 picture but says %4")
+                      .arg(id).arg(s.width).arg(s.height)
+                      .arg(item->size.isValid() ? sizeText(item->size) : QStringLiteral("no size"));
+        return false;
+    }
+    item->coded = true;
+    DataCursor cursor{file, {}};
+    const qsizetype origin = location.method == 1 ? idat.content : 0;
+    const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
+    quint64 total = 0;
+    for (const auto &[offset, length] : location.extents) {
+        const quint64 start = location.base + offset;
+        // libheif cannot read such data, and decodes nothing.
+        if (start < location.base || start > room)
+            return true;
+        const quint64 taken = qMin(length == 0 ? room - start : length, room - start);
+        total += taken;
+        if (total > quint64(QHEIFLimits::maxFileBytes)) {
+            *reason = QStringLiteral("item %1 names more than %2 bytes of data").arg(id).arg(QHEIFLimits::maxFileBytes);
+            return false;
+        }
+        cursor.spans.append({origin + qsizetype(start), qsizetype(taken)});
+    }
+    if (holdsParameterSets(cursor)) {
+        *reason = QStringLiteral("item %1 carries parameter sets in its data").arg(id);
+        return false;
+    }
+    return true;
+}
+
+bool QHEIFDerived::sequenceOf(quint32 id, QHEVCParameters::Sequence *out) const
+{
+    const auto it = m_items.constFind(id);
+    if (it == m_items.cend() || !it->coded)
+        return false;
+    *out = it->sequence;
+    return true;
+}
+
 bool QHEIFDerived::readMetaBox(const QByteArray &file, const Box &meta, QString *reason)
 {
     QList<Box> boxes;
@@ -447,6 +561,11 @@ bool QHEIFDerived::readMetaBox(const QByteArray &file, const Box &meta, QString 
             return false;
     }
     locate(file, idat, locations);
+    for (const quint32 id : std::as_const(m_order)) {
+        Item &item = m_items[id];
+        if (item.type == "hvc1" && !readSequence(file, idat, id, &item, locations.value(id), reason))
+            return false;
+    }
     return true;
 }
 
@@ -601,7 +720,10 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
     const bool derived = item.type == "grid" || item.type == "iovl" || item.type == "iden" || !item.inputs.empty();
     if (!derived) {
         d.codedPictures = 1;
-        d.pasted = transformed(item, item.size);
+        const QSize decoded = item.coded ? QSize(item.sequence.width, item.sequence.height) : item.size;
+        d.codedPixels = item.coded ? qint64(item.sequence.codedWidth) * item.sequence.codedHeight : d.largestPixels;
+        d.largestPixels = qMax(d.largestPixels, d.codedPixels);
+        d.pasted = transformed(item, decoded);
         m_derived.insert(id, d);
         *out = d;
         return true;
@@ -640,7 +762,14 @@ bool QHEIFDerived::derive(quint32 id, int chain, Derivation *out, QString *reaso
             return false;
         d.depth = qMax(d.depth, in.depth);
         d.codedPictures += in.codedPictures;
+        d.codedPixels += in.codedPixels;
         d.largestPixels = qMax(d.largestPixels, in.largestPixels);
+        if (d.codedPixels > QHEIFLimits::maxCodedPixels) {
+            *reason = QStringLiteral("%1 is decoded from more than %2 coded pixels")
+                          .arg(itemName(id, item.type))
+                          .arg(QHEIFLimits::maxCodedPixels);
+            return false;
+        }
         // The same tile may be named again and again, at every level.
         if (d.codedPictures > QHEIFLimits::maxTileReferences) {
             *reason = QStringLiteral("%1 is made of more than %2 coded pictures")

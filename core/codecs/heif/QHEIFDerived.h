@@ -1,4 +1,6 @@
 #pragma once
+#include "core/codecs/heif/QHEVCParameters.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -46,6 +48,10 @@ public:
     // when the file's boxes do not give them.
     bool plainCodedUnits(quint32 id, const QByteArray &file, QByteArray *units) const;
 
+    // What the sequence parameters libde265 decodes a coded item with say, read from its decoder
+    // configuration; false for an item that is not coded as HEVC.
+    bool sequenceOf(quint32 id, QHEVCParameters::Sequence *out) const;
+
     // Pixels of the largest picture decoding the item makes at any level (its canvas, a tile, a
     // layer); 0 when the file does not tell.
     qint64 largestPixels(quint32 id) const { return m_largest.value(id); }
@@ -89,10 +95,13 @@ private:
         std::vector<quint32> thumbnailOf; // the pictures it is a thumbnail of
         std::vector<quint32> auxiliaryOf; // the pictures it is an auxiliary picture of
         QByteArray data;      // a derived picture's own box
+        bool coded = false;   // its sequence parameters read
+        QHEVCParameters::Sequence sequence;
     };
     struct Derivation {
         int depth = 0;
         qint64 codedPictures = 0;
+        qint64 codedPixels = 0; // every coded picture's pixels, each time it is named
         qint64 largestPixels = 0;
         QSize pasted; // the picture's size once decoded, cropped and turned
     };
@@ -115,6 +124,8 @@ private:
     bool assignProperties(const QByteArray &file, quint32 id, const QList<QIsoMediaFile::Box> &properties,
                           const QList<quint32> &indices, QString *reason);
     void locate(const QByteArray &file, const QIsoMediaFile::Box &idat, const QHash<quint32, Location> &locations);
+    bool readSequence(const QByteArray &file, const QIsoMediaFile::Box &idat, quint32 id, Item *item,
+                      const Location &location, QString *reason) const;
     // The size a picture decoded at the given size has once libheif has cropped and turned it.
     static QSize transformed(const Item &item, QSize decoded);
     bool derive(quint32 id, int chain, Derivation *out, QString *reason);

@@ -44,6 +44,12 @@ constexpr int maxDerivedDepth = 3;
 // tile is named again: a 16384-pixel-wide grid of 256-pixel tiles has 4096.
 constexpr int maxTileReferences = 4096;
 
+// Pixels of the coded pictures one picture is decoded from, counted through every level and each
+// time one is named again: the pixel limit and an edge of tiles that reach past the canvas (a
+// 16384-pixel canvas of 1024-pixel tiles that do not divide it). Bounds the decoding a small
+// canvas or a tile said to be small can ask for.
+constexpr qint64 maxCodedPixels = maxPixels + maxPixels / 8;
+
 // Decoding threads libheif starts for the tiles of one grid picture: the batch decodes several
 // files at once already.
 constexpr int maxTileThreads = 4;
