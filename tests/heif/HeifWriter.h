@@ -105,6 +105,29 @@ public:
         return QByteArray();
     }
 
+    // The decoder configuration's sequence parameter set made to code pictures of that size (a
+    // multiple of 8, its coding block), whatever the coded bytes hold.
+    bool setCodedSize(QSize size)
+    {
+        QByteArray sps;
+        const int at = spsAt(&sps);
+        if (at < 0)
+            return false;
+        const QByteArray resized = resizedSps(sps, size);
+        if (resized.isEmpty())
+            return false;
+        m_config = m_config.left(at - 2) + u16(quint32(resized.size())) + resized + m_config.mid(at + sps.size());
+        qToBigEndian(quint32(m_config.size()), m_config.data());
+        return true;
+    }
+    // The configuration's SPS unit behind a 4-byte length, as a coded item's data would carry it.
+    QByteArray spsUnit() const
+    {
+        QByteArray sps;
+        return spsAt(&sps) < 0 ? QByteArray() : u32(quint32(sps.size())) + sps;
+    }
+    void prependToCoded(const QByteArray &units) { m_coded.prepend(units); }
+
     void setPrimary(quint32 id) { m_primary = id; }
     // Each coded item's location names its coded bytes this many times over, one extent each.
     void setCodedExtents(int count) { m_codedExtents = count; }
@@ -123,6 +146,98 @@ private:
         QByteArray data;
         QList<QByteArray> properties;
     };
+
+    // Where the SPS unit lies in the configuration box (after its 2-byte length), and the unit.
+    int spsAt(QByteArray *sps) const
+    {
+        const auto *d = reinterpret_cast<const uchar *>(m_config.constData());
+        int at = 8 + 23;
+        const int arrays = m_config.size() > 30 ? d[30] : 0;
+        for (int a = 0; a < arrays && at + 3 <= m_config.size(); ++a) {
+            const int type = d[at] & 0x3f;
+            const int count = qFromBigEndian<quint16>(d + at + 1);
+            at += 3;
+            for (int n = 0; n < count && at + 2 <= m_config.size(); ++n) {
+                const int length = qFromBigEndian<quint16>(d + at);
+                if (type == 33) {
+                    *sps = m_config.mid(at + 2, length);
+                    return at + 2;
+                }
+                at += 2 + length;
+            }
+        }
+        return -1;
+    }
+    // Rewrites pic_width/height_in_luma_samples, keeping every other bit.
+    static QByteArray resizedSps(const QByteArray &unit, QSize size)
+    {
+        QByteArray rbsp;
+        for (int i = 2, zeros = 0; i < unit.size(); ++i) {
+            if (zeros >= 2 && unit[i] == 3) {
+                zeros = 0;
+                continue;
+            }
+            zeros = unit[i] == 0 ? zeros + 1 : 0;
+            rbsp += unit[i];
+        }
+        QList<bool> in;
+        for (char c : std::as_const(rbsp))
+            for (int b = 7; b >= 0; --b)
+                in << ((quint8(c) >> b) & 1);
+        int pos = 0;
+        auto ue = [&in, &pos]() {
+            int zeros = 0;
+            while (pos < in.size() && !in[pos++])
+                ++zeros;
+            quint32 v = 0;
+            for (int k = 0; k < zeros && pos < in.size(); ++k)
+                v = (v << 1) | in[pos++];
+            return (quint32(1) << zeros) - 1 + v;
+        };
+        QList<bool> out = in.mid(0, 8 + 96);
+        pos = 8 + 96;
+        auto putUe = [&out](quint32 v) {
+            const quint32 x = v + 1;
+            int bits = 0;
+            while ((x >> bits) > 1)
+                ++bits;
+            for (int k = 0; k < bits; ++k)
+                out << false;
+            for (int k = bits; k >= 0; --k)
+                out << bool((x >> k) & 1);
+        };
+        putUe(ue()); // seq_parameter_set_id
+        const quint32 chroma = ue();
+        putUe(chroma);
+        if (chroma == 3)
+            out << in[pos++];
+        ue();
+        ue();
+        putUe(quint32(size.width()));
+        putUe(quint32(size.height()));
+        out += in.mid(pos);
+        while (out.size() % 8)
+            out << false;
+        QByteArray bytes;
+        for (int i = 0; i < out.size(); i += 8) {
+            quint8 c = 0;
+            for (int b = 0; b < 8; ++b)
+                c = quint8(c << 1 | out[i + b]);
+            bytes += char(c);
+        }
+        while (bytes.endsWith('\0'))
+            bytes.chop(1);
+        QByteArray escaped = unit.left(2);
+        for (int i = 0, zeros = 0; i < bytes.size(); ++i) {
+            if (zeros >= 2 && quint8(bytes[i]) <= 3) {
+                escaped += char(3);
+                zeros = 0;
+            }
+            zeros = bytes[i] == 0 ? zeros + 1 : 0;
+            escaped += bytes[i];
+        }
+        return escaped;
+    }
 
     static QByteArray head() { return box("ftyp", QByteArray("heic") + QByteArray(4, '\0') + "mif1heic"); }
     // The coded bytes follow the meta box, whose size does not depend on where they lie.

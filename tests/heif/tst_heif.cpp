@@ -322,6 +322,7 @@ private slots:
 
 private:
     void ambiguousBoxes();
+    void codedSizes();
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString heifEnc(const QString &source, const QStringList &args, const QString &name);
     void addSeed(const QString &file);
@@ -1046,6 +1047,47 @@ void tst_heif::hostileDerivedPicturesRefused_data()
         QTest::newRow("grid-names-fewer-tiles-than-it-has") << w.file() << "has 2 x 1 tiles but names 1";
     }
     ambiguousBoxes();
+    codedSizes();
+}
+
+// Coded pictures larger than the file says, refused from their sequence parameters before
+// anything decodes.
+void tst_heif::codedSizes()
+{
+    const QSize t(64, 64);
+    {
+        tqtest::HeifWriter w = tileWriter();
+        QVERIFY(w.setCodedSize(QSize(QHEIFLimits::maxSide, QHEIFLimits::maxSide)));
+        w.addCoded(t);
+        QTest::newRow("picture-coded-16384-square-said-64") << w.file() << "item 1 codes a 16384 x 16384 picture but says 64 x 64";
+    }
+    {
+        tqtest::HeifWriter w = tileWriter();
+        QVERIFY(w.setCodedSize(QSize(8192, 8192)));
+        const quint32 a = w.addCoded(t);
+        w.setPrimary(w.addGrid(16, 16, QSize(1024, 1024), QList<quint32>(256, a)));
+        QTest::newRow("grid-of-256-references-to-a-tile-coded-8192-square-said-64")
+            << w.file() << "item 1 codes a 8192 x 8192 picture but says 64 x 64";
+    }
+    {
+        // Each layer as large as it says, five of them over one canvas.
+        tqtest::HeifWriter w = tileWriter();
+        const QSize layer(8192, 8192);
+        QVERIFY(w.setCodedSize(layer));
+        const quint32 a = w.addCoded(layer);
+        w.setPrimary(w.addOverlay(layer, QList<quint32>(5, a), QList<QPoint>(5, QPoint(0, 0))));
+        QTest::newRow("overlay-of-five-full-canvas-layers")
+            << w.file() << QStringLiteral("is decoded from more than %1 coded pixels").arg(QHEIFLimits::maxCodedPixels);
+    }
+    {
+        // libde265 would take the SPS in the data after the configuration's.
+        tqtest::HeifWriter w = tileWriter();
+        tqtest::HeifWriter large = tileWriter();
+        QVERIFY(large.setCodedSize(QSize(QHEIFLimits::maxSide, QHEIFLimits::maxSide)));
+        w.prependToCoded(large.spsUnit());
+        w.addCoded(t);
+        QTest::newRow("picture-data-carrying-its-own-sps") << w.file() << "item 1 carries parameter sets in its data";
+    }
 }
 
 // Pictures libheif reads otherwise than a walk that keeps the last box or entry of a kind, or
