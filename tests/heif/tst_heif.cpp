@@ -312,6 +312,8 @@ private slots:
     void offeredWhereStillsAreOpened();
     void derivedPicturesRead_data();
     void derivedPicturesRead();
+    void derivedShapesReadLikeLibheif_data();
+    void derivedShapesReadLikeLibheif();
     void hostileDerivedPicturesRefused_data();
     void hostileDerivedPicturesRefused();
     void morePicturesThanReadRefused();
@@ -919,6 +921,62 @@ void tst_heif::derivedPicturesRead()
         QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
     }
     QVERIFY(reader.read().isNull());
+}
+
+void tst_heif::derivedShapesReadLikeLibheif_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("size");
+    using W = tqtest::HeifWriter;
+    {
+        // One tile of overshoot to the right, most of one below.
+        W w = tileWriter();
+        const quint32 a = w.addCoded(QSize(512, 512));
+        w.setPrimary(w.addGrid(4, 1, QSize(1920, 200), {a, a, a, a}));
+        QTest::newRow("grid-4x1-of-512-tiles-over-1920x200") << w.file() << QSize(1920, 200);
+    }
+    {
+        // Tiles cropped as cameras crop them, placed by their cropped size.
+        W w = tileWriter();
+        const quint32 a = w.addCoded(QSize(64, 64));
+        w.addProperty(a, W::clap(QSize(48, 48)));
+        w.setPrimary(w.addGrid(2, 2, QSize(96, 96), {a, a, a, a}));
+        QTest::newRow("grid-of-cropped-tiles") << w.file() << QSize(96, 96);
+    }
+    {
+        W w = tileWriter();
+        const quint32 a = w.addCoded(QSize(64, 64));
+        w.addProperty(a, W::clap(QSize(40, 40)));
+        w.setPrimary(w.addOverlay(QSize(80, 64), {a, a}, {QPoint(0, 0), QPoint(40, 24)}));
+        QTest::newRow("overlay-of-cropped-layers") << w.file() << QSize(80, 64);
+    }
+    {
+        W w = tileWriter();
+        const quint32 a = w.addCoded(QSize(64, 64));
+        w.addProperty(a, W::clap(QSize(64, 32)));
+        w.addProperty(a, W::irot(1));
+        w.setPrimary(w.addOverlay(QSize(32, 64), {a}, {QPoint(0, 0)}));
+        QTest::newRow("overlay-of-a-cropped-turned-layer") << w.file() << QSize(32, 64);
+    }
+}
+
+void tst_heif::derivedShapesReadLikeLibheif()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, size);
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + ".heic");
+    QVERIFY(tqtest::writeBytes(file, data));
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_heif"), QFileInfo(file).fileName(), data);
+    // heif-convert writes the coded item too, which the file does not hide; the derived one is last.
+    const QList<QImage> peer = peerPictures(file, 2);
+    QCOMPARE(peer.size(), 2);
+    QCOMPARE(peer[1].size(), size);
+    IQImageFileReader reader(file);
+    QCOMPARE(reader.size(), size);
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), size);
+    const double db = psnr(image, peer[1]);
+    QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
 }
 
 void tst_heif::hostileDerivedPicturesRefused_data()
