@@ -27,9 +27,72 @@
 
 namespace {
 
+constexpr int softEdgedCount = 12;
+
 void writePhoto(const QString &path, int seed)
 {
     grainyPhoto(seed).save(path, "JPEG", 90);
+}
+
+// The photo with alpha fading to nothing over its outer 300 px: a cut-out with soft edges.
+void writeSoftEdged(const QString &path, int seed)
+{
+    QImage image = grainyPhoto(seed).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int edge = qMin(qMin(x, image.width() - 1 - x), qMin(y, image.height() - 1 - y));
+            const QRgb p = line[x];
+            line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), qMin(255, edge * 255 / 300));
+        }
+    }
+    image.save(path, "PNG");
+}
+
+QStringList ensureSoftEdged(const QString &folder, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << QDir(folder).filePath(QStringLiteral("soft_%1.png").arg(i, 2, 10, QLatin1Char('0')));
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (const QString &path : qAsConst(paths)) {
+        if (!QFileInfo::exists(path))
+            pool.start([path, i = int(&path - paths.constData())] { writeSoftEdged(path, i); });
+    }
+    pool.waitForDone();
+    return paths;
+}
+
+// Milliseconds per file of one vipsthumbnail process per file at 120 px, -1 without it.
+double vipsPerFile(const QStringList &files, const char *suffix)
+{
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (vips.isEmpty() || files.isEmpty())
+        return -1;
+    QTemporaryDir out;
+    QElapsedTimer v;
+    v.start();
+    for (const QString &path : files) {
+        QProcess p;
+        p.start(vips, {path, "-s", "120", "-o", out.filePath(QStringLiteral("%s.") + suffix)});
+        p.waitForFinished(-1);
+    }
+    return v.nsecsElapsed() / 1e6 / files.size();
+}
+
+// Milliseconds per file of the list's own thumbnail call.
+double tilePerFile(const QStringList &files)
+{
+    QElapsedTimer decode;
+    decode.start();
+    for (const QString &path : files) {
+        IQImageFileItem item(path);
+        const QImage thumb = item.thumbnail(QSize(IQThumbsViewer::thumbnailSize, IQThumbsViewer::thumbnailSize));
+        if (thumb.isNull())
+            std::printf("decode failed: %s\n", qPrintable(path));
+    }
+    return decode.nsecsElapsed() / 1e6 / qMax(1, int(files.size()));
 }
 
 QStringList ensurePhotos(const QString &folder, int count)
@@ -168,15 +231,7 @@ int main(int argc, char **argv)
     // One tile's decode, as the list makes it, for the first screen's files.
     const int tiles = firstScreenLast - firstScreenFirst + 1;
     QList<QString> screenFiles = photos.mid(firstScreenFirst, tiles);
-    QElapsedTimer decode;
-    decode.start();
-    for (const QString &path : screenFiles) {
-        IQImageFileItem item(path);
-        const QImage thumb = item.thumbnail(QSize(IQThumbsViewer::thumbnailSize, IQThumbsViewer::thumbnailSize));
-        if (thumb.isNull())
-            std::printf("decode failed: %s\n", qPrintable(path));
-    }
-    const double oursPerFile = decode.nsecsElapsed() / 1e6 / tiles;
+    const double oursPerFile = tilePerFile(screenFiles);
 
     // The information panel: the GUI thread's time for a file is the processor time it spends on
     // the setFile call and on the events until the preview (decoded on a worker) is shown; it
@@ -202,19 +257,11 @@ int main(int argc, char **argv)
     }
     wake.stop();
 
-    double vipsPerFile = -1;
-    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
-    if (!vips.isEmpty()) {
-        QTemporaryDir out;
-        QElapsedTimer v;
-        v.start();
-        for (const QString &path : screenFiles) {
-            QProcess p;
-            p.start(vips, {path, "-s", "120", "-o", out.filePath("%s.jpg")});
-            p.waitForFinished(-1);
-        }
-        vipsPerFile = v.nsecsElapsed() / 1e6 / tiles;
-    }
+    const double vipsJpeg = vipsPerFile(screenFiles, "jpg");
+    // Pictures with alpha are read whole and shrunk premultiplied: their own line, beside vips.
+    const QStringList soft = ensureSoftEdged(folder, softEdgedCount);
+    const double oursSoft = tilePerFile(soft);
+    const double vipsSoft = vipsPerFile(soft, "png");
 
     auto verdict = [](bool ok) { return ok ? "met" : "MISSED"; };
     std::printf("photos: %d of 4000 x 3000, first screen rows %d-%d (%d tiles), end rows %d-%d\n", count,
@@ -234,10 +281,14 @@ int main(int argc, char **argv)
                 "preview shown after %.1f ms\n",
                 panelGui / panelFiles, verdict(panelGui / panelFiles < 5), panelCall / panelFiles,
                 panelShown / panelFiles);
-    if (vipsPerFile >= 0)
-        std::printf("vipsthumbnail per file:     %8.1f ms  (target: ours no slower: %s)\n", vipsPerFile,
-                    verdict(oursPerFile <= vipsPerFile));
+    if (vipsJpeg >= 0)
+        std::printf("vipsthumbnail per file:     %8.1f ms  (target: ours no slower: %s)\n", vipsJpeg,
+                    verdict(oursPerFile <= vipsJpeg));
     else
         std::printf("vipsthumbnail: not installed (apt-get install libvips-tools)\n");
+    std::printf("soft-edged RGBA PNG, %d of 4000 x 3000: tile decode per file %.1f ms", int(soft.size()), oursSoft);
+    if (vipsSoft >= 0)
+        std::printf(", vipsthumbnail %.1f ms", vipsSoft);
+    std::printf("\n");
     return 0;
 }

@@ -79,6 +79,126 @@ inline uint packSum(const Sum &s, int shift)
 {
     return qRgba((s.r >> shift) & 0xff, (s.g >> shift) & 0xff, (s.b >> shift) & 0xff, (s.a >> shift) & 0xff);
 }
+
+// The first run weighted by 256 - w, the next by w, as the scaler blends two neighbouring runs.
+inline Sum blend(const Sum &first, const Sum &next, int w)
+{
+    Sum s;
+    s.r = (first.r * uint(256 - w) + next.r * uint(w)) >> 8;
+    s.g = (first.g * uint(256 - w) + next.g * uint(w)) >> 8;
+    s.b = (first.b * uint(256 - w) + next.b * uint(w)) >> 8;
+    s.a = (first.a * uint(256 - w) + next.a * uint(w)) >> 8;
+    return s;
+}
+
+// The source picture as the per-pixel steps read it.
+struct Source
+{
+    const uint *base;
+    qptrdiff sow; // pixels a row
+    int sw;
+    int sh;
+    const uint *lastRow;
+};
+
+// Enlarging both ways: four pixels blended.
+uint enlarged(const Source &src, const uint *row, int xp, int xa, int ya)
+{
+    const uint *pix = row + xp;
+    const uint *right = xp < src.sw - 1 ? pix + 1 : pix;
+    const uint *below = row != src.lastRow ? pix + src.sow : pix;
+    if (ya > 0) {
+        const uint *belowRight = row != src.lastRow ? right + src.sow : right;
+        // Down the columns first, then across, as Qt's SSE2 build blends four pixels.
+        return xa > 0 ? interpolate256(interpolate256(*pix, 256 - ya, *below, ya), 256 - xa,
+                                       interpolate256(*right, 256 - ya, *belowRight, ya), xa)
+                      : interpolate256(*pix, 256 - ya, *below, ya);
+    }
+    return xa > 0 ? interpolate256(*pix, 256 - xa, *right, xa) : *pix;
+}
+
+// Shrinking down the columns, enlarging along the rows.
+uint shrunkDown(const Source &src, const uint *row, int xp, int xa, int ya)
+{
+    const int cy = ya >> 16;
+    const int yap = ya & 0xffff;
+    const uint *pix = row + xp;
+    const uint *colLast = src.lastRow + xp;
+    Sum sum = boxSum(pix, yap, cy, src.sow, colLast);
+    if (xa > 0) {
+        const int xr = xp < src.sw - 1 ? 1 : 0;
+        sum = blend(sum, boxSum(pix + xr, yap, cy, src.sow, colLast + xr), xa);
+    }
+    return packSum(sum, 14);
+}
+
+// Shrinking along the rows, enlarging down the columns.
+uint shrunkAcross(const Source &src, const uint *row, int xp, int xa, int ya)
+{
+    const int cx = xa >> 16;
+    const int xap = xa & 0xffff;
+    const uint *pix = row + xp;
+    const uint *rowEnd = row + (src.sw - 1);
+    Sum sum = boxSum(pix, xap, cx, 1, rowEnd);
+    if (ya > 0) {
+        const qptrdiff down = row != src.lastRow ? src.sow : 0;
+        sum = blend(sum, boxSum(pix + down, xap, cx, 1, rowEnd + down), ya);
+    }
+    return packSum(sum, 14);
+}
+
+// Shrinking both ways: the weighted runs of the rows the pixel covers.
+uint shrunkBoth(const Source &src, const uint *row, int xp, int xa, int ya)
+{
+    const int cx = xa >> 16;
+    const int xap = xa & 0xffff;
+    const int cy = ya >> 16;
+    const int yap = ya & 0xffff;
+    Sum total;
+    auto addRow = [&](const uint *p, const uint *end, int w) {
+        const Sum s = boxSum(p, xap, cx, 1, end);
+        total.r += (s.r >> 4) * uint(w);
+        total.g += (s.g >> 4) * uint(w);
+        total.b += (s.b >> 4) * uint(w);
+        total.a += (s.a >> 4) * uint(w);
+    };
+    const uint *p = row + xp;
+    const uint *end = row + (src.sw - 1);
+    const uint *lastEnd = src.lastRow + (src.sw - 1);
+    addRow(p, end, yap);
+    int j = (1 << 14) - yap;
+    for (; j > cy; j -= cy) {
+        if (end != lastEnd) {
+            p += src.sow;
+            end += src.sow;
+        }
+        addRow(p, end, cy);
+    }
+    if (end != lastEnd) {
+        p += src.sow;
+        end += src.sow;
+    }
+    addRow(p, end, j);
+    return packSum(total, 24);
+}
+
+using PixelStep = uint (*)(const Source &, const uint *row, int xp, int xa, int ya);
+
+// Every pixel of `out` by one step, known at compile time so that it is inlined.
+template <PixelStep step>
+void fillPart(QImage *out, const Source &src, const ScaleAxis &xs, const ScaleAxis &ys, bool opaque)
+{
+    for (int y = 0; y < out->height(); ++y) {
+        const int ya = ys.apoints[size_t(y)];
+        const uint *row = src.base + ys.points[size_t(y)] * src.sow;
+        uint *dst = reinterpret_cast<uint *>(out->scanLine(y));
+        for (int x = 0; x < out->width(); ++x) {
+            const uint value = step(src, row, xs.points[size_t(x)], xs.apoints[size_t(x)], ya);
+            // Qt's scaler marks every pixel of an opaque result opaque, whatever the source held.
+            dst[x] = opaque ? value | 0xff000000u : value;
+        }
+    }
+}
 } // namespace
 
 QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part)
@@ -92,98 +212,19 @@ QImage smoothScaledPart(const QImage &image, QSize size, const QRect &part)
     QImage out(window.size(), image.format());
     if (out.isNull())
         return out;
-    const int sw = image.width();
-    const int sh = image.height();
-    const ScaleAxis xs = scaleAxis(sw, size.width(), window.x(), window.width());
-    const ScaleAxis ys = scaleAxis(sh, size.height(), window.y(), window.height());
+    const ScaleAxis xs = scaleAxis(image.width(), size.width(), window.x(), window.width());
+    const ScaleAxis ys = scaleAxis(image.height(), size.height(), window.y(), window.height());
     const bool opaque = image.format() == QImage::Format_RGB32;
     const qptrdiff sow = image.bytesPerLine() / 4;
     const uint *base = reinterpret_cast<const uint *>(image.constBits());
-    for (int y = 0; y < window.height(); ++y) {
-        const int yp = ys.points[size_t(y)];
-        const int ya = ys.apoints[size_t(y)];
-        const uint *row = base + yp * sow;
-        const uint *lastRow = base + (sh - 1) * sow;
-        uint *dst = reinterpret_cast<uint *>(out.scanLine(y));
-        for (int x = 0; x < window.width(); ++x) {
-            const int xp = xs.points[size_t(x)];
-            const int xa = xs.apoints[size_t(x)];
-            const uint *pix = row + xp;
-            const uint *rowEnd = row + (sw - 1);
-            uint value;
-            if (xs.up && ys.up) {
-                const uint *right = xp < sw - 1 ? pix + 1 : pix;
-                const uint *below = row != lastRow ? pix + sow : pix;
-                if (ya > 0) {
-                    const uint *belowRight = row != lastRow ? right + sow : right;
-                    // Down the columns first, then across, as Qt's SSE2 build blends four pixels.
-                    value = xa > 0 ? interpolate256(interpolate256(*pix, 256 - ya, *below, ya), 256 - xa,
-                                                    interpolate256(*right, 256 - ya, *belowRight, ya), xa)
-                                   : interpolate256(*pix, 256 - ya, *below, ya);
-                } else {
-                    value = xa > 0 ? interpolate256(*pix, 256 - xa, *right, xa) : *pix;
-                }
-            } else if (xs.up) { // shrinking down the columns
-                const int cy = ya >> 16;
-                const int yap = ya & 0xffff;
-                const uint *colLast = base + (sh - 1) * sow + xp;
-                Sum sum = boxSum(pix, yap, cy, sow, colLast);
-                if (xa > 0) {
-                    const int xr = xp < sw - 1 ? 1 : 0;
-                    const Sum next = boxSum(pix + xr, yap, cy, sow, colLast + xr);
-                    sum.r = (sum.r * uint(256 - xa) + next.r * uint(xa)) >> 8;
-                    sum.g = (sum.g * uint(256 - xa) + next.g * uint(xa)) >> 8;
-                    sum.b = (sum.b * uint(256 - xa) + next.b * uint(xa)) >> 8;
-                    sum.a = (sum.a * uint(256 - xa) + next.a * uint(xa)) >> 8;
-                }
-                value = packSum(sum, 14);
-            } else if (ys.up) { // shrinking along the rows
-                const int cx = xa >> 16;
-                const int xap = xa & 0xffff;
-                Sum sum = boxSum(pix, xap, cx, 1, rowEnd);
-                if (ya > 0) {
-                    const qptrdiff down = row != lastRow ? sow : 0;
-                    const Sum next = boxSum(pix + down, xap, cx, 1, rowEnd + down);
-                    sum.r = (sum.r * uint(256 - ya) + next.r * uint(ya)) >> 8;
-                    sum.g = (sum.g * uint(256 - ya) + next.g * uint(ya)) >> 8;
-                    sum.b = (sum.b * uint(256 - ya) + next.b * uint(ya)) >> 8;
-                    sum.a = (sum.a * uint(256 - ya) + next.a * uint(ya)) >> 8;
-                }
-                value = packSum(sum, 14);
-            } else {
-                const int cx = xa >> 16;
-                const int xap = xa & 0xffff;
-                const int cy = ya >> 16;
-                const int yap = ya & 0xffff;
-                Sum total;
-                auto addRow = [&](const uint *p, const uint *end, int w) {
-                    const Sum s = boxSum(p, xap, cx, 1, end);
-                    total.r += (s.r >> 4) * uint(w);
-                    total.g += (s.g >> 4) * uint(w);
-                    total.b += (s.b >> 4) * uint(w);
-                    total.a += (s.a >> 4) * uint(w);
-                };
-                const uint *p = pix;
-                const uint *end = rowEnd;
-                addRow(p, end, yap);
-                int j = (1 << 14) - yap;
-                for (; j > cy; j -= cy) {
-                    if (end != lastRow + (sw - 1)) {
-                        p += sow;
-                        end += sow;
-                    }
-                    addRow(p, end, cy);
-                }
-                if (end != lastRow + (sw - 1)) {
-                    p += sow;
-                    end += sow;
-                }
-                addRow(p, end, j);
-                value = packSum(total, 24);
-            }
-            // Qt's scaler marks every pixel of an opaque result opaque, whatever the source held.
-            dst[x] = opaque ? value | 0xff000000u : value;
-        }
-    }
+    const Source src{base, sow, image.width(), image.height(), base + (image.height() - 1) * sow};
+    if (xs.up && ys.up)
+        fillPart<enlarged>(&out, src, xs, ys, opaque);
+    else if (xs.up)
+        fillPart<shrunkDown>(&out, src, xs, ys, opaque);
+    else if (ys.up)
+        fillPart<shrunkAcross>(&out, src, xs, ys, opaque);
+    else
+        fillPart<shrunkBoth>(&out, src, xs, ys, opaque);
     return out;
 }

@@ -42,17 +42,57 @@ qint64 batchMemoryBudget()
     return batchMemoryBudget(physicalMemory());
 }
 
+void capHeaps()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, IQConvertLimits::maxFilesInFlight);
+#endif
+}
+
+namespace {
+#if defined(__GLIBC__)
+// Batches running now, each counted once by its thread until that thread ends.
+std::mutex heldMutex;
+int batchesHolding = 0;
+
+// What glibc's own sliding threshold settles at once a large picture has been freed (32 MB
+// blocks and up mapped, twice that kept at the top of a heap): setting any threshold ends the
+// sliding for good, so this is what there is to return to.
+constexpr int heapThresholdAfter = 32 << 20;
+constexpr int heapTrimAfter = 64 << 20;
+// glibc's starting value, which a batch in a fresh process of its own keeps throughout.
+constexpr int batchTrimThreshold = 128 << 10;
+
+struct BatchHold
+{
+    bool held = false;
+    ~BatchHold()
+    {
+        if (!held)
+            return;
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        if (--batchesHolding == 0) {
+            mallopt(M_MMAP_THRESHOLD, heapThresholdAfter);
+            mallopt(M_TRIM_THRESHOLD, heapTrimAfter);
+        }
+    }
+};
+thread_local BatchHold batchHold;
+#endif
+} // namespace
+
 void limitFreedMemoryHeld()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
 #if defined(__GLIBC__)
-        // A fixed threshold also stops glibc raising it, up to 32 MB, after each large free.
+    if (batchHold.held)
+        return;
+    batchHold.held = true;
+    const std::lock_guard<std::mutex> lock(heldMutex);
+    if (batchesHolding++ == 0) {
         mallopt(M_MMAP_THRESHOLD, int(IQConvertLimits::mappedBlockBytes));
-        // A heap keeps what its threads freed; eight times the cores of them by default.
-        mallopt(M_ARENA_MAX, IQConvertLimits::maxFilesInFlight);
+        mallopt(M_TRIM_THRESHOLD, batchTrimThreshold);
+    }
 #endif
-    });
 }
 
 qint64 previewBufferBudget(qint64 physicalBytes)

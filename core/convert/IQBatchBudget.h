@@ -12,10 +12,17 @@ int batchFilesInFlight(int cores);
 qint64 batchMemoryBudget();
 qint64 batchMemoryBudget(qint64 physicalBytes);
 
-// Has the C library give a large block back to the system when it is freed, rather than keep it
-// for later, and share its heaps among no more threads' worth than the batch converts at once:
-// files in flight on many threads would otherwise leave the process holding the largest pictures
-// and encoder state each thread ever had. Once a process; the batch calls it when it starts.
+// Caps the C library's heaps at the files the batch converts at once: each heap keeps what its
+// threads freed, and glibc makes up to eight a core. Process-wide, and glibc keeps the cap it
+// first works out, so it is set before main (IQBatchBudgetStartup.cpp) and never undone.
+void capHeaps();
+
+// Has the C library give a block of IQConvertLimits::mappedBlockBytes and up back to the system
+// when it is freed, rather than keep it for later: files in flight on many threads would
+// otherwise leave the process holding the largest pictures each thread ever had. For as long as
+// the calling thread runs (the batch calls it on its thread when it starts); when the last such
+// thread ends, blocks up to 32 MB come from the heaps again, so that the viewer's pictures reuse
+// touched pages instead of fresh ones.
 void limitFreedMemoryHeld();
 
 // Bytes the editing page's live preview may keep in its render buffers, made ahead or kept

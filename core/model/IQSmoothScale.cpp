@@ -1,18 +1,27 @@
 #include "core/model/IQSmoothScale.h"
 
 namespace {
-bool isOneBit(QImage::Format format)
+bool isPalette(QImage::Format format)
 {
-    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8;
+}
+
+// Qt's PNG reader shrinks such a picture to a scaled size without premultiplying: soft edges
+// darken, and the colours stored in transparent pixels bleed in.
+bool isStraightAlpha(QImage::Format format)
+{
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return false;
+    const QPixelFormat pixel = QImage::toPixelFormat(format);
+    return pixel.alphaUsage() == QPixelFormat::UsesAlpha && pixel.premultiplied() == QPixelFormat::NotPremultiplied;
 }
 } // namespace
 
 QImage smoothScalable(const QImage &image)
 {
-    if (!isOneBit(image.format()))
+    if (!isPalette(image.format()))
         return image;
-    // Not Indexed8: Qt scales that smoothly back into a requantised palette. Premultiplied, as
-    // Qt's own scale of a 1-bit picture by two or less gives it.
+    // Premultiplied, as Qt's own scale of a palette picture by two or less gives it.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
 }
@@ -26,18 +35,24 @@ QImage readSmoothScaled(QImageReader &reader, const QSize &size)
 {
     if (!size.isValid())
         return reader.read();
-    // A reader that cannot scale in its decoder and does not tell its format before reading may
-    // still hand a 1-bit picture to Qt's scale.
     const QImage::Format format = reader.imageFormat();
-    const bool unknown = format == QImage::Format_Invalid && !reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (!isOneBit(format) && !unknown) {
+    const bool scalesItself = reader.supportsOption(QImageIOHandler::ScaledSize);
+    // A reader that cannot scale in its decoder and does not tell its format before reading may
+    // still hand a palette picture to Qt's scale.
+    const bool unknown = format == QImage::Format_Invalid && !scalesItself;
+    if (!isPalette(format) && !unknown && !(scalesItself && isStraightAlpha(format))) {
         reader.setScaledSize(size);
         return reader.read();
     }
     const QSize stored = reader.size();
-    const QImage whole = reader.read();
+    QImage whole = reader.read();
     // The reader's automatic transformation has turned the picture after reading.
     const bool turned = stored.isValid() && whole.size() != stored && whole.size() == stored.transposed();
     const QSize target = turned ? size.transposed() : size;
-    return whole.isNull() || whole.size() == target ? whole : smoothScaled(whole, target);
+    if (whole.isNull() || whole.size() == target)
+        return whole;
+    // In place: Qt's scale would premultiply a copy of the whole picture.
+    if (whole.format() == QImage::Format_ARGB32)
+        whole.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return smoothScaled(whole, target);
 }

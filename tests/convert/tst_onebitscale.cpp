@@ -1,5 +1,7 @@
-// 1-bit pictures shrunk by every path that scales a picture: each gives what it gives for the same
-// picture in 32 bits. Qt shrinks a 1-bit picture more than twice into black-and-white noise.
+// Palette pictures (1 and 8 bits) shrunk by every path that scales a picture: each gives what it
+// gives for the same picture in 32 bits. Qt shrinks a 1-bit picture more than twice into
+// black-and-white noise and an 8-bit one into a 6x6x6 colour cube. And soft edges in the
+// thumbnails: straight alpha shrunk premultiplied, as an exact area average gives it.
 #include "browse/IQThumbnailItem.h"
 #include "core/codecs/icns/QICNSHandler.h"
 #include "core/codecs/ico/IQIcoCodec.h"
@@ -30,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -48,6 +52,26 @@ QImage checker(const QVector<QRgb> &table)
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x)
             image.setPixel(x, y, x < kWidth / 2 ? (x + y) & 1 : (x / 37 + y / 23) & 1);
+    }
+    return image;
+}
+
+// A 256-colour (or fewer) picture: fine detail on the left, blocks on the right, every entry used.
+QImage palettePicture(int colours, bool transparent)
+{
+    QVector<QRgb> table;
+    for (int i = 0; i < colours; ++i) {
+        const QRgb c = qRgb(i * 37 % 256, i * 91 % 256, 255 - i * 53 % 256);
+        // Every fourth entry transparent, the next half so, with colours that must not show.
+        const int alpha = !transparent ? 255 : i % 4 == 0 ? 0 : i % 4 == 1 ? 128 : 255;
+        table << qRgba(qRed(c), qGreen(c), qBlue(c), alpha);
+    }
+    QImage image(kWidth, kHeight, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    for (int y = 0; y < kHeight; ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < kWidth; ++x)
+            line[x] = uchar(x < kWidth / 2 ? (x * 31 + y * 17) % colours : ((x / 37) * 13 + (y / 23) * 7) % colours);
     }
     return image;
 }
@@ -101,7 +125,7 @@ QImage batchResize(const QString &, const QImage &picture, const QString &)
     IQConvertSettings s = tqtest::plainSettings();
     s.resizeEnabled = true;
     s.resizeMode = ResizeMode::ByWidth;
-    s.resizeWidth = 200;
+    s.resizeWidth = picture.width() / 3;
     return IQConvertEngine(&s).convert(picture);
 }
 
@@ -136,6 +160,13 @@ QImage tileIcon(const QString &, const QImage &picture, const QString &)
 QImage listThumbnail(const QString &file, const QImage &, const QString &)
 {
     return IQImageFileItem::decodeThumbnail(file, QSize(200, 200));
+}
+
+// The editing page's strip, before the tile is composed around it.
+QImage stripThumbnail(const QString &file, const QImage &, const QString &)
+{
+    const QSize box(240, 240);
+    return IQImageThumbThread(file, 0, box).loadThumbnail(file, box, nullptr);
 }
 
 QImage fileInfoPreview(const QString &file, const QImage &, const QString &)
@@ -213,11 +244,70 @@ QImage cropDialog(const QString &, const QImage &picture, const QString &)
     return viewer->grab().toImage();
 }
 
+// A white disc fading to nothing over its outer 8 pixels; the transparent pixels store `outside`.
+QImage softDisc(int side, QRgb outside)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    const double radius = side * 0.4;
+    for (int y = 0; y < side; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const double d = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
+            const int alpha = int(std::lround(qBound(0.0, (radius - d) / 8.0, 1.0) * 255));
+            line[x] = alpha == 0 ? outside : qRgba(255, 255, 255, alpha);
+        }
+    }
+    return image;
+}
+
+// For each destination pixel along one axis, the source pixels it covers and their shares.
+QVector<QVector<QPair<int, double>>> coverage(int from, int to)
+{
+    QVector<QVector<QPair<int, double>>> axis(to);
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * step;
+        const double b = (i + 1) * step;
+        for (int s = int(a); s < from && s < b; ++s)
+            axis[i].append({s, (qMin(b, s + 1.0) - qMax(a, double(s))) / step});
+    }
+    return axis;
+}
+
+// The exact area average of a straight-alpha picture at `size`, premultiplied, channels 0..255.
+QVector<std::array<double, 4>> premultipliedAverage(const QImage &straight, QSize size)
+{
+    const QImage source = straight.convertToFormat(QImage::Format_ARGB32);
+    const auto xs = coverage(source.width(), size.width());
+    const auto ys = coverage(source.height(), size.height());
+    QVector<std::array<double, 4>> out(size.width() * size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            std::array<double, 4> sum{};
+            for (const auto &[sy, wy] : ys[y]) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+                for (const auto &[sx, wx] : xs[x]) {
+                    const QRgb p = line[sx];
+                    const double w = wx * wy;
+                    const double a = qAlpha(p) / 255.0;
+                    sum[0] += w * qRed(p) * a;
+                    sum[1] += w * qGreen(p) * a;
+                    sum[2] += w * qBlue(p) * a;
+                    sum[3] += w * qAlpha(p);
+                }
+            }
+            out[y * size.width() + x] = sum;
+        }
+    }
+    return out;
+}
+
 struct NamedPath
 {
     const char *name;
     ScalingPath run;
     bool readsFile;
+    bool thumbnail = false; // a thumbnail read from a file, compared with the exact average too
 };
 
 const QList<NamedPath> &scalingPaths()
@@ -227,9 +317,10 @@ const QList<NamedPath> &scalingPaths()
         {"live-preview", livePreview, false},
         {"animation-frame", animationFrame, false},
         {"browser-tile", browserTile, true},
+        {"editing-strip", stripThumbnail, true, true},
         {"tile-icon", tileIcon, false},
-        {"list-thumbnail", listThumbnail, true},
-        {"file-info", fileInfoPreview, true},
+        {"list-thumbnail", listThumbnail, true, true},
+        {"file-info", fileInfoPreview, true, true},
         {"print-preview", printPreview, false},
         {"icon-composer", iconComposer, false},
         {"icns-writer", icnsWriter, false},
@@ -255,11 +346,15 @@ private slots:
     void init() { failOnUnexpectedWarnings(); }
     void shrinksByColours_data();
     void shrinksByColours();
+    void softEdgesKeepTheirLight_data();
+    void softEdgesKeepTheirLight();
 };
 
 void TstOneBitScale::initTestCase()
 {
     QVERIFY(dir.isValid());
+    QVERIFY(QImageWriter(path("disc.png")).write(softDisc(960, qRgba(0, 0, 0, 0))));
+    QVERIFY(QImageWriter(path("red-disc.png")).write(softDisc(960, qRgba(255, 0, 0, 0))));
     const QImage coloured = checker({kBrown, kGreen});
     QVERIFY(QImageWriter(path("checker.png")).write(coloured));
     QVERIFY(QImageWriter(path("checker.bmp")).write(coloured));
@@ -271,11 +366,27 @@ void TstOneBitScale::initTestCase()
     turned.setTransformation(QImageIOHandler::TransformationRotate90);
     QVERIFY(turned.write(checker({qRgb(0, 0, 0), qRgb(255, 255, 255)})));
     fixtures << "checker.png" << "checker.bmp" << "bilevel.tif" << "transparent.png" << "turned.tif";
+    const QImage palette = palettePicture(256, false);
+    const QImage seeThrough = palettePicture(256, true);
+    QVERIFY(QImageWriter(path("palette.png")).write(palette));
+    QVERIFY(QImageWriter(path("palette.bmp")).write(palette));
+    QVERIFY(QImageWriter(path("palette.tif")).write(palette));
+    QVERIFY(QImageWriter(path("palette-transparent.png")).write(seeThrough));
+    // Sixteen colours: a 4-bit palette PNG.
+    QVERIFY(QImageWriter(path("palette16.png")).write(palettePicture(16, true)));
+    // 8-bit BMP and palette TIFF keep no transparency.
+    fixtures << "palette.png" << "palette.bmp" << "palette.tif" << "palette-transparent.png" << "palette16.png";
     // ImageMagick writes a flat picture as a 1-bit palette PNG with gAMA and cHRM.
     if (tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
                             {QStringLiteral("-size"), QStringLiteral("%1x%2").arg(kWidth).arg(kHeight),
                              QStringLiteral("xc:rgb(180,120,60)"), path("flat.png")}))
         fixtures << "flat.png";
+    // A picture quantised for the web, as ImageMagick's PNG8 writes it.
+    if (tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
+                            {QStringLiteral("-size"), QStringLiteral("%1x%2").arg(kWidth).arg(kHeight),
+                             QStringLiteral("-seed"), QStringLiteral("7"), QStringLiteral("plasma:"),
+                             QStringLiteral("-colors"), QStringLiteral("256"), QStringLiteral("PNG8:") + path("plasma8.png")}))
+        fixtures << "plasma8.png";
 }
 
 void TstOneBitScale::shrinksByColours_data()
@@ -283,7 +394,18 @@ void TstOneBitScale::shrinksByColours_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("lsb");
     QTest::addColumn<int>("pathIndex");
-    const QStringList names = {"checker.png", "checker.bmp", "bilevel.tif", "transparent.png", "turned.tif", "flat.png"};
+    const QStringList names = {"checker.png",
+                               "checker.bmp",
+                               "bilevel.tif",
+                               "transparent.png",
+                               "turned.tif",
+                               "flat.png",
+                               "palette.png",
+                               "palette.bmp",
+                               "palette.tif",
+                               "palette-transparent.png",
+                               "palette16.png",
+                               "plasma8.png"};
     for (int p = 0; p < scalingPaths().size(); ++p) {
         const NamedPath &path = scalingPaths().at(p);
         for (const QString &name : names)
@@ -305,7 +427,7 @@ void TstOneBitScale::shrinksByColours()
     QImageReader reader(file);
     reader.setAutoTransform(true);
     QImage picture = reader.read();
-    QCOMPARE(picture.depth(), 1);
+    QVERIFY(picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_Indexed8);
     if (lsb)
         picture = picture.convertToFormat(QImage::Format_MonoLSB);
 
@@ -330,6 +452,58 @@ void TstOneBitScale::shrinksByColours()
     QVERIFY2(difference <= 2, qPrintable(QStringLiteral("max difference %1, PSNR %2 dB")
                                              .arg(difference)
                                              .arg(tqtest::psnr(actual, expected), 0, 'f', 1)));
+}
+
+void TstOneBitScale::softEdgesKeepTheirLight_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("pathIndex");
+    const QStringList names = {"disc.png", "red-disc.png"};
+    for (int p = 0; p < scalingPaths().size(); ++p) {
+        const NamedPath &path = scalingPaths().at(p);
+        if (path.thumbnail) {
+            for (const QString &name : names)
+                QTest::addRow("%s/%s", path.name, qPrintable(name)) << name << p;
+        }
+    }
+}
+
+void TstOneBitScale::softEdgesKeepTheirLight()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, pathIndex);
+    const QString file = path(fixture);
+    const QImage actual = scalingPaths().at(pathIndex).run(file, QImage(), dir.path())
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!actual.isNull());
+    QVERIFY(actual.width() < 480);
+    const auto expected = premultipliedAverage(QImage(file), actual.size());
+    // Premultiplied, every pixel; and how much darker the edge shows once blended, in straight
+    // values where the edge is not too faint to see.
+    int most = 0;
+    double darker = 0;
+    int darkest = 0;
+    int edgePixels = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
+        for (int x = 0; x < actual.width(); ++x) {
+            const std::array<double, 4> &e = expected[y * actual.width() + x];
+            const int got[4] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x])};
+            for (int c = 0; c < 4; ++c)
+                most = qMax(most, int(std::lround(std::abs(got[c] - e[c]))));
+            if (e[3] >= 16 && e[3] < 254.5 && got[3] > 0) {
+                const double off = std::abs(got[1] * 255.0 / got[3] - e[1] * 255.0 / e[3]);
+                darker += off;
+                darkest = qMax(darkest, int(std::lround(off)));
+                ++edgePixels;
+            }
+        }
+    }
+    QVERIFY(edgePixels > 0);
+    QVERIFY2(most <= 2, qPrintable(QStringLiteral("max difference %1; the edge %2 levels off on average, %3 at worst")
+                                       .arg(most)
+                                       .arg(darker / edgePixels, 0, 'f', 1)
+                                       .arg(darkest)));
 }
 
 QTEST_MAIN(TstOneBitScale)
