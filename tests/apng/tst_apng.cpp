@@ -28,6 +28,8 @@
 #include <cmath>
 #include <functional>
 
+#include <zlib.h>
+
 using tqtest::ApngFrame;
 using tqtest::ApngOptions;
 using tqtest::PngChunk;
@@ -243,6 +245,24 @@ QByteArray claimingFrames(const QList<PngChunk> &chunks, quint32 count)
     return editedPng(chunks, [count](QList<PngChunk> &c) { c[1].data.replace(0, 4, tqtest::be32(count)); });
 }
 
+// The frames ffmpeg's decoder makes of the file, in order; empty when it fails.
+QList<QImage> decodedByFfmpeg(const QString &ffmpeg, const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("moving.png"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    if (!tqtest::runPeerTool(ffmpeg, {"-v", "error", "-f", "apng", "-i", path, "-vsync", "passthrough",
+                                      "-pix_fmt", "rgba", dir.filePath(QStringLiteral("f%d.png"))}))
+        return {};
+    QList<QImage> frames;
+    for (int k = 1; QFile::exists(dir.filePath(QStringLiteral("f%1.png").arg(k))); ++k)
+        frames << QImage(dir.filePath(QStringLiteral("f%1.png").arg(k))).convertToFormat(QImage::Format_ARGB32);
+    return frames;
+}
+
 } // namespace
 
 class TstApng : public QObject
@@ -269,6 +289,10 @@ private slots:
     void sharedChunks();
     void chunkWalk_data();
     void chunkWalk();
+    void damagedAncillaryChunks_data();
+    void damagedAncillaryChunks();
+    void claimsBeforeWork_data();
+    void claimsBeforeWork();
 };
 
 void TstApng::composition_data()
@@ -330,19 +354,16 @@ void TstApng::secondOpinion()
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         QSKIP("ffmpeg is not installed");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("moving.png"));
     const QList<IndexFrame> frames = sequence(0, 2, 1);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(tqtest::writeApng(apngFrames(frames, QImage::Format_ARGB32)));
-    file.close();
-    QVERIFY(tqtest::runPeerTool(ffmpeg, {"-v", "error", "-f", "apng", "-i", path, "-vsync", "passthrough",
-                                         "-pix_fmt", "rgba", dir.filePath(QStringLiteral("f%d.png"))}));
-    QImageReader reader(path);
+    QByteArray bytes = tqtest::writeApng(apngFrames(frames, QImage::Format_ARGB32));
+    const QList<QImage> decoded = decodedByFfmpeg(ffmpeg, bytes);
+    QCOMPARE(decoded.size(), frames.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     for (int k = 0; k < frames.size(); ++k) {
         const QImage ours = reader.read().convertToFormat(QImage::Format_ARGB32);
-        const QImage theirs = QImage(dir.filePath(QStringLiteral("f%1.png").arg(k + 1))).convertToFormat(QImage::Format_ARGB32);
+        const QImage &theirs = decoded.at(k);
         QCOMPARE(theirs.size(), ours.size());
         for (int y = 0; y < ours.height(); ++y)
             for (int x = 0; x < ours.width(); ++x) {
@@ -1140,6 +1161,188 @@ void TstApng::chunkWalk()
     file.close();
     QCOMPARE(int(IQPngChunks::findAnimation(path)), found);
     QCOMPARE(QImageReader(path).format() == "apng", IQPngChunks::isAnimation(IQPngChunks::Animation(found)));
+}
+
+void TstApng::damagedAncillaryChunks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("byFfmpeg");  // ffmpeg's decoder plays the file, as a second opinion
+
+    // IHDR, acTL, fcTL, IDAT, then fcTL and fdAT for each of three frames, IEND.
+    const QList<PngChunk> clean = tqtest::apngChunks(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32));
+    const auto damagedAt = [&](int index, const PngChunk &chunk) {
+        QList<PngChunk> chunks = clean;
+        chunks.insert(index, chunk);
+        return withDamagedCrc(chunks, index);
+    };
+    const PngChunk text{"tEXt", QByteArray("Comment\0a few words", 19)};
+    const PngChunk secret{"prVt", QByteArray(40, '\x11')};
+    const int secondFrame = indexOfChunk(clean, "fcTL", 1), end = indexOfChunk(clean, "IEND");
+    QTest::newRow("text-before-image-data") << damagedAt(2, text) << 4 << true;
+    QTest::newRow("text-between-frames") << damagedAt(secondFrame, text) << 4 << true;
+    QTest::newRow("private-between-frames") << damagedAt(secondFrame + 2, secret) << 4 << true;
+    QTest::newRow("text-before-end") << damagedAt(end, text) << 4 << true;
+    QTest::newRow("gamma-before-image-data") << damagedAt(2, {"gAMA", tqtest::be32(45455)}) << 4 << true;
+    // ffmpeg takes no chunk between a frame's control and its data, whatever its CRC.
+    QTest::newRow("private-inside-a-frame") << damagedAt(secondFrame + 1, secret) << 4 << false;
+    // The animation's own chunks keep their rule: the default image alone.
+    QTest::newRow("frame-control") << withDamagedCrc(clean, secondFrame) << 1 << false;
+    QTest::newRow("animation-control") << withDamagedCrc(clean, 1) << 1 << false;
+}
+
+void TstApng::damagedAncillaryChunks()
+{
+    // A damaged chunk that is neither the animation's nor critical is passed over, as the PNG
+    // decoder passes it over in a still: the frames are those of the file without it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, frames);
+    QFETCH(bool, byFfmpeg);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), "ancillary-" + QString::fromLatin1(QTest::currentDataTag()), bytes);
+    if (frames == 1)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CRC does not match"));
+    const QList<QImage> want = readBytes(tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32)));
+    QCOMPARE(want.size(), 4);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QList<QImage> got = readAll(&reader);
+    QCOMPARE(got.size(), frames);
+    for (int k = 0; k < frames; ++k)
+        QCOMPARE(got.at(k), want.at(k));
+    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), frames == 4);
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (byFfmpeg && !ffmpeg.isEmpty())
+        QCOMPARE(decodedByFfmpeg(ffmpeg, bytes).size(), 4);
+}
+
+namespace {
+
+// A zlib stream of the rows followed by zeros bytes of zeros (whole pieces of 16 MiB): one piece
+// deflated once and repeated, so a few MB stand for gigabytes.
+QByteArray paddedStream(const QByteArray &rows, qint64 zeros)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    const auto deflated = [&z](const QByteArray &in, int flush) {
+        QByteArray out(qsizetype(deflateBound(&z, uLong(in.size()))) + 64, Qt::Uninitialized);
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        z.avail_in = uInt(in.size());
+        z.next_out = reinterpret_cast<Bytef *>(out.data());
+        z.avail_out = uInt(out.size());
+        deflate(&z, flush);
+        out.resize(out.size() - qsizetype(z.avail_out));
+        return out;
+    };
+    constexpr qint64 piece = qint64(1) << 24;
+    const QByteArray zeroPiece(piece, '\0');
+    // After a full flush nothing refers back: the piece's deflated bytes stand anywhere.
+    QByteArray out = QByteArray("\x78\xda", 2) + deflated(rows, Z_FULL_FLUSH);
+    const QByteArray block = deflated(zeroPiece, Z_FULL_FLUSH);
+    uLong adler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(rows.constData()), uInt(rows.size()));
+    const uLong pieceAdler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(zeroPiece.constData()), uInt(piece));
+    for (qint64 done = 0; done < zeros; done += piece) {
+        out += block;
+        adler = adler32_combine(adler, pieceAdler, piece);
+    }
+    out += deflated(QByteArray(), Z_FINISH);
+    deflateEnd(&z);
+    return out + tqtest::be32(quint32(adler));
+}
+
+// The rows a chunk's zlib stream inflates to.
+QByteArray rowsOf(const QByteArray &stream)
+{
+    return qUncompress(tqtest::be32(1) + stream);
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// A line of /proc/self/status, in MB; -1 when unknown.
+qint64 statusMb(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TstApng::claimsBeforeWork_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("frames");  // read before the clean stop; 0: refused
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QByteArray>("seed");  // the file kept for the fuzz target, a smaller one of the kind
+
+    const QList<PngChunk> clean = tqtest::apngChunks(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32));
+    const int image = indexOfChunk(clean, "IDAT"), data = indexOfChunk(clean, "fdAT");
+    const auto edited = [&](const std::function<void(QList<PngChunk> &)> &edit) { return editedPng(clean, edit); };
+    const auto defaultPadded = [&](qint64 zeros) {
+        return edited([&](QList<PngChunk> &c) { c[image].data = paddedStream(rowsOf(c[image].data), zeros); });
+    };
+
+    // A canvas of 1 GB claimed by 199 bytes: nothing of it is made before the first frame decodes.
+    const QByteArray claim = edited([](QList<PngChunk> &c) {
+        const QByteArray side = tqtest::be32(16384) + tqtest::be32(16384);
+        c[0].data.replace(0, 8, side);
+        c[indexOfChunk(c, "fcTL")].data.replace(4, 8, side);
+    });
+    QTest::newRow("16384x16384-claimed") << claim << 0 << "frame 0 does not decode" << claim;
+    // 4 GiB of zeros after the rows, found before the decoder would inflate them all.
+    const qint64 fourGiB = qint64(4) << 30, seedZeros = qint64(32) << 20;
+    QTest::newRow("default-image-4GiB-after-rows")
+        << defaultPadded(fourGiB) << 0 << "inflates to far more" << defaultPadded(seedZeros);
+    const auto framePadded = [&](qint64 zeros) {
+        return edited([&](QList<PngChunk> &c) {
+            c[data].data = c[data].data.left(4) + paddedStream(rowsOf(c[data].data.mid(4)), zeros);
+        });
+    };
+    QTest::newRow("frame-4GiB-after-rows")
+        << framePadded(fourGiB) << 1 << "frame 1 holds more image data" << framePadded(seedZeros);
+    // Less than the file's size more is read as the PNG decoder reads it.
+    const QByteArray fewZeros = edited(
+        [&](QList<PngChunk> &c) { c[image].data = qCompress(rowsOf(c[image].data) + QByteArray(16, '\0')).mid(4); });
+    QTest::newRow("default-image-16-zeros-after-rows") << fewZeros << 4 << QString() << fewZeros;
+}
+
+void TstApng::claimsBeforeWork()
+{
+    // What a file claims costs nothing before the data shows it: no canvas before the first
+    // frame decodes, no inflating past the rows and the file's size again.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, frames);
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, seed);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), seed);
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    const bool measured = resetPeakMemory();
+    const qint64 before = statusMb("VmRSS");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QList<QImage> got = readAll(&reader);
+    const qint64 peak = statusMb("VmHWM");
+    QCOMPARE(got.size(), frames);
+    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), reason.isEmpty());
+    if (frames > 0) {
+        const QList<QImage> want = readBytes(tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32)));
+        for (int k = 0; k < frames; ++k)
+            QCOMPARE(got.at(k), want.at(k));
+    }
+    if (measured && before >= 0 && peak >= 0)
+        QVERIFY2(peak - before < 256, qPrintable(QStringLiteral("%1 MB at the peak, %2 MB before").arg(peak).arg(before)));
 }
 
 QTEST_GUILESS_MAIN(TstApng)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -107,6 +108,8 @@ private slots:
     void quantizerThreads();
     void wordsReadAsBytes_data();
     void wordsReadAsBytes();
+    void tinyPictures_data();
+    void tinyPictures();
 };
 
 void TestGifEncoder::framesAndDelays_data()
@@ -543,6 +546,63 @@ void TestGifEncoder::wordsReadAsBytes()
     QCOMPARE(gifski_finish(b), 0);
     QVERIFY(!fromWords.bytes.isEmpty());
     QVERIFY(fromWords.bytes == fromBytes.bytes);
+}
+
+void TestGifEncoder::tinyPictures_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("transparent"); // the last frame's pixel at 0, 0 is clear
+
+    QTest::newRow("1x1-still") << QSize(1, 1) << 1 << false;
+    QTest::newRow("1x1-clear-still") << QSize(1, 1) << 1 << true;
+    QTest::newRow("1x1-animation") << QSize(1, 1) << 3 << false;
+    QTest::newRow("1x1-animation-clear-last") << QSize(1, 1) << 3 << true;
+    QTest::newRow("3x1-animation") << QSize(3, 1) << 2 << false;
+    QTest::newRow("1x5-still") << QSize(1, 5) << 1 << false;
+    QTest::newRow("15x15-animation") << QSize(15, 15) << 2 << false;
+}
+
+// Pictures and frames of every size from 1 x 1 up are written; ImageMagick and Qt read them back.
+void TestGifEncoder::tinyPictures()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, frames);
+    QFETCH(bool, transparent);
+    const auto frame = [&](int i) {
+        QImage img = solid(size, frameColor(i));
+        if (transparent && i == frames - 1)
+            img.setPixelColor(0, 0, Qt::transparent);
+        return img;
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tiny.gif");
+    const GifskiSettings s = settingsFor(uint32_t(size.width()), uint32_t(size.height()));
+    gifski *g = gifski_new(&s);
+    QVERIFY(g);
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), 0);
+    for (int i = 0; i < frames; ++i)
+        QCOMPARE(addFrame(g, uint32_t(i), frame(i), 0.1 * i), 0);
+    QCOMPARE(gifski_finish(g), 0);
+
+    const ReadBack r = readBack(path);
+    QCOMPARE(r.frames.size(), frames);
+    for (int i = 0; i < frames; ++i) {
+        QCOMPARE(r.frames[i].size(), size);
+        const QRgb p = r.frames[i].pixel(size.width() - 1, size.height() - 1);
+        if (transparent && i == frames - 1 && size == QSize(1, 1))
+            QCOMPARE(qAlpha(p), 0);
+        else
+            QVERIFY2(near(p, frameColor(i)), qPrintable(QStringLiteral("frame %1").arg(i)));
+    }
+    QProcess identify;
+    identify.start(QStringLiteral("/usr/bin/identify"), {QStringLiteral("-format"), QStringLiteral("%wx%h;"), path});
+    if (!identify.waitForStarted())
+        QSKIP("no ImageMagick identify");
+    QVERIFY(identify.waitForFinished());
+    QCOMPARE(identify.exitCode(), 0);
+    const QString sizeText = QStringLiteral("%1x%2;").arg(size.width()).arg(size.height());
+    QCOMPARE(QString::fromLatin1(identify.readAllStandardOutput()), sizeText.repeated(frames));
 }
 
 QTEST_GUILESS_MAIN(TestGifEncoder)

@@ -1,6 +1,7 @@
 #include "core/codecs/raw/QRawPlugin.h"
 #include "tests/common/DngWriter.h"
 #include "tests/common/FailOnWarnings.h"
+#include "tests/common/PeerTools.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,6 +35,32 @@ QImage quadrants(const QSize &size, const QColor &tl, const QColor &tr, const QC
 QImage scene(const QSize &size = {64, 48})
 {
     return quadrants(size, Qt::red, Qt::green, Qt::blue, Qt::white);
+}
+
+// What each TIFF orientation makes of four quadrants, tl, tr, bl, br, as LibRaw turns and mirrors
+// the picture; 5 to 8 swap its sides.
+struct Turn {
+    int orientation;
+    const char *name;
+    const char *colours; // of red | green over blue | white
+};
+const Turn kTurns[] = {
+    {1, "upright", "rgbw"},     {2, "mirrored", "grwb"},     {3, "turned-180", "wbgr"},
+    {4, "upside-down", "bwrg"}, {5, "transposed", "rbgw"},   {6, "turned-right", "brwg"},
+    {7, "transverse", "wgbr"},  {8, "turned-left", "gwrb"},
+};
+
+QSize turnedSize(const QSize &size, int orientation)
+{
+    return orientation >= 5 ? size.transposed() : size;
+}
+
+// The same turn of yellow | cyan over magenta | black.
+QByteArray inPreviewColours(QByteArray colours)
+{
+    for (char &c : colours)
+        c = c == 'r' ? 'y' : c == 'g' ? 'c' : c == 'b' ? 'm' : 'k';
+    return colours;
 }
 
 // The dominant channel of a pixel: 'r', 'g', 'b', or 'w' when all three are alike.
@@ -75,6 +102,26 @@ QImage readDng(const QByteArray &bytes, const QSize &scaled = QSize(), QSize *si
         reader.setScaledSize(scaled);
     reader.setQuality(quality);
     return reader.read();
+}
+
+const QString kLibRawProgram = QStringLiteral("/usr/bin/dcraw_emu");
+
+// The picture LibRaw's own program makes of the file with the settings the reader gives LibRaw,
+// turned as its orientation says; null when it fails.
+QImage decodedByLibRaw(const QByteArray &dng, bool halfSize = false)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("camera.dng"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(dng) != dng.size())
+        return QImage();
+    file.close();
+    QStringList args = {"-w", "+M", "-o", "1", "-f", "-G", path};
+    if (halfSize)
+        args.prepend("-h");
+    if (!tqtest::runPeerTool(kLibRawProgram, args))
+        return QImage();
+    return QImage(path + QStringLiteral(".ppm"));
 }
 
 // A file that counts the bytes read from it.
@@ -145,6 +192,7 @@ void TestRawPlugin::initTestCase()
     const QList<QPair<QString, tqtest::DngOptions>> files = {
         {"plain.dng", {small, {}, false, 1}},
         {"bitmap-thumb-rot90.dng", {small, thumb, false, 6}},
+        {"bitmap-thumb-transposed.dng", {small, thumb, false, 5}},
         {"jpeg-thumb.dng", {small, thumb, true, 3}},
     };
     for (const auto &f : files) {
@@ -223,10 +271,8 @@ void TestRawPlugin::fullDecode_data()
     QTest::addColumn<QByteArray>("colours"); // quadrants tl, tr, bl, br of the result
 
     // The scene is red | green over blue | white.
-    QTest::newRow("upright") << 1 << QSize(64, 48) << QByteArray("rgbw");
-    QTest::newRow("turned-180") << 3 << QSize(64, 48) << QByteArray("wbgr");
-    QTest::newRow("turned-right") << 6 << QSize(48, 64) << QByteArray("brwg");
-    QTest::newRow("turned-left") << 8 << QSize(48, 64) << QByteArray("gwrb");
+    for (const Turn &t : kTurns)
+        QTest::newRow(t.name) << t.orientation << turnedSize({64, 48}, t.orientation) << QByteArray(t.colours);
 }
 
 void TestRawPlugin::fullDecode()
@@ -247,6 +293,13 @@ void TestRawPlugin::fullDecode()
     const QImage scaled = readDng(dng, size / 2);
     QCOMPARE(scaled.size(), size / 2);
     QCOMPARE(quadrantColours(scaled), colours);
+
+    // LibRaw's own program makes the same picture.
+    if (!QFile::exists(kLibRawProgram))
+        QSKIP("no dcraw_emu (libraw-bin)");
+    const QImage oracle = decodedByLibRaw(dng);
+    QCOMPARE(oracle.size(), size);
+    QCOMPARE(tqtest::psnr(img, oracle), 100.0);
 }
 
 void TestRawPlugin::thumbnail_data()
@@ -259,11 +312,9 @@ void TestRawPlugin::thumbnail_data()
     // The preview is yellow | cyan over magenta | black; the raw scene is grey, so the colours
     // show which one was used.
     for (bool jpeg : {false, true}) {
-        const char *kind = jpeg ? "jpeg" : "bitmap";
-        QTest::newRow(qPrintable(QString("%1-upright").arg(kind))) << jpeg << 1 << QSize(32, 24) << QByteArray("ycmk");
-        QTest::newRow(qPrintable(QString("%1-turned-180").arg(kind))) << jpeg << 3 << QSize(32, 24) << QByteArray("kmcy");
-        QTest::newRow(qPrintable(QString("%1-turned-right").arg(kind))) << jpeg << 6 << QSize(24, 32) << QByteArray("mykc");
-        QTest::newRow(qPrintable(QString("%1-turned-left").arg(kind))) << jpeg << 8 << QSize(24, 32) << QByteArray("ckym");
+        for (const Turn &t : kTurns)
+            QTest::newRow(qPrintable(QString("%1-%2").arg(jpeg ? "jpeg" : "bitmap", t.name)))
+                << jpeg << t.orientation << turnedSize({32, 24}, t.orientation) << inPreviewColours(t.colours);
     }
 }
 
@@ -299,9 +350,9 @@ void TestRawPlugin::sensorOnly_data()
     QTest::addColumn<QByteArray>("colours");
     // The scene is red | green over blue | white; the preview, large enough for every request,
     // yellow | cyan over magenta | black.
-    QTest::newRow("half-upright") << 1 << QSize(32, 24) << QByteArray("rgbw");
-    QTest::newRow("half-turned-right") << 6 << QSize(24, 32) << QByteArray("brwg");
-    QTest::newRow("half-turned-left") << 8 << QSize(24, 32) << QByteArray("gwrb");
+    for (const Turn &t : kTurns)
+        QTest::newRow(qPrintable(QString("half-%1").arg(t.name)))
+            << t.orientation << turnedSize({32, 24}, t.orientation) << QByteArray(t.colours);
     QTest::newRow("quarter") << 1 << QSize(16, 12) << QByteArray("rgbw");
     QTest::newRow("whole") << 1 << QSize(64, 48) << QByteArray("rgbw");
 }
@@ -318,6 +369,9 @@ void TestRawPlugin::sensorOnly()
     const QImage img = readDng(dng, request, nullptr, 100);
     QCOMPARE(img.size(), request);
     QCOMPARE(quadrantColours(img), colours);
+    // The half-size pass is LibRaw's own.
+    if (QByteArray(QTest::currentDataTag()).startsWith("half-") && QFile::exists(kLibRawProgram))
+        QCOMPARE(tqtest::psnr(img, decodedByLibRaw(dng, true)), 100.0);
 }
 
 void TestRawPlugin::readFromFile()

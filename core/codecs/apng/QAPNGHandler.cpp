@@ -62,6 +62,12 @@ bool isType(const char *type, const char *name)
     return memcmp(type, name, 4) == 0;
 }
 
+// An ancillary chunk (lower-case first letter) other than the animation's own.
+bool outsideAnimation(const char *type)
+{
+    return (type[0] & 0x20) && !isType(type, "acTL") && !isType(type, "fcTL") && !isType(type, "fdAT");
+}
+
 // The chunks every frame shares with the default image: they must stand before its image data
 // and are given to each frame's decode. Only the palette and the transparency change pixels; the
 // others give the first frame the colour space the canvas takes.
@@ -399,6 +405,15 @@ bool QAPNGHandler::walkChunks()
         const quint32 length = type ? be32(data + pos) : 0;
         const bool cut = !type || length > QAPNGLimits::maxChunkLength || size - pos - 12 < qint64(length);
         if (cut || chunkCrc(type, qint64(length) + 4) != be32(type + 4 + length)) {
+            // A damaged ancillary chunk that is none of the animation's is passed over, as the PNG
+            // decoder passes it over in a still; like any chunk, it ends the image data.
+            if (!cut && !m_header.isEmpty() && outsideAnimation(type)) {
+                qCDebug(lcCore) << "animated PNG: a damaged" << QByteArray(type, 4) << "chunk is passed over";
+                if (walk.imageSeen)
+                    walk.imageClosed = true;
+                pos += qint64(length) + 12;
+                continue;
+            }
             const QString broken = !cut ? QStringLiteral("a chunk's CRC does not match")
                                    : size == pos ? QStringLiteral("the file ends before its end chunk")
                                                  : QStringLiteral("the file ends inside a chunk");
@@ -478,7 +493,7 @@ bool QAPNGHandler::fallBackToDefault(const QString &reason)
     still.parts = m_defaultParts;
     m_frames = {still};
     m_defaultIsFrame = true;
-    // Called before anything was composed: the canvas, if made, is still clear.
+    // Called before anything was composed: there is no canvas yet.
     m_beneath = QImage();
     m_composed = -1;
     m_failedFrame = -1;
@@ -522,14 +537,16 @@ QImage QAPNGHandler::decodeFrame(const Frame &frame, bool first) const
     return image.convertToFormat(canvasFormat());
 }
 
-// The PNG decoder only warns about data beyond the rows and shows the frame. The data is inflated
-// into a small buffer that is thrown away, and only until the output passes the rows; as raw
-// deflate, for the decoder has already checked the stream's header and checksum.
-bool QAPNGHandler::holdsExtraData(const Frame &frame) const
+// The PNG decoder only warns about data beyond the rows and shows the frame, after inflating all
+// of it. The data is inflated here first, into a small buffer that is thrown away, and only until
+// the output passes the rows by more than tolerated bytes; as raw deflate, for the decoder checks
+// the stream's header and checksum.
+QAPNGHandler::Inflation QAPNGHandler::inflateRows(const Frame &frame, qint64 tolerated) const
 {
+    Inflation inflation;
     z_stream stream{};
     if (inflateInit2(&stream, -15) != Z_OK)
-        return false;
+        return inflation;
     const qint64 needed = inflatedBytes(m_header, frame.rect.size());
     qint64 headerLeft = 2;
     qsizetype part = 0;
@@ -546,7 +563,7 @@ bool QAPNGHandler::holdsExtraData(const Frame &frame) const
     Bytef scratch[32 * 1024];
     qint64 produced = 0;
     int result = Z_OK;
-    while (result == Z_OK && produced <= needed) {
+    while (result == Z_OK && produced <= needed + tolerated) {
         feed();
         stream.next_out = scratch;
         stream.avail_out = sizeof scratch;
@@ -560,8 +577,31 @@ bool QAPNGHandler::holdsExtraData(const Frame &frame) const
     for (; part < frame.parts.size(); ++part)
         inputLeft += frame.parts.at(part).second;
     inflateEnd(&stream);
+    inflation.beyondRows = qMax<qint64>(0, produced - needed);
     // Beyond the stream's end only its checksum.
-    return produced > needed || (result == Z_STREAM_END && inputLeft > 4);
+    inflation.afterEnd = result == Z_STREAM_END && inputLeft > 4;
+    return inflation;
+}
+
+// Why the frame cannot be shown, or nothing when it can: its data is checked before the decoder
+// inflates it.
+QString QAPNGHandler::decodeChecked(Frame &frame, int index, QImage *picture) const
+{
+    // The default image is read as the PNG decoder reads it, but not inflated on without end: at
+    // most the file's size beyond its rows.
+    const bool defaultImage = index == 0 && m_defaultIsFrame;
+    if (!frame.dataChecked) {
+        const Inflation inflation = inflateRows(frame, defaultImage ? m_data.size() : 0);
+        if (defaultImage && inflation.beyondRows > m_data.size())
+            return QStringLiteral("the default image inflates to far more than its rows");
+        if (!defaultImage && (inflation.beyondRows > 0 || inflation.afterEnd))
+            return QStringLiteral("frame %1 holds more image data than its rows need").arg(index);
+    }
+    *picture = decodeFrame(frame, index == 0);
+    if (picture->isNull())
+        return QStringLiteral("frame %1 does not decode").arg(index);
+    frame.dataChecked = true;
+    return QString();
 }
 
 bool QAPNGHandler::composeNext()
@@ -572,13 +612,8 @@ bool QAPNGHandler::composeNext()
         return false;
     // Decoded before the last frame is disposed of, so that a failure leaves the canvas as it was.
     Frame &frame = m_frames[index];
-    const QImage picture = decodeFrame(frame, index == 0);
-    // The default image is read as the PNG decoder reads it.
-    const bool check = !frame.dataChecked && (index > 0 || !m_defaultIsFrame);
-    const QString reason = picture.isNull() ? QStringLiteral("frame %1 does not decode").arg(index)
-                           : check && holdsExtraData(frame)
-                               ? QStringLiteral("frame %1 holds more image data than its rows need").arg(index)
-                               : QString();
+    QImage picture;
+    const QString reason = decodeChecked(frame, index, &picture);
     if (!reason.isEmpty()) {
         // Nothing shown yet: the default image is shown instead, if it is not that frame.
         if (index == 0 && !m_defaultIsFrame)
@@ -589,7 +624,12 @@ bool QAPNGHandler::composeNext()
         m_failedFrame = index;
         return false;
     }
-    frame.dataChecked = true;
+    // The canvas is made only once the first frame shows that the file's claims hold.
+    if (index == 0) {
+        if (!QImageIOHandler::allocateImage(m_canvasSize, canvasFormat(), &m_canvas))
+            return false;
+        m_canvas.fill(Qt::transparent);
+    }
     if (m_composed >= 0) {
         const Frame &last = m_frames.at(m_composed);
         // A first frame that asks for its previous state is cleared instead: there is none.
@@ -615,13 +655,11 @@ bool QAPNGHandler::composeNext()
 
 bool QAPNGHandler::composeUpTo(int index)
 {
-    if (index < m_composed || m_canvas.isNull()) {
+    // Going back starts again from frame 0, on a new canvas.
+    if (index < m_composed) {
         m_canvas = QImage();
         m_beneath = QImage();
         m_composed = -1;
-        if (!QImageIOHandler::allocateImage(m_canvasSize, canvasFormat(), &m_canvas))
-            return false;
-        m_canvas.fill(Qt::transparent);
     }
     while (m_composed < index) {
         if (!composeNext())

@@ -18,8 +18,9 @@
 // that is wrong or beyond the frame limit, a first frame that does not decode or holds more data
 // than its rows need, a file cut short) reads as its default image, one still, and says so under
 // damageKey(); a damage found only when a later frame is decoded ends the animation there and is
-// said the same way. A file whose default image is missing or damaged is refused, as is one beyond
-// the size limits. Reasons go to the core log.
+// said the same way. A file whose default image is missing or damaged, or inflates to more than its
+// rows and the file's size again, is refused, as is one beyond the size limits. A damaged ancillary
+// chunk that is not the animation's is passed over. Reasons go to the core log.
 //
 // Frames: read() returns frame 0 first, then each following one, and false after the last.
 // jumpToImage(n) makes the next read() return n. currentImageNumber() and nextImageDelay() speak
@@ -87,8 +88,14 @@ private:
     bool composeUpTo(int index);
     bool composeNext();
     QImage decodeFrame(const Frame &frame, bool first) const;
-    // Whether the frame's data inflates to more than its rows, or goes on after its stream ends.
-    bool holdsExtraData(const Frame &frame) const;
+    // How far the frame's data inflates beyond its rows (counted up to tolerated bytes and a
+    // little more), and whether it goes on after its stream ends.
+    struct Inflation {
+        qint64 beyondRows = 0;
+        bool afterEnd = false;
+    };
+    Inflation inflateRows(const Frame &frame, qint64 tolerated) const;
+    QString decodeChecked(Frame &frame, int index, QImage *picture) const;
 
     State m_state = State::NotParsed;
     QByteArray m_data;

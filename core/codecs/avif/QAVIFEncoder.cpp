@@ -125,6 +125,100 @@ bool greyLuma(const QImage &image, uint32_t depth, avifImage **out, avifResult *
     return true;
 }
 
+// The colour description a picture is coded with.
+struct ColourCodes {
+    avifColorPrimaries primaries = AVIF_COLOR_PRIMARIES_UNSPECIFIED;
+    avifTransferCharacteristics transfer = AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED;
+    avifMatrixCoefficients matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
+    QByteArray icc;
+};
+
+// Names the picture's colour space in CICP codes where they can; else a lossless picture carries
+// its profile and a lossy one is converted to a space the codes name, at 10 bits at least. False
+// when the conversion runs out of memory.
+bool describeColour(QImage *picture, uint32_t *depth, bool lossless, bool alpha, ColourCodes *codes)
+{
+    QImage &work = *picture;
+    avifColorPrimaries primaries = AVIF_COLOR_PRIMARIES_UNSPECIFIED;
+    avifTransferCharacteristics transfer = AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED;
+    avifMatrixCoefficients matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
+    QByteArray icc;
+    const QColorSpace cs = work.colorSpace();
+    if (cs.isValid()) {
+        primaries = primariesCode(cs);
+        transfer = transferCode(cs);
+        // The matrix follows the primaries: BT.709 for sRGB, 12 (chroma-derived) for P3.
+        matrix = avifMatrixCoefficients(primaries);
+        if (primaries != AVIF_COLOR_PRIMARIES_UNSPECIFIED && transfer != AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED) {
+            // The codes describe the picture exactly.
+        } else if (lossless) {
+            icc = cs.iccProfile();
+        } else {
+            // Bring the pixels to a space the codes can name, with headroom for the conversion.
+            if (*depth == 8) {
+                work = work.convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+                *depth = 10;
+            }
+            if (primaries == AVIF_COLOR_PRIMARIES_UNSPECIFIED && transfer != AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED) {
+                work.convertToColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, cs.transferFunction(), cs.gamma()));
+                primaries = AVIF_COLOR_PRIMARIES_BT709;
+                matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
+            } else if (primaries != AVIF_COLOR_PRIMARIES_UNSPECIFIED) {
+                work.convertToColorSpace(cs.withTransferFunction(QColorSpace::TransferFunction::SRgb));
+                transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
+            } else {
+                work.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+                primaries = AVIF_COLOR_PRIMARIES_BT709;
+                matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
+                transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
+            }
+            if (work.isNull())
+                return false;
+        }
+    } else {
+        icc = cs.iccProfile();
+        matrix = icc.isEmpty() ? AVIF_MATRIX_COEFFICIENTS_BT709 : AVIF_MATRIX_COEFFICIENTS_BT601;
+    }
+    if (lossless)
+        matrix = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
+    *codes = {primaries, transfer, matrix, icc};
+    return true;
+}
+
+// The libavif image of the converted picture, its colour as the codes say.
+bool toYuv(const QImage &work, uint32_t depth, bool alpha, avifPixelFormat pixelFormat, const ColourCodes &codes,
+           avifImage **out, avifResult *result)
+{
+    *result = AVIF_RESULT_OUT_OF_MEMORY;
+    ImagePtr img(avifImageCreate(uint32_t(work.width()), uint32_t(work.height()), depth, pixelFormat));
+    if (!img)
+        return false;
+    img->colorPrimaries = codes.primaries;
+    img->transferCharacteristics = codes.transfer;
+    img->matrixCoefficients = codes.matrix;
+    if (!codes.icc.isEmpty())
+        avifImageSetProfileICC(img.get(), reinterpret_cast<const uint8_t *>(codes.icc.constData()),
+                               size_t(codes.icc.size()));
+
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, img.get());
+    rgb.rowBytes = uint32_t(work.bytesPerLine());
+    rgb.pixels = const_cast<uint8_t *>(work.constBits());
+    if (depth == 8) {
+        rgb.depth = 8;
+        rgb.format = alpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
+    } else {
+        rgb.depth = 16;
+        rgb.format = AVIF_RGB_FORMAT_RGBA;
+        rgb.ignoreAlpha = alpha ? AVIF_FALSE : AVIF_TRUE;
+    }
+    *result = avifImageRGBToYUV(img.get(), &rgb);
+    if (*result != AVIF_RESULT_OK)
+        return false;
+    *out = img.release();
+    return true;
+}
+
 } // namespace
 
 bool QAVIFEncoder::isGrey(const QImage &image)
@@ -194,73 +288,8 @@ bool QAVIFEncoder::toAvifImage(const QImage &image, int quality, avifImage **out
         return done(false);
     const avifPixelFormat pixelFormat = lossless ? AVIF_PIXEL_FORMAT_YUV444 : settings.yuvFormat;
 
-    avifColorPrimaries primaries = AVIF_COLOR_PRIMARIES_UNSPECIFIED;
-    avifTransferCharacteristics transfer = AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED;
-    avifMatrixCoefficients matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
-    QByteArray icc;
-    const QColorSpace cs = work.colorSpace();
-    if (cs.isValid()) {
-        primaries = primariesCode(cs);
-        transfer = transferCode(cs);
-        // The matrix follows the primaries: BT.709 for sRGB, 12 (chroma-derived) for P3.
-        matrix = avifMatrixCoefficients(primaries);
-        if (primaries != AVIF_COLOR_PRIMARIES_UNSPECIFIED && transfer != AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED) {
-            // The codes describe the picture exactly.
-        } else if (lossless) {
-            icc = cs.iccProfile();
-        } else {
-            // Bring the pixels to a space the codes can name, with headroom for the conversion.
-            if (depth == 8) {
-                work = work.convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
-                depth = 10;
-            }
-            if (primaries == AVIF_COLOR_PRIMARIES_UNSPECIFIED && transfer != AVIF_TRANSFER_CHARACTERISTICS_UNSPECIFIED) {
-                work.convertToColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, cs.transferFunction(), cs.gamma()));
-                primaries = AVIF_COLOR_PRIMARIES_BT709;
-                matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
-            } else if (primaries != AVIF_COLOR_PRIMARIES_UNSPECIFIED) {
-                work.convertToColorSpace(cs.withTransferFunction(QColorSpace::TransferFunction::SRgb));
-                transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
-            } else {
-                work.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-                primaries = AVIF_COLOR_PRIMARIES_BT709;
-                matrix = AVIF_MATRIX_COEFFICIENTS_BT709;
-                transfer = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
-            }
-            if (work.isNull())
-                return done(false);
-        }
-    } else {
-        icc = cs.iccProfile();
-        matrix = icc.isEmpty() ? AVIF_MATRIX_COEFFICIENTS_BT709 : AVIF_MATRIX_COEFFICIENTS_BT601;
-    }
-    if (lossless)
-        matrix = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
-
-    ImagePtr img(avifImageCreate(uint32_t(work.width()), uint32_t(work.height()), depth, pixelFormat));
-    if (!img)
+    ColourCodes codes;
+    if (!describeColour(&work, &depth, lossless, alpha, &codes))
         return done(false);
-    img->colorPrimaries = primaries;
-    img->transferCharacteristics = transfer;
-    img->matrixCoefficients = matrix;
-    if (!icc.isEmpty())
-        avifImageSetProfileICC(img.get(), reinterpret_cast<const uint8_t *>(icc.constData()), size_t(icc.size()));
-
-    avifRGBImage rgb;
-    avifRGBImageSetDefaults(&rgb, img.get());
-    rgb.rowBytes = uint32_t(work.bytesPerLine());
-    rgb.pixels = const_cast<uint8_t *>(work.constBits());
-    if (depth == 8) {
-        rgb.depth = 8;
-        rgb.format = alpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
-    } else {
-        rgb.depth = 16;
-        rgb.format = AVIF_RGB_FORMAT_RGBA;
-        rgb.ignoreAlpha = alpha ? AVIF_FALSE : AVIF_TRUE;
-    }
-    mine = avifImageRGBToYUV(img.get(), &rgb);
-    if (mine != AVIF_RESULT_OK)
-        return done(false);
-    *out = img.release();
-    return true;
+    return done(toYuv(work, depth, alpha, pixelFormat, codes, out, &mine));
 }

@@ -38,32 +38,39 @@ struct QuantizedFrame {
     int64_t centis = 0; // presentation time in centiseconds
 };
 
+#ifdef TQ_HAVE_GOMP
 // libgomp's, declared here so that no OpenMP compile flag (and, with clang, no second OpenMP
 // runtime) comes in with them.
 extern "C" int omp_get_max_threads(void);
 extern "C" void omp_set_num_threads(int);
+#endif
 
 // libgomp keeps the team size per calling thread: a quantizer given one thread opens no team,
-// so no waiting threads spin on cores that other work holds.
+// so no waiting threads spin on cores that other work holds. Without libgomp, nothing to set.
 class QuantizerThreads
 {
 public:
-    explicit QuantizerThreads(int threads)
-        : m_saved(threads > 0 ? omp_get_max_threads() : 0)
+    explicit QuantizerThreads([[maybe_unused]] int threads)
     {
-        if (threads > 0)
+#ifdef TQ_HAVE_GOMP
+        if (threads > 0) {
+            m_saved = omp_get_max_threads();
             omp_set_num_threads(threads);
+        }
+#endif
     }
     ~QuantizerThreads()
     {
+#ifdef TQ_HAVE_GOMP
         if (m_saved > 0)
             omp_set_num_threads(m_saved);
+#endif
     }
     QuantizerThreads(const QuantizerThreads &) = delete;
     QuantizerThreads &operator=(const QuantizerThreads &) = delete;
 
 private:
-    int m_saved;
+    [[maybe_unused]] int m_saved = 0;
 };
 
 struct LiqDeleter {

@@ -62,16 +62,23 @@ struct ProcessedImageDeleter {
 };
 using ProcessedImage = std::unique_ptr<libraw_processed_image_t, ProcessedImageDeleter>;
 
+// LibRaw's flip (EXIF Orientation 1-8 give 0, 1, 3, 2, 4, 6, 7, 5): bit 1 mirrors left to right,
+// bit 2 top to bottom, then bit 4 swaps rows and columns; exact turns and mirrors only.
 QImage turnedByFlip(const QImage &img, int flip)
 {
-    int degrees = 0;
+    const auto turned = [&img](int degrees) {
+        return img.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+    };
     switch (flip) {
-    case 3: degrees = 180; break;
-    case 5: degrees = -90; break;
-    case 6: degrees = 90; break;
+    case 1: return img.mirrored(true, false);
+    case 2: return img.mirrored(false, true);
+    case 3: return turned(180);
+    case 4: return turned(90).mirrored(true, false);
+    case 5: return turned(-90);
+    case 6: return turned(90);
+    case 7: return turned(-90).mirrored(true, false);
     default: return img;
     }
-    return img.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
 }
 
 QImage fromJpeg(const libraw_processed_image_t &processed)
@@ -304,7 +311,7 @@ bool RawIOHandlerPrivate::load(QIODevice *device, qint64 budget)
         return false;
     }
     defaultSize = QSize(sizes.width, sizes.height);
-    if (sizes.flip == 5 || sizes.flip == 6)
+    if (sizes.flip & 4)
         defaultSize.transpose();
     return true;
 }
