@@ -124,6 +124,82 @@ int measureBytesPerPixel(const QString &self, const QString &folder, QSize size)
     }
     return 0;
 }
+
+// The conversion the options ask for; false when the stamp cannot be read.
+bool settingsFrom(const QCommandLineParser &parser, IQConvertSettings *settings)
+{
+    const auto set = [&](const char *name) { return parser.isSet(QLatin1String(name)); };
+    const auto value = [&](const char *name) { return parser.value(QLatin1String(name)); };
+    settings->resizeEnabled = set("width") || set("percent");
+    if (set("width")) {
+        settings->resizeMode = ResizeMode::ByWidth;
+        settings->resizeWidth = value("width").toInt();
+    } else if (set("percent")) {
+        settings->resizeMode = ResizeMode::ByPercentage;
+        settings->resizePercentage = value("percent").toInt();
+    }
+    settings->renameEnabled = set("rename") || set("start") || set("prefix") || set("suffix");
+    settings->renameNewName = value("rename");
+    settings->renamePrefix = value("prefix");
+    settings->renameSuffix = value("suffix");
+    if (set("start"))
+        settings->renameStart = value("start").toInt();
+    settings->rotateEnabled = set("rotate") || set("flip-h") || set("flip-v");
+    settings->rotation = value("rotate").toInt();
+    settings->flipHorizontal = set("flip-h");
+    settings->flipVertical = set("flip-v");
+    settings->borderEnabled = false;
+    settings->textEnabled = set("text");
+    settings->text = value("text");
+    settings->stampEnabled = set("stamp");
+    if (settings->stampEnabled) {
+        settings->stampImage = QImage(value("stamp"));
+        if (settings->stampImage.isNull()) {
+            std::fprintf(stderr, "cannot read the stamp %s\n", qPrintable(value("stamp")));
+            return false;
+        }
+        settings->stampScaleMode = StampScaleMode::ImageWidth;
+        settings->stampScalePercent = value("stamp-width").toInt();
+        settings->stampOpacity = value("stamp-opacity").toInt();
+        settings->stampPosition = Position::TopLeft;
+    }
+    return true;
+}
+
+// Runs the batch and prints what it wrote, what failed and why, its time and its peak memory.
+int runAndReport(IQConvertThread &thread, bool printLines)
+{
+    QObject::connect(&thread, &IQConvertThread::converting, &thread,
+                     [printLines](int index, const QString &file) {
+                         if (printLines)
+                             std::printf("converting %d %s\n", index, qPrintable(file));
+                         std::fflush(stdout);
+                     },
+                     Qt::DirectConnection);
+    const long startKiB = residentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    thread.start();
+    thread.wait();
+    const double seconds = timer.elapsed() / 1000.0;
+
+    const int written = int(thread.writtenFiles().size());
+    const QStringList failed = thread.failedFiles();
+    const QStringList reasons = thread.failureReasons();
+    for (int i = 0; i < failed.size(); ++i) {
+        const QString reason = reasons.value(i);
+        if (reason.isEmpty())
+            std::fprintf(stderr, "failed %s\n", qPrintable(failed.at(i)));
+        else
+            std::fprintf(stderr, "failed %s: %s\n", qPrintable(failed.at(i)), qPrintable(reason));
+    }
+    std::printf("files written: %d\nfiles failed: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n"
+                "memory before the batch: %.1f MiB\n",
+                written, int(failed.size()), seconds, peakKiB() / 1024.0, startKiB / 1024.0);
+    // Scripts tell a batch that lost a file by the exit code.
+    return failed.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -184,39 +260,8 @@ int main(int argc, char **argv)
     }
 
     IQConvertSettings settings;
-    settings.resizeEnabled = parser.isSet(width) || parser.isSet(percent);
-    if (parser.isSet(width)) {
-        settings.resizeMode = ResizeMode::ByWidth;
-        settings.resizeWidth = parser.value(width).toInt();
-    } else if (parser.isSet(percent)) {
-        settings.resizeMode = ResizeMode::ByPercentage;
-        settings.resizePercentage = parser.value(percent).toInt();
-    }
-    settings.renameEnabled = parser.isSet(rename) || parser.isSet(start) || parser.isSet(prefix) || parser.isSet(suffix);
-    settings.renameNewName = parser.value(rename);
-    settings.renamePrefix = parser.value(prefix);
-    settings.renameSuffix = parser.value(suffix);
-    if (parser.isSet(start))
-        settings.renameStart = parser.value(start).toInt();
-    settings.rotateEnabled = parser.isSet(rotate) || parser.isSet(flipH) || parser.isSet(flipV);
-    settings.rotation = parser.value(rotate).toInt();
-    settings.flipHorizontal = parser.isSet(flipH);
-    settings.flipVertical = parser.isSet(flipV);
-    settings.borderEnabled = false;
-    settings.textEnabled = parser.isSet(text);
-    settings.text = parser.value(text);
-    settings.stampEnabled = parser.isSet(stamp);
-    if (settings.stampEnabled) {
-        settings.stampImage = QImage(parser.value(stamp));
-        if (settings.stampImage.isNull()) {
-            std::fprintf(stderr, "cannot read the stamp %s\n", qPrintable(parser.value(stamp)));
-            return 2;
-        }
-        settings.stampScaleMode = StampScaleMode::ImageWidth;
-        settings.stampScalePercent = parser.value(stampWidth).toInt();
-        settings.stampOpacity = parser.value(stampOpacity).toInt();
-        settings.stampPosition = Position::TopLeft;
-    }
+    if (!settingsFrom(parser, &settings))
+        return 2;
 
     const int fmt = formatIndex(parser.value(format));
     if (fmt < 0) {
@@ -244,34 +289,5 @@ int main(int argc, char **argv)
     thread.setOptions(options);
     thread.maxInFlight = parser.value(jobs).toInt();
     thread.memoryBudget = qint64(parser.value(budget).toInt()) << 20;
-    const bool printLines = !parser.isSet(quiet);
-    QObject::connect(&thread, &IQConvertThread::converting, &thread,
-                     [printLines](int index, const QString &file) {
-                         if (printLines)
-                             std::printf("converting %d %s\n", index, qPrintable(file));
-                         std::fflush(stdout);
-                     },
-                     Qt::DirectConnection);
-    const long startKiB = residentKiB();
-    QElapsedTimer timer;
-    timer.start();
-    thread.start();
-    thread.wait();
-    const double seconds = timer.elapsed() / 1000.0;
-
-    const int written = int(thread.writtenFiles().size());
-    const QStringList failed = thread.failedFiles();
-    const QStringList reasons = thread.failureReasons();
-    for (int i = 0; i < failed.size(); ++i) {
-        const QString reason = reasons.value(i);
-        if (reason.isEmpty())
-            std::fprintf(stderr, "failed %s\n", qPrintable(failed.at(i)));
-        else
-            std::fprintf(stderr, "failed %s: %s\n", qPrintable(failed.at(i)), qPrintable(reason));
-    }
-    std::printf("files written: %d\nfiles failed: %d\nwall time: %.3f s\npeak memory: %.1f MiB\n"
-                "memory before the batch: %.1f MiB\n",
-                written, int(failed.size()), seconds, peakKiB() / 1024.0, startKiB / 1024.0);
-    // Scripts tell a batch that lost a file by the exit code.
-    return failed.isEmpty() ? 0 : 1;
+    return runAndReport(thread, !parser.isSet(quiet));
 }

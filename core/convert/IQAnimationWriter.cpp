@@ -134,6 +134,10 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
         if (added)
             added(k + 1);
     }
+    // The frames that decoded are not the animation: nothing is written, over a file or not.
+    // The caller says why (IQFrameReader::damaged).
+    if (damagedFails && !reader.damage().isEmpty())
+        return Failed;
     if (partial && occupied(path)) {
         if (m_stopped)
             qCInfo(lcCore) << "stopped: the frames so far do not replace the file there:" << path;

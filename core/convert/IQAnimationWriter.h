@@ -30,6 +30,9 @@ public:
     int quality = 90;
     int delay = 100; // every frame's, in milliseconds
     MissingFrame missing = LeaveOut;
+    // Whether a damage the reader finds at any frame fails the file with nothing written (the
+    // batch's rule); else the frames that decode are written, and the caller tells the damage.
+    bool damagedFails = false;
     // Checked before each frame after the first; null for none.
     const std::atomic<bool> *stop = nullptr;
     // Converts each decoded frame after the first; none keeps the frame as read.

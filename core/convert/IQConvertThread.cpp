@@ -17,8 +17,10 @@
 #include "core/convert/IQOutputNaming.h"
 #include "core/convert/IQSavingHelper.h"
 #include "core/convert/IQStillWriter.h"
+#include "core/convert/IQTiffPages.h"
 #include "core/model/IQDocumentInfo.h"
 #include "core/model/IQPngChunks.h"
+#include "core/model/IQRegularFile.h"
 
 #include <algorithm>
 #include <exception>
@@ -65,6 +67,24 @@ QString resultName(const QString &base, bool keepName, int counter, const IQConv
     return singleFileName(batchOutputName(base, keepName, counter, s), keepName ? base : QString());
 }
 } // namespace
+
+// A multi-page input converted to a still per page, on the batch thread or a pool thread.
+struct IQConvertThread::Pages {
+    Pages(IQFrameReader &r, IQConvertEngine &e, const QString &suffix)
+        : reader(r)
+        , engine(e)
+        , ext(suffix)
+    {
+    }
+    IQFrameReader &reader;
+    IQConvertEngine &engine;
+    QString ext;
+    QImage first;      // page 0, read, until it is encoded
+    QSize firstSource; // the size of the picture page 0 stands for
+    std::vector<QByteArray> encoded; // pages encoded ahead of the turn, from page 0
+    bool over = false; // the pages read passed the animation budget
+    QString reason;    // why the last page that failed did, when known
+};
 
 QString IQConvertThread::outputPath(const QString &base, const QString &ext, bool keepName, int counter,
                                     const IQConvertSettings *s) const
@@ -145,9 +165,9 @@ void IQConvertThread::releaseInput(const QString &file)
 
 bool IQConvertThread::saveStill(const QImage &image, const QString &path)
 {
-    // The stills converted on the batch thread (a one-frame AVIF, each page or frame of a
-    // multi-frame input, any still when one file is in flight); pooled stills are encoded in
-    // convertJob and written as bytes in their turn.
+    // The stills converted on the batch thread (a one-frame GIF or AVIF, any still when one file
+    // is in flight); pooled stills are encoded in convertJob and written as bytes in their turn,
+    // and the pages of a multi-page input go through writePages on either.
     const IQStillWriter writer(*options);
     if (writer.write(image, path))
         return true;
@@ -163,11 +183,7 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
     if (frames <= 1) {
         const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avif"), keepName,
                                         counter, settings);
-        const QImage converted = engine->convert(first, firstSource);
-        const bool written = saveStill(converted, path);
-        if (!written && gif)
-            qCWarning(lcCore) << "the GIF writer refused:" << converted.size();
-        return remember(path, written);
+        return remember(path, saveStill(engine->convert(first, firstSource), path));
     }
     const QString path = outputPath(base, gif ? QStringLiteral("gif") : QStringLiteral("avifs"), keepName, counter,
                                     settings);
@@ -176,6 +192,7 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
     writer.quality = gif ? options->gifQuality : options->avifQuality;
     writer.delay = options->frameDelay;
     writer.stop = &stopFlag;
+    writer.damagedFails = true;
     writer.convert = [this](const QImage &frame) { return engine->convert(frame); };
     const QImage converted = engine->convert(first, firstSource);
     if (converted.isNull())
@@ -225,18 +242,16 @@ bool IQConvertThread::convertStill(IQFrameReader &reader, const QString &file, c
             return false;
         return remember(path, saveStill(converted, path));
     }
-    bool all = true;
-    for (int k = 0; k < frames; ++k) {
-        if (stopped())
-            break;
-        const QImage frame = k == 0 ? first : reader.read(k);
-        if (reader.overBudget())
-            return false;
-        const QString path = frameOutputPath(base, ext, keepName, counter, k + 1, settings);
-        const QImage converted = k == 0 ? engine->convert(frame, firstSource) : engine->convert(frame);
-        if (!remember(path, saveStill(converted, path)))
-            all = false;
+    if (damagedLater(file, frames)) {
+        m_hereReason = damagedAnimationReason();
+        return false;
     }
+    Pages pages(reader, *engine, ext);
+    pages.first = first;
+    pages.firstSource = firstSource;
+    const bool all = writePages(pages, frames, base, keepName, counter);
+    if (!all)
+        m_hereReason = pages.reason;
     return all;
 }
 
@@ -265,18 +280,10 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
     const int frames = reader.imageCount();
     QSize source;
     const QImage first = readFirst(reader, buffer, &source);
-    if (first.isNull())
-        return false;
-    // A stop during the page walk leaves the file read and done, as a stop after the first frame.
-    if (!reader.withinAnimationBudget(first.size(), frames) && !stopped())
-        return false;
-    *read = true;
-    if (stopped())
-        return true;
-    if (reader.damaged()) {
-        m_hereReason = damagedAnimationReason();
-        return false;
-    }
+    const FirstFrame start = checkFirst(reader, first, frames, &m_hereReason);
+    *read = start != FirstFrame::Unread;
+    if (start != FirstFrame::Convert)
+        return start == FirstFrame::Done;
     bool ok = true;
     switch (options->format) {
     case IQOutputFormat::Gif:
@@ -290,17 +297,102 @@ bool IQConvertThread::convertFile(IQFrameReader &reader, const QString &file, co
         ok = convertStill(reader, file, first, source, frames, ext, base, keepName, counter);
         break;
     }
-    // A damage found only at a later frame fails the file as the frames it left out do.
-    if (ok && !stopped() && reader.damaged()) {
+    // A damage found only at a later frame fails the file as the frames it left out do; the
+    // animation writer, which found it too, has written nothing.
+    if ((!ok || !stopped()) && reader.damaged()) {
         m_hereReason = damagedAnimationReason();
         return false;
     }
     return ok;
 }
 
+IQConvertThread::FirstFrame IQConvertThread::checkFirst(IQFrameReader &reader, const QImage &first, int frames,
+                                                        QString *reason) const
+{
+    if (first.isNull())
+        return FirstFrame::Unread;
+    // A stop during the page walk leaves the file read and done, as a stop after the first frame.
+    if (!reader.withinAnimationBudget(first.size(), frames) && !stopped())
+        return FirstFrame::Unread;
+    if (stopped())
+        return FirstFrame::Done;
+    if (reader.damaged()) {
+        *reason = damagedAnimationReason();
+        return FirstFrame::Failed;
+    }
+    return FirstFrame::Convert;
+}
+
+bool IQConvertThread::damagedLater(const QString &file, int frames)
+{
+    // Only an animated PNG tells a damage, and it may find one at any frame: such a file is read
+    // through before the first of its frames is written, so a damaged one leaves nothing.
+    if (IQPngChunks::findAnimation(file) == IQPngChunks::Animation::Absent)
+        return false;
+    IQFrameReader whole;
+    whole.setStopFlag(&stopFlag);
+    if (!whole.open(file))
+        return false;
+    for (int k = 0; k < frames && !stopped() && !whole.overBudget() && whole.damage().isEmpty(); ++k)
+        whole.read(k);
+    return whole.damaged();
+}
+
+QByteArray IQConvertThread::encodePage(Pages &pages, int k) const
+{
+    // Read after the page before it; page 0 was read to check the file.
+    QImage page = k == 0 ? std::move(pages.first) : pages.reader.read(k);
+    QByteArray bytes;
+    if (pages.reader.overBudget()) {
+        pages.over = true;
+        return bytes;
+    }
+    // A page that does not decode or encode leaves empty bytes: it fails, and the other pages
+    // are still written.
+    if (page.isNull())
+        return bytes;
+    const QImage converted = k == 0 ? pages.engine.convert(page, pages.firstSource) : pages.engine.convert(page);
+    page = QImage();
+    const IQStillWriter writer(*options);
+    if (!writer.encode(converted, pages.ext, &bytes)) {
+        bytes.clear();
+        pages.reason = writer.errorString();
+    }
+    return bytes;
+}
+
+void IQConvertThread::encodePagesAhead(Pages &pages, int frames, qint64 room) const
+{
+    qint64 held = 0;
+    for (int k = 0; k < frames && !pages.over && !stopped() && held < room; ++k) {
+        pages.encoded.push_back(encodePage(pages, k));
+        held += pages.encoded.back().size();
+    }
+}
+
+bool IQConvertThread::writePages(Pages &pages, int frames, const QString &base, bool keepName, int counter)
+{
+    bool all = true;
+    for (int k = 0; k < frames && !stopped(); ++k) {
+        QByteArray bytes = k < int(pages.encoded.size()) ? std::move(pages.encoded[size_t(k)]) : encodePage(pages, k);
+        // Past the budget the file fails, with the pages so far written.
+        if (pages.over)
+            break;
+        QString path;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            path = frameOutputPath(base, pages.ext, keepName, counter, k + 1, settings);
+        }
+        if (bytes.isEmpty() || !remember(path, IQStillWriter::writeBytes(bytes, path, &pages.reason)))
+            all = false;
+    }
+    return all && !pages.over;
+}
+
 // One input, opened and its frames counted before the batch thread hands it on (the first few
-// side by side): a still then goes to a pool thread (convertJob), anything else is converted on
-// the batch thread (convertHere).
+// side by side): a still, or the pages of one to stills of their own, then goes to a pool thread
+// (convertJob, convertPagesJob); an animation to GIF or AVIF, and any file when one is in flight,
+// is converted on the batch thread (convertHere).
 struct IQConvertThread::Job {
     int index = 0;
     QString file;
@@ -310,7 +402,9 @@ struct IQConvertThread::Job {
     std::unique_ptr<IQReadBuffers> buffer; // the decode memory it was given
     bool waiting = false; // counted in m_waiting instead of m_inFlight
     bool opened = false;  // set by openSideBySide
-    bool ok = false;
+    // Set by the pool thread converting it, so a file that throws takes its turn once.
+    bool read = false;        // it takes a number
+    bool turnStarted = false; // announced
     // Why it failed, when known; written by the thread converting it.
     QString reason;
 };
@@ -334,13 +428,15 @@ void IQConvertThread::passTurn(int index, bool read)
     m_changed.notify_all();
 }
 
-bool IQConvertThread::startTurn(int index, const QString &file)
+bool IQConvertThread::startTurn(int index, const QString &file, bool *started)
 {
     waitForTurn(index);
     if (!announce(index, file)) {
         passTurn(index, false);
         return false;
     }
+    if (started)
+        *started = true;
     // Released in its turn, as a one-at-a-time run releases it when the file starts.
     std::unique_lock<std::mutex> lock(m_mutex);
     releaseInput(file);
@@ -356,17 +452,20 @@ bool IQConvertThread::announce(int index, const QString &file)
     return true;
 }
 
-void IQConvertThread::finishTurn(int index)
+void IQConvertThread::finishTurn(const Job &job)
 {
-    waitForTurn(index);
+    waitForTurn(job.index);
     bool mine = false;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        mine = m_turn == index;
+        mine = m_turn == job.index;
     }
+    // A file that threw before its turn is announced in it; one that threw in it is not again,
+    // and a file that was read keeps its number, as on the batch thread.
     if (mine) {
-        announce(index, files.at(index));
-        passTurn(index, false);
+        if (!job.turnStarted)
+            announce(job.index, job.file);
+        passTurn(job.index, job.read);
     }
 }
 
@@ -382,6 +481,7 @@ bool IQConvertThread::convertJob(Job &job)
         QSize source;
         QImage first = readFirst(job.reader, job.buffer.get(), &source);
         read = !first.isNull();
+        job.read = read;
         if (read && !stopped() && !job.reader.damaged()) {
             IQConvertEngine local(settings);
             QImage result = local.convert(first, source);
@@ -399,7 +499,7 @@ bool IQConvertThread::convertJob(Job &job)
     bool keepName = true;
     const QString base = batchBaseName(job.file, settings, &keepName);
     // A file is started when it is announced; one not started when the stop came is not written.
-    if (!startTurn(job.index, job.file))
+    if (!startTurn(job.index, job.file, &job.turnStarted))
         return true;
     // Read and then stopped: it leaves nothing and counts as done, as one in hand at a time.
     const bool halted = read && stopped();
@@ -426,76 +526,46 @@ bool IQConvertThread::convertPagesJob(Job &job)
 {
     const int frames = job.reader.imageCount();
     IQConvertEngine local(settings);
-    const IQStillWriter writer(*options);
-    // A page that does not decode or encode leaves empty bytes: it fails, as it does on the batch
-    // thread, and the other pages are still written.
-    auto encodePage = [&](const QImage &page) {
-        QByteArray bytes;
-        if (!page.isNull() && !writer.encode(local.convert(page), job.ext, &bytes))
-            bytes.clear();
-        return bytes;
-    };
-    bool read = false;
-    bool over = false;
-    int next = 0;
-    std::vector<QByteArray> encoded;
+    Pages pages(job.reader, local, job.ext);
+    FirstFrame start = FirstFrame::Unread;
     {
         const IQBandRunner::BatchWork busy;
-        QImage first = job.reader.read(0);
-        read = !first.isNull() && (job.reader.withinAnimationBudget(first.size(), frames) || stopped());
+        pages.first = readFirst(job.reader, nullptr, &pages.firstSource);
+        start = checkFirst(job.reader, pages.first, frames, &job.reason);
+        job.read = start != FirstFrame::Unread;
+        if (start == FirstFrame::Convert && damagedLater(job.file, frames)) {
+            job.reason = damagedAnimationReason();
+            start = FirstFrame::Failed;
+        }
         // Pages are encoded ahead of the turn while their bytes stay within what the file was
         // given; the rest are read in the turn, as on the batch thread.
-        qint64 held = 0;
-        for (; read && next < frames && !stopped() && held < job.bytes / 2; ++next) {
-            QImage page = next == 0 ? std::move(first) : job.reader.read(next);
-            if (job.reader.overBudget()) {
-                over = true;
-                break;
-            }
-            encoded.push_back(encodePage(page));
-            held += encoded.back().size();
-        }
+        if (start == FirstFrame::Convert)
+            encodePagesAhead(pages, frames, job.bytes / 2);
     }
 
     bool keepName = true;
     const QString base = batchBaseName(job.file, settings, &keepName);
-    if (!startTurn(job.index, job.file))
+    if (!startTurn(job.index, job.file, &job.turnStarted))
         return true;
-    if (!read) {
-        passTurn(job.index, false);
-        return false;
-    }
-    bool all = true;
-    const IQBandRunner::BatchWork busy;
-    for (int k = 0; k < frames && !over; ++k) {
-        if (stopped())
-            break;
-        QByteArray bytes;
-        if (k < next) {
-            bytes = std::move(encoded[size_t(k)]);
-        } else {
-            const QImage page = job.reader.read(k);
-            if (job.reader.overBudget()) {
-                over = true;
-                break;
-            }
-            bytes = encodePage(page);
-        }
-        QString path;
+    bool ok = start == FirstFrame::Done;
+    if (start == FirstFrame::Convert) {
+        int counter = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            path = frameOutputPath(base, job.ext, keepName, m_counter, k + 1, settings);
+            counter = m_counter;
         }
-        if (bytes.isEmpty() || !remember(path, IQStillWriter::writeBytes(bytes, path)))
-            all = false;
+        const IQBandRunner::BatchWork busy;
+        ok = writePages(pages, frames, base, keepName, counter);
+        if (!ok)
+            job.reason = pages.reason;
     }
-    passTurn(job.index, true);
+    passTurn(job.index, job.read);
     // A damage found only at a later frame fails the file, as on the batch thread.
-    if (all && !over && !stopped() && job.reader.damaged()) {
+    if (ok && !stopped() && job.reader.damaged()) {
         job.reason = damagedAnimationReason();
         return false;
     }
-    return all && !over;
+    return ok;
 }
 
 std::unique_ptr<IQReadBuffers> IQConvertThread::takeBuffer(qint64 pictureBytes)
@@ -661,12 +731,30 @@ qint64 IQConvertThread::pictureBytes(const IQFrameReader &reader) const
     return reader.stillBufferBytes(IQConvertEngine::neededSize(reader.shownSize(), settings));
 }
 
-void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job)
+qint64 IQConvertThread::bytesInFlight(const Job &job) const
 {
     // Counted at the size it is decoded to, which the rest of its conversion does not exceed.
-    const QSize size = job->reader.size();
-    job->bytes = stillBytesInFlight(decodedSize(job->reader), job->reader.imageFormat(), options->format)
-                 + stampBytes(size);
+    const IQFrameReader &reader = job.reader;
+    qint64 most = stillBytesInFlight(decodedSize(reader), reader.imageFormat(), options->format)
+                  + stampBytes(reader.size());
+    // Every page is decoded beside the other files in flight, and a later one may be the largest
+    // (a small cover before the scans): a TIFF is counted by its largest page's header.
+    auto file = std::make_shared<IQRegularFile>(job.file);
+    IQTiffPages pages;
+    if (reader.imageCount() <= 1 || !file->open() || !pages.open(file, reader.imageCount(), &stopFlag))
+        return most;
+    for (int k = 1; k < qMin(pages.count(), reader.imageCount()) && !stopped(); ++k) {
+        const std::unique_ptr<QIODevice> page = pages.page(k);
+        const QImageReader header(page.get(), QByteArrayLiteral("tiff"));
+        most = qMax(most, stillBytesInFlight(header.size(), header.imageFormat(), options->format)
+                              + stampBytes(header.size()));
+    }
+    return most;
+}
+
+void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job)
+{
+    job->bytes = bytesInFlight(*job);
     // A GIF still decodes into memory of its own, given back before its quantizer's working set
     // is taken; a kept buffer would sit beside that set for the whole quantizing.
     job->buffer = enterFlight(*job, options->format == IQOutputFormat::Gif ? 0 : pictureBytes(job->reader));
@@ -683,8 +771,8 @@ void IQConvertThread::startOnPool(QThreadPool &pool, const std::shared_ptr<Job> 
         } catch (...) {
             qCWarning(lcCore) << "conversion failed:" << job->file;
         }
-        // A no-op unless it threw before its turn.
-        finishTurn(job->index);
+        // A no-op unless it threw before its turn ended.
+        finishTurn(*job);
         // Each file's own entry: no other thread writes it.
         if (!ok) {
             m_failedAt[size_t(job->index)] = 1;
@@ -707,8 +795,9 @@ void IQConvertThread::drainPool()
 
 bool IQConvertThread::convertHere(Job &job)
 {
-    // Animations, pages and animated GIF results are read and written here, frame by frame in order,
-    // with nothing else in flight: each may take up to the animation budget.
+    // Animations to GIF or AVIF are read and written here, frame by frame in order, with nothing
+    // else in flight: each may take up to the animation budget. So is every file when one is in
+    // flight, and one whose damage is known before it is read.
     drainPool();
     if (!announce(job.index, job.file))
         return false;

@@ -85,11 +85,12 @@ private:
     bool convertPagesJob(Job &job);
     void waitForTurn(int index);
     bool announce(int index, const QString &file);
-    void finishTurn(int index);
+    // Takes and passes the turn of a pool file that threw, as far as it had not yet.
+    void finishTurn(const Job &job);
     void passTurn(int index, bool read);
-    // Waits for the file's turn and announces it, then releases its input; a file the stop came
-    // before is passed over (false).
-    bool startTurn(int index, const QString &file);
+    // Waits for the file's turn and announces it (setting *started), then releases its input; a
+    // file the stop came before is passed over (false).
+    bool startTurn(int index, const QString &file, bool *started = nullptr);
     // Waits until the files in flight leave room for this one and counts it in; gives the decode
     // buffer it takes, if any.
     std::unique_ptr<IQReadBuffers> enterFlight(Job &job, qint64 pictureBytes);
@@ -107,6 +108,8 @@ private:
     bool passUnopened(int index, const QString &file);
     // A still on a pool thread, once the files in flight leave room for it.
     void startOnPool(QThreadPool &pool, const std::shared_ptr<Job> &job);
+    // What the file takes while it converts on a pool thread: its largest page's.
+    qint64 bytesInFlight(const Job &job) const;
     // A file read and written on this thread, with nothing else in flight; false to end the run.
     bool convertHere(Job &job);
     void drainPool();
@@ -132,6 +135,23 @@ private:
                           const QString &base, bool keepName, int counter);
     bool convertStill(IQFrameReader &reader, const QString &file, const QImage &first, QSize firstSource,
                       int frames, const QString &ext, const QString &base, bool keepName, int counter);
+    // What a multi-frame input is found to be once frame 0 is read: not read (no frame, or past
+    // the frame cap or the animation budget: it takes no number), done (stopped), failed
+    // (damaged), or to be converted.
+    enum class FirstFrame { Unread, Done, Failed, Convert };
+    FirstFrame checkFirst(IQFrameReader &reader, const QImage &first, int frames, QString *reason) const;
+    // The pages of one input to stills of their own: one way on the batch thread and the pool.
+    struct Pages;
+    // Whether an animated PNG is damaged at a frame after the first, read through on a reader of
+    // its own before any frame is written.
+    bool damagedLater(const QString &file, int frames);
+    // Page k read and encoded; empty bytes when it does not decode or encode.
+    QByteArray encodePage(Pages &pages, int k) const;
+    // Pages from the first encoded while their bytes stay below room.
+    void encodePagesAhead(Pages &pages, int frames, qint64 room) const;
+    // Every page named by counter and written, those encoded ahead first; false when one failed
+    // or the pages passed the animation budget.
+    bool writePages(Pages &pages, int frames, const QString &base, bool keepName, int counter);
     // Frame 0, a still read no larger than the settings' output needs (into the buffer where its
     // reader fills one); source gets the size of the picture it stands for.
     QImage readFirst(IQFrameReader &reader, IQReadBuffers *buffer, QSize *source) const;

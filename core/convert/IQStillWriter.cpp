@@ -1,5 +1,7 @@
 #include "core/convert/IQStillWriter.h"
 
+#include <QFileInfo>
+
 #include "core/convert/IQExportOptions.h"
 #include "core/convert/IQGifSkiSavingHelper.h"
 #include "core/convert/IQOutputFormat.h"
@@ -44,31 +46,8 @@ int IQStillWriter::quality() const
 
 bool IQStillWriter::write(const QImage &image, const QString &path) const
 {
-    m_error.clear();
-    if (image.isNull()) {
-        m_error = noMemoryReason();
-        return false;
-    }
-    switch (format) {
-    case IQOutputFormat::Gif:
-        return IQGifSkiSavingHelper::saveGif(image, path, gifQuality);
-    case IQOutputFormat::Tif: {
-        IQTiffSavingHelper helper;
-        helper.compression = tiffCompressed ? 1 : 0;
-        const bool ok = helper.save(image, path);
-        m_error = helper.error;
-        return ok;
-    }
-    case IQOutputFormat::Pdf:
-        return false;
-    default: {
-        IQImageSavingHelper helper;
-        helper.quality = quality();
-        const bool ok = helper.save(image, path);
-        m_error = helper.error;
-        return ok;
-    }
-    }
+    QByteArray bytes;
+    return encode(image, QFileInfo(path).suffix(), &bytes) && writeBytes(bytes, path, &m_error);
 }
 
 bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArray *bytes) const
@@ -103,14 +82,25 @@ bool IQStillWriter::encode(const QImage &image, const QString &suffix, QByteArra
 bool IQStillWriter::writeBytes(const QByteArray &bytes, const QString &path, QString *error)
 {
     IQSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
+    QString why;
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (!ok) {
+        why = file.errorString();
+    } else if (file.write(bytes) != bytes.size()) {
+        why = file.errorString();
         file.cancelWriting();
-        return false;
+        ok = false;
+    } else {
+        // Flushed before the commit: a commit that fails cancels, and the cancel's words would
+        // take the place of the system's (a full disk). A write the disk cut short tells no
+        // error; the write of the rest does.
+        if (!file.flush() && !file.flush())
+            why = file.errorString();
+        ok = file.commitChecked();
+        if (!ok && why.isEmpty())
+            why = file.errorString();
     }
-    return file.commitChecked();
+    if (!ok && error)
+        *error = why;
+    return ok;
 }

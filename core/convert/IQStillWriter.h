@@ -12,7 +12,8 @@ struct IQStillWriter {
     explicit IQStillWriter(const IQOutputOptions &options);
     explicit IQStillWriter(const IQExportOptions &options);
 
-    // False for a null image, a format with no still writer (PDF) or a failed write.
+    // encode() and then writeBytes(): false for a null image, a format with no still writer (PDF)
+    // or a failed write.
     bool write(const QImage &image, const QString &path) const;
     // What write() would put in a file with this suffix, encoded ahead of naming the file; PDF
     // is not encoded this way.
@@ -20,7 +21,8 @@ struct IQStillWriter {
     // Why the last write() or encode() failed, as the user reads it; empty when not known. A null
     // image is taken for a conversion that got no memory.
     QString errorString() const { return m_error; }
-    // Puts encoded bytes at path through a temporary file moved into place.
+    // Puts encoded bytes at path through a temporary file moved into place; *error gets the
+    // system's words when the open, a write or the commit fails.
     static bool writeBytes(const QByteArray &bytes, const QString &path, QString *error = nullptr);
 
     int format = 0; // IQOutputFormat index

@@ -216,6 +216,7 @@ BatchResult runBatch(const QStringList &files, const IQConvertSettings &settings
 struct InFlightResult {
     QList<int> indexes;
     QStringList failed;
+    QStringList reasons;
     QMap<QString, QByteArray> written;
 };
 
@@ -284,9 +285,59 @@ InFlightResult runInFlight(const QStringList &files, const IQConvertSettings &se
     if (!thread.wait(120000))
         qFatal("batch did not end");
     result.failed = thread.failedFiles();
+    result.reasons = thread.failureReasons();
     for (const QString &name : QDir(options.outputFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
         result.written.insert(name, readAll(QDir(options.outputFolder).filePath(name)));
     return result;
+}
+// An animated PNG of five frames, one of which has data with a valid CRC but a deflate stream
+// that breaks (a block of the reserved type): the third, or, with a default image outside the
+// animation, the first.
+QByteArray damagedApng(bool defaultOutside)
+{
+    QList<tqtest::ApngFrame> frames;
+    for (int i = 0; i < 5; ++i) {
+        QImage img(32, 24, QImage::Format_ARGB32);
+        img.fill(frameColor(i));
+        frames.append({img, QPoint(), 1, 10, 0, 0});
+    }
+    tqtest::ApngOptions options;
+    if (defaultOutside) {
+        options.defaultImage = QImage(32, 24, QImage::Format_ARGB32);
+        options.defaultImage.fill(Qt::gray);
+    }
+    QList<tqtest::PngChunk> chunks = tqtest::apngChunks(frames, options);
+    const int broken = defaultOutside ? 0 : 2;
+    int frame = -1;
+    for (tqtest::PngChunk &chunk : chunks) {
+        if (chunk.type == "fcTL")
+            ++frame;
+        if (chunk.type == "fdAT" && frame == broken) {
+            chunk.data = chunk.data.left(4) + QByteArray("\x78\x9c\x07", 3) + QByteArray(16, '\xff');
+            break;
+        }
+    }
+    return tqtest::joinPng(chunks);
+}
+
+// A field of /proc/self/status in bytes; -1 when it cannot be read.
+qint64 statusBytes(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Sets the peak resident size to the size now; false where the kernel cannot.
+bool resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && refs.write("5") == 1;
 }
 } // namespace
 
@@ -345,6 +396,11 @@ private slots:
     void brokenPageChain_data();
     void brokenPageChain();
     void thrownErrorSkipsFile();
+    void thrownInTurnAnnouncedOnce_data();
+    void thrownInTurnAnnouncedOnce();
+    void damagedAnimationWritesNothing_data();
+    void damagedAnimationWritesNothing();
+    void largestPageCounted();
     void failureNamesItsReason_data();
     void failureNamesItsReason();
     void inFlightSameResult_data();
@@ -997,24 +1053,35 @@ void TstConvertThread::fullDiskKeepsFiles_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("target");
-    QTest::newRow("png-over-its-source") << int(IQOutputFormat::Png) << "noise.png";
-    QTest::newRow("bmp-over-old") << int(IQOutputFormat::Bmp) << "noise.bmp";
-    QTest::newRow("tif-over-old") << int(IQOutputFormat::Tif) << "noise.tif";
-    QTest::newRow("gif-over-old") << int(IQOutputFormat::Gif) << "noise.gif";
+    QTest::addColumn<int>("inFlight");
+    for (int inFlight : {1, 4}) {
+        QTest::addRow("png-over-its-source-%d", inFlight) << int(IQOutputFormat::Png) << "noise.png" << inFlight;
+        QTest::addRow("bmp-over-old-%d", inFlight) << int(IQOutputFormat::Bmp) << "noise.bmp" << inFlight;
+        QTest::addRow("tif-over-old-%d", inFlight) << int(IQOutputFormat::Tif) << "noise.tif" << inFlight;
+        QTest::addRow("gif-over-old-%d", inFlight) << int(IQOutputFormat::Gif) << "noise.gif" << inFlight;
+        // Each page of a two-page TIFF, written as a still of its own.
+        QTest::addRow("pages-over-old-%d", inFlight) << int(IQOutputFormat::Png) << "pages_1.png" << inFlight;
+    }
 }
 
 void TstConvertThread::fullDiskKeepsFiles()
 {
-    // The disk fills up while the result is written: the batch counts the file as failed, and
-    // the file the result was to replace (the source itself in the first row) stays byte for byte.
+    // The disk fills up while the result is written: the batch counts the file as failed, says
+    // why in the system's words, and the file the result was to replace (the source itself in
+    // the first row) stays byte for byte.
     QFETCH(int, format);
     QFETCH(QString, target);
+    QFETCH(int, inFlight);
     tqtest::TinyDisk disk(256);
     if (!disk.isMounted())
         QSKIP("mounting a small file system needs root");
-    const QString source = disk.filePath("noise.png");
+    const bool pages = target.startsWith("pages");
+    const QString source = disk.filePath(pages ? "pages.tif" : "noise.png");
     // Small enough to sit in the write buffer until the end, large enough not to fit the disk.
-    QVERIFY(writeImage(noise(64, 64), source));
+    if (pages)
+        QVERIFY(writeBytes(source, tqtest::mixedTiff({noise(64, 64), noise(64, 64)})));
+    else
+        QVERIFY(writeImage(noise(64, 64), source));
     const QString targetPath = disk.filePath(target);
     if (targetPath != source)
         QVERIFY(writeBytes(targetPath, QByteArray(3000, 'o')));
@@ -1028,9 +1095,10 @@ void TstConvertThread::fullDiskKeepsFiles()
     s.borderEnabled = true;
     s.borderWidth = 2;
     s.borderColor = QColor(Qt::black);
-    expectWarning("^write failed: ");
-    const BatchResult r = runBatch({source}, s, optionsFor(format, disk.path(), true));
+    expectWarning("^write failed: ", pages ? 2 : 1);
+    const InFlightResult r = runInFlight({source}, s, optionsFor(format, disk.path(), true), inFlight);
     QCOMPARE(r.failed, QStringList{source});
+    QCOMPARE(r.reasons, QStringList{QStringLiteral("No space left on device")});
     QCOMPARE(entries(disk.path()), before);
     QCOMPARE(readAll(source), sourceBytes);
     QCOMPARE(readAll(targetPath), targetBytes);
@@ -1657,6 +1725,139 @@ void TstConvertThread::thrownErrorSkipsFile()
     QCOMPARE(r.failed, QStringList{steps});
     QCOMPARE(r.reasons, QStringList{QStringLiteral("There is not enough memory.")});
     QVERIFY(listing(out.path()).contains("pic.png"));
+}
+
+void TstConvertThread::thrownInTurnAnnouncedOnce_data()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::newRow("one-at-a-time") << 1;
+    QTest::newRow("several") << 4;
+}
+
+void TstConvertThread::thrownInTurnAnnouncedOnce()
+{
+    // A file that throws while its pages are written, in its turn, is announced once and keeps
+    // its number: the next file is announced once after it and takes the next number.
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("unwinding through Qt's image reader leaks what its frames hold");
+#endif
+    QFETCH(int, inFlight);
+    QTemporaryDir dir, out;
+    const QString steps = QDir(dir.path()).filePath("steps.framestep");
+    // More pages than a pool thread encodes ahead of its turn.
+    QVERIFY(writeBytes(steps, "FRAMESTEP 100\n"));
+    FrameStepHandler::onFrameRead = [](int frame) {
+        if (frame == 90)
+            throw std::bad_alloc();
+    };
+    const auto reset = qScopeGuard([] { FrameStepHandler::onFrameRead = nullptr; });
+    IQConvertSettings s = plainSettings();
+    s.renameEnabled = true;
+    s.renameNewName = "x";
+    s.renameStart = 1;
+    expectWarning("^conversion failed: ");
+    const InFlightResult r = runInFlight({steps, in("pic.png")}, s, optionsFor(int(IQOutputFormat::Png), out.path()),
+                                         inFlight);
+    QCOMPARE(r.indexes, (QList<int>{0, 1}));
+    QCOMPARE(r.failed, QStringList{steps});
+    QCOMPARE(r.reasons, QStringList{QStringLiteral("There is not enough memory.")});
+    QVERIFY(r.written.contains("x_2.png"));
+    QVERIFY(!r.written.contains("x_1.png"));
+}
+
+void TstConvertThread::damagedAnimationWritesNothing_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<int>("inFlight");
+    QTest::addColumn<bool>("defaultOutside");
+    const QList<QPair<int, const char *>> formats{
+        {int(IQOutputFormat::Gif), "gif"}, {int(IQOutputFormat::Avif), "avif"}, {int(IQOutputFormat::Png), "png"}};
+    for (const auto &format : formats) {
+        for (bool overwrite : {false, true}) {
+            for (int inFlight : {1, 4}) {
+                QTest::addRow("%s-%s-%d", format.second, overwrite ? "overwrite" : "keep", inFlight)
+                    << format.first << overwrite << inFlight << false;
+                // Found damaged only when frame 0 decodes.
+                if (format.first == int(IQOutputFormat::Png))
+                    QTest::addRow("png-default-outside-%s-%d", overwrite ? "overwrite" : "keep", inFlight)
+                        << format.first << overwrite << inFlight << true;
+            }
+        }
+    }
+}
+
+void TstConvertThread::damagedAnimationWritesNothing()
+{
+    // An animation damaged at a frame is written in no form: no animation, no frame, and no file
+    // there replaced, one file at a time or several; the next file converts.
+    QFETCH(int, format);
+    QFETCH(bool, overwrite);
+    QFETCH(int, inFlight);
+    QFETCH(bool, defaultOutside);
+    QTemporaryDir dir, out;
+    const QString moving = QDir(dir.path()).filePath("moving.png");
+    QVERIFY(writeBytes(moving, damagedApng(defaultOutside)));
+    const QString next = QDir(dir.path()).filePath("next.png");
+    QVERIFY(writeImage(picture(40, 30, Qt::blue), next));
+    QStringList old;
+    if (format == int(IQOutputFormat::Png)) {
+        for (int k = 1; k <= 5; ++k)
+            old << QStringLiteral("moving_%1.png").arg(k);
+    } else {
+        old << (format == int(IQOutputFormat::Gif) ? "moving.gif" : "moving.avifs");
+    }
+    for (const QString &name : std::as_const(old))
+        QVERIFY(writeBytes(QDir(out.path()).filePath(name), "old " + name.toUtf8()));
+    const auto quiet = tqtest::starvedBuffers(false);
+    const InFlightResult r = runInFlight({moving, next}, plainSettings(), optionsFor(format, out.path(), overwrite),
+                                         inFlight);
+    QCOMPARE(r.failed, QStringList{moving});
+    QCOMPARE(r.reasons, QStringList{QStringLiteral("The animation is damaged.")});
+    const QString nextName = format == int(IQOutputFormat::Gif) ? "next.gif"
+                             : format == int(IQOutputFormat::Avif) ? "next.avif"
+                                                                   : "next.png";
+    QStringList expected = old;
+    expected << nextName;
+    expected.sort();
+    QCOMPARE(r.written.keys(), expected);
+    for (const QString &name : std::as_const(old))
+        QCOMPARE(r.written.value(name), "old " + name.toUtf8());
+}
+
+void TstConvertThread::largestPageCounted()
+{
+    // A file whose later page is the large one (a small cover before a scan) is counted by that
+    // page while it converts beside others: at a budget one such page fits in, the files convert
+    // one at a time, and the batch's peak stays within the budget.
+    if (!resetPeakResident() || statusBytes("VmHWM") < 0)
+        QSKIP("the peak resident size cannot be reset here");
+    QTemporaryDir dir, out;
+    QImage cover(64, 64, QImage::Format_RGB32);
+    cover.fill(Qt::white);
+    QImage scan(2000, 1500, QImage::Format_RGB32);
+    scan.fill(Qt::red);
+    const QByteArray tiff = tqtest::mixedTiff({cover, scan});
+    QStringList files;
+    for (int i = 0; i < 8; ++i) {
+        files << QDir(dir.path()).filePath(QStringLiteral("scan%1.tif").arg(i));
+        QVERIFY(writeBytes(files.last(), tiff));
+    }
+    IQConvertThread thread;
+    thread.files = files;
+    thread.setSettings(plainSettings());
+    thread.setOptions(optionsFor(int(IQOutputFormat::Png), out.path()));
+    thread.maxInFlight = 8;
+    thread.memoryBudget = stillBytesInFlight(scan.size(), QImage::Format_RGB32, int(IQOutputFormat::Png)) * 6 / 5;
+    const qint64 before = statusBytes("VmRSS");
+    QVERIFY(resetPeakResident());
+    thread.start();
+    QVERIFY(thread.wait(120000));
+    const qint64 peak = statusBytes("VmHWM") - before;
+    QVERIFY(thread.failedFiles().isEmpty());
+    QCOMPARE(listing(out.path()).size(), 16);
+    QVERIFY2(peak <= thread.memoryBudget,
+             qPrintable(QStringLiteral("peak %1 MiB over a budget of %2 MiB").arg(peak >> 20).arg(thread.memoryBudget >> 20)));
 }
 
 void TstConvertThread::failureNamesItsReason_data()
