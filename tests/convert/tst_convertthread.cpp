@@ -1830,6 +1830,9 @@ void TstConvertThread::largestPageCounted()
     // A file whose later page is the large one (a small cover before a scan) is counted by that
     // page while it converts beside others: at a budget one such page fits in, the files convert
     // one at a time, and the batch's peak stays within the budget.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizer holds freed memory and memory of its own");
+#endif
     if (!resetPeakResident() || statusBytes("VmHWM") < 0)
         QSKIP("the peak resident size cannot be reset here");
     QTemporaryDir dir, out;
