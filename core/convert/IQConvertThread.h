@@ -51,7 +51,7 @@ public:
     QStringList writtenFiles() const;
     QStringList failedFiles() const { return m_failed; }
     // Why each of failedFiles() failed, in the same order, as the user reads it (the encoder's
-    // words, or the memory); empty where it is not known.
+    // or the system's words, the memory, or a damaged animation); empty where it is not known.
     QStringList failureReasons() const { return m_reasons; }
 
     QStringList files;

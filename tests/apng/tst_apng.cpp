@@ -215,6 +215,39 @@ QList<QImage> readBytes(const QByteArray &bytes)
     return readAll(&buffer);
 }
 
+// What the program's reader makes of a file: its frames, then what it says of them.
+struct ReadBack {
+    QList<QImage> frames;
+    int imageCount = 0;
+    bool animation = false;
+    QString damage;
+};
+
+ReadBack readBack(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    ReadBack back;
+    back.frames = readAll(&reader);
+    back.imageCount = reader.imageCount();
+    back.animation = reader.supportsAnimation();
+    back.damage = reader.text(QAPNGHandler::damageKey());
+    return back;
+}
+
+// Whether the frames read are the first of the wanted ones.
+bool firstFramesOf(const QList<QImage> &got, const QList<QImage> &want)
+{
+    if (got.size() > want.size())
+        return false;
+    for (qsizetype k = 0; k < got.size(); ++k) {
+        if (got.at(k) != want.at(k))
+            return false;
+    }
+    return true;
+}
+
 int indexOfChunk(const QList<PngChunk> &chunks, const char *type, int nth = 0)
 {
     for (int i = 0; i < chunks.size(); ++i) {
@@ -584,18 +617,14 @@ void TstApng::damaged()
     }
     const QList<QImage> want = readBytes(intact);
     QCOMPARE(want.size(), 3);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QList<QImage> got = readAll(&reader);
-    QCOMPARE(got.size(), frames);
-    for (int k = 0; k < frames; ++k)
-        QCOMPARE(got.at(k), want.at(k));
+    const ReadBack got = readBack(bytes);
+    QCOMPARE(got.frames.size(), frames);
+    QVERIFY(firstFramesOf(got.frames, want));
     if (frames == 1 && damage) {
-        QCOMPARE(reader.imageCount(), 1);
-        QVERIFY(!reader.supportsAnimation());
+        QCOMPARE(got.imageCount, 1);
+        QVERIFY(!got.animation);
     }
-    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), !damage);
+    QCOMPARE(got.damage.isEmpty(), !damage);
 }
 
 namespace {
@@ -1203,14 +1232,10 @@ void TstApng::damagedAncillaryChunks()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CRC does not match"));
     const QList<QImage> want = readBytes(tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32)));
     QCOMPARE(want.size(), 4);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QList<QImage> got = readAll(&reader);
-    QCOMPARE(got.size(), frames);
-    for (int k = 0; k < frames; ++k)
-        QCOMPARE(got.at(k), want.at(k));
-    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), frames == 4);
+    const ReadBack got = readBack(bytes);
+    QCOMPARE(got.frames.size(), frames);
+    QVERIFY(firstFramesOf(got.frames, want));
+    QCOMPARE(got.damage.isEmpty(), frames == 4);
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (byFfmpeg && !ffmpeg.isEmpty())
         QCOMPARE(decodedByFfmpeg(ffmpeg, bytes).size(), 4);
@@ -1329,18 +1354,11 @@ void TstApng::claimsBeforeWork()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
     const bool measured = resetPeakMemory();
     const qint64 before = statusMb("VmRSS");
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QList<QImage> got = readAll(&reader);
+    const ReadBack got = readBack(bytes);
     const qint64 peak = statusMb("VmHWM");
-    QCOMPARE(got.size(), frames);
-    QCOMPARE(reader.text(QAPNGHandler::damageKey()).isEmpty(), reason.isEmpty());
-    if (frames > 0) {
-        const QList<QImage> want = readBytes(tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32)));
-        for (int k = 0; k < frames; ++k)
-            QCOMPARE(got.at(k), want.at(k));
-    }
+    QCOMPARE(got.frames.size(), frames);
+    QCOMPARE(got.damage.isEmpty(), reason.isEmpty());
+    QVERIFY(firstFramesOf(got.frames, readBytes(tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32)))));
     if (measured && before >= 0 && peak >= 0)
         QVERIFY2(peak - before < 256, qPrintable(QStringLiteral("%1 MB at the peak, %2 MB before").arg(peak).arg(before)));
 }

@@ -395,9 +395,8 @@ private slots:
     void manyPages();
     void brokenPageChain_data();
     void brokenPageChain();
+    void thrownErrorSkipsFile_data();
     void thrownErrorSkipsFile();
-    void thrownInTurnAnnouncedOnce_data();
-    void thrownInTurnAnnouncedOnce();
     void damagedAnimationWritesNothing_data();
     void damagedAnimationWritesNothing();
     void largestPageCounted();
@@ -1706,48 +1705,33 @@ void TstConvertThread::brokenPageChain()
     QCOMPARE(read, decoded);
 }
 
+void TstConvertThread::thrownErrorSkipsFile_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("thrownAt");
+    QTest::addColumn<int>("inFlight"); // 0: from the cores
+    QTest::newRow("from-the-cores") << 4 << 2 << 0;
+    // More pages than a pool thread encodes ahead of its turn: it throws in its turn.
+    QTest::newRow("in-its-turn-one-at-a-time") << 100 << 90 << 1;
+    QTest::newRow("in-its-turn-several") << 100 << 90 << 4;
+}
+
 void TstConvertThread::thrownErrorSkipsFile()
 {
     // Something thrown while one file converts (an allocation that fails) skips that file only.
+    // It is announced once, before or in its turn, and keeps its number: the next file is
+    // announced once after it and takes the next number.
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("unwinding through Qt's image reader leaks what its frames hold");
 #endif
-    QTemporaryDir dir, out;
-    const QString steps = QDir(dir.path()).filePath("steps.framestep");
-    QVERIFY(writeBytes(steps, "FRAMESTEP 4\n"));
-    FrameStepHandler::onFrameRead = [](int frame) {
-        if (frame == 2)
-            throw std::bad_alloc();
-    };
-    expectWarning("^conversion failed: ");
-    const BatchResult r = runBatch({steps, in("pic.png")}, plainSettings(), optionsFor(1, out.path()));
-    FrameStepHandler::onFrameRead = nullptr;
-    QCOMPARE(r.failed, QStringList{steps});
-    QCOMPARE(r.reasons, QStringList{QStringLiteral("There is not enough memory.")});
-    QVERIFY(listing(out.path()).contains("pic.png"));
-}
-
-void TstConvertThread::thrownInTurnAnnouncedOnce_data()
-{
-    QTest::addColumn<int>("inFlight");
-    QTest::newRow("one-at-a-time") << 1;
-    QTest::newRow("several") << 4;
-}
-
-void TstConvertThread::thrownInTurnAnnouncedOnce()
-{
-    // A file that throws while its pages are written, in its turn, is announced once and keeps
-    // its number: the next file is announced once after it and takes the next number.
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("unwinding through Qt's image reader leaks what its frames hold");
-#endif
+    QFETCH(int, frames);
+    QFETCH(int, thrownAt);
     QFETCH(int, inFlight);
     QTemporaryDir dir, out;
     const QString steps = QDir(dir.path()).filePath("steps.framestep");
-    // More pages than a pool thread encodes ahead of its turn.
-    QVERIFY(writeBytes(steps, "FRAMESTEP 100\n"));
-    FrameStepHandler::onFrameRead = [](int frame) {
-        if (frame == 90)
+    QVERIFY(writeBytes(steps, "FRAMESTEP " + QByteArray::number(frames) + "\n"));
+    FrameStepHandler::onFrameRead = [thrownAt](int frame) {
+        if (frame == thrownAt)
             throw std::bad_alloc();
     };
     const auto reset = qScopeGuard([] { FrameStepHandler::onFrameRead = nullptr; });
@@ -1830,6 +1814,9 @@ void TstConvertThread::largestPageCounted()
     // A file whose later page is the large one (a small cover before a scan) is counted by that
     // page while it converts beside others: at a budget one such page fits in, the files convert
     // one at a time, and the batch's peak stays within the budget.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizer holds freed memory and memory of its own");
+#endif
     if (!resetPeakResident() || statusBytes("VmHWM") < 0)
         QSKIP("the peak resident size cannot be reset here");
     QTemporaryDir dir, out;
