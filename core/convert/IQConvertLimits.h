@@ -8,9 +8,6 @@ namespace IQConvertLimits {
 // ".XXXXXX" that the temporary file beside the target adds.
 constexpr int maxOutputNameBytes = 248;
 
-// GIF canvases below this side are refused.
-constexpr int minGifSide = 16;
-
 // Files the batch converts at once, at most; fewer on a machine with fewer cores.
 constexpr int maxFilesInFlight = 8;
 

@@ -72,7 +72,7 @@ void IQGifSkiSavingHelper::abort()
 bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
 {
     abort();
-    if (w < IQConvertLimits::minGifSide || h < IQConvertLimits::minGifSide)
+    if (w < 1 || h < 1)
         return false;
     width = w;
     height = h;

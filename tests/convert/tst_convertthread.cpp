@@ -759,19 +759,24 @@ void TstConvertThread::outputOverInput()
 
 void TstConvertThread::failedWriteKeepsOldFile()
 {
-    // A GIF canvas below 16 pixels cannot be encoded: the existing file stays as it was and no
-    // temporary file is left beside it.
+    // A GIF's sides are 16-bit, so a 65536-pixel strip cannot be encoded: the existing file stays
+    // as it was and no temporary file is left beside it.
     QTemporaryDir out;
-    const QString target = QDir(out.path()).filePath("tiny.gif");
+    const QString wide = QDir(m_in.path()).filePath("strip.png");
+    QImage strip(65536, 1, QImage::Format_RGB32);
+    strip.fill(Qt::green);
+    QVERIFY(strip.save(wide));
+    const QString target = QDir(out.path()).filePath("strip.gif");
     QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("previous contents");
     old.close();
-    expectWarning("^the GIF writer refused: QSize\\(10, 10\\)$");
-    runBatch({in("tiny.png")}, plainSettings(), optionsFor(4, out.path(), true));
-    QCOMPARE(listing(out.path()), QStringList{"tiny.gif"});
+    expectWarning("^the GIF writer refused: QSize\\(65536, 1\\)$");
+    runBatch({wide}, plainSettings(), optionsFor(4, out.path(), true));
+    QCOMPARE(listing(out.path()), QStringList{"strip.gif"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("previous contents"));
+    QVERIFY(QFile::remove(wide));
 }
 
 void TstConvertThread::stop()

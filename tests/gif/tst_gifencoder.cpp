@@ -1,4 +1,5 @@
 #include "core/codecs/gif/gifski.h"
+#include "core/convert/IQGifSkiSavingHelper.h"
 #include "tests/common/FailOnWarnings.h"
 
 #include <QDir>
@@ -584,6 +585,23 @@ void TestGifEncoder::tinyPictures()
     for (int i = 0; i < frames; ++i)
         QCOMPARE(addFrame(g, uint32_t(i), frame(i), 0.1 * i), 0);
     QCOMPARE(gifski_finish(g), 0);
+    // The helper the batch and the export write through takes them as well.
+    const QString helped = dir.filePath("helped.gif");
+    if (frames == 1) {
+        QVERIFY(IQGifSkiSavingHelper::saveGif(frame(0), helped, 90));
+        QByteArray bytes;
+        QVERIFY(IQGifSkiSavingHelper::encodeGif(frame(0), 90, &bytes));
+        QFile written(helped);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), bytes);
+    } else {
+        IQGifSkiSavingHelper helper;
+        QVERIFY(helper.open(size.width(), size.height(), helped, 90));
+        for (int i = 0; i < frames; ++i)
+            QVERIFY(helper.addFrame(frame(i), 100));
+        QVERIFY(helper.finish());
+    }
+    QCOMPARE(readBack(helped).frames.size(), frames);
 
     const ReadBack r = readBack(path);
     QCOMPARE(r.frames.size(), frames);

@@ -318,8 +318,8 @@ private slots:
         QTest::newRow("image-avifs-suffix") << "image-avifs-suffix";
         QTest::newRow("tiff-null") << "tiff-null";
         QTest::newRow("gif-no-frames") << "gif-no-frames";
-        QTest::newRow("gif-too-small") << "gif-too-small";
-        QTest::newRow("gif-still-too-small") << "gif-still-too-small";
+        QTest::newRow("gif-too-large") << "gif-too-large";
+        QTest::newRow("gif-still-too-large") << "gif-still-too-large";
     }
 
     void failureKeepsTarget()
@@ -348,13 +348,14 @@ private slots:
             IQGifSkiSavingHelper gif;
             QVERIFY(gif.open(32, 32, target, 100));
             ok = gif.finish();
-        } else if (writer == "gif-too-small") {
+        } else if (writer == "gif-too-large") {
+            // A GIF's sides are 16-bit.
             IQGifSkiSavingHelper gif;
-            QVERIFY(!gif.open(15, 100, target, 100));
-            QVERIFY(!gif.addFrame(picture(15, 100), 100));
+            QVERIFY(!gif.open(65536, 1, target, 100));
+            QVERIFY(!gif.addFrame(picture(65536, 1), 100));
             ok = gif.finish();
-        } else if (writer == "gif-still-too-small") {
-            ok = IQGifSkiSavingHelper::saveGif(picture(100, 15), target, 100);
+        } else if (writer == "gif-still-too-large") {
+            ok = IQGifSkiSavingHelper::saveGif(picture(1, 65536), target, 100);
         }
         QVERIFY(!ok);
         QCOMPARE(readAll(target), old);
@@ -507,8 +508,8 @@ private slots:
         QByteArray bytes;
         QVERIFY(IQGifSkiSavingHelper::encodeGif(img, 90, &bytes));
         QCOMPARE(bytes, readAll(target));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the GIF writer refused: QSize\\(10, 10\\)$")));
-        QVERIFY(!IQGifSkiSavingHelper::encodeGif(picture(10, 10), 90, &bytes));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the GIF writer refused: QSize\\(65536, 1\\)$")));
+        QVERIFY(!IQGifSkiSavingHelper::encodeGif(picture(65536, 1), 90, &bytes));
     }
 
     // Frames of another size are scaled to the canvas width and centred on black.
