@@ -74,6 +74,7 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
                                                     const QString &path)
 {
     m_stopped = false;
+    m_error.clear();
     if (first.isNull())
         return Failed;
     const QSize canvas = first.size();
@@ -83,12 +84,14 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
     if (format == Gif) {
         if (!gif.open(canvas.width(), canvas.height(), path, quality)) {
             qCWarning(lcCore) << "the GIF writer refused:" << path << canvas;
+            m_error = gif.error;
             return Failed;
         }
     } else {
         form = streamForm(first, reader.frameForms(), count);
         if (!avifs.open(path, quality)) {
             qCWarning(lcCore) << "the AVIF sequence writer refused:" << path;
+            m_error = avifs.error;
             return Failed;
         }
     }
@@ -148,7 +151,9 @@ IQAnimationWriter::Outcome IQAnimationWriter::write(IQFrameReader &reader, const
         return Kept;
     }
     const bool finished = format == Gif ? gif.finish() : avifs.finish();
-    if (!finished)
+    if (!finished) {
         qCWarning(lcCore) << "the animation could not be written:" << path;
+        m_error = format == Gif ? gif.error : avifs.error;
+    }
     return finished ? Written : Failed;
 }

@@ -44,7 +44,10 @@ public:
     Outcome write(IQFrameReader &reader, const QImage &first, int count, const QString &path);
     // After write: whether the stop flag cut it short.
     bool wasStopped() const { return m_stopped; }
+    // After a failed write: the system's words when the file could not be opened or written.
+    QString errorString() const { return m_error; }
 
 private:
     bool m_stopped = false;
+    QString m_error;
 };

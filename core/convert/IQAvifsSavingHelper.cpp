@@ -27,9 +27,12 @@ void IQAvifsSavingHelper::release()
 bool IQAvifsSavingHelper::open(const QString &path, int quality)
 {
     release();
+    error.clear();
     m_file = std::make_unique<IQSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly))
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        error = m_file->errorString();
         return false;
+    }
     m_encoder.reset(avifEncoderCreate());
     if (!m_encoder)
         return false;
@@ -68,6 +71,8 @@ bool IQAvifsSavingHelper::finish()
         if (avifEncoderFinish(m_encoder.get(), &output) == AVIF_RESULT_OK) {
             const qint64 written = m_file->write(reinterpret_cast<const char *>(output.data), qint64(output.size));
             ok = written == qint64(output.size) && m_file->commitChecked();
+            if (!ok)
+                error = m_file->failureReason();
         }
         avifRWDataFree(&output);
     }

@@ -23,6 +23,8 @@ public:
     bool addFrame(const QImage &image, int duration, int quality);
     bool finish();
 
+    QString error; // the system's words when the file could not be opened or written, if any
+
     // The libavif image of one frame: pixel format, depth, colour description and ICC profile
     // chosen from the image and the quality. Sets *out only on success; the caller destroys it.
     static bool toAvifImage(const QImage &image, avifImage **out, int quality);

@@ -205,6 +205,8 @@ bool IQConvertThread::convertAnimation(IQFrameReader &reader, const QImage &firs
         // of a file that would replace one leave it unconverted.
         return writer.wasStopped();
     case IQAnimationWriter::Failed:
+        if (m_hereReason.isEmpty())
+            m_hereReason = writer.errorString();
         break;
     }
     return false;

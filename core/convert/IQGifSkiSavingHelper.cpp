@@ -6,6 +6,7 @@
 #include "core/convert/IQConvertLimits.h"
 #include "core/convert/IQFitRules.h"
 #include "core/convert/IQSRgbPixels.h"
+#include "core/model/IQSaveFile.h"
 
 #include "core/IQThreadHandOver.h"
 
@@ -33,6 +34,12 @@ int appendTo(size_t length, const uint8_t *bytes, void *user)
 {
     static_cast<QByteArray *>(user)->append(reinterpret_cast<const char *>(bytes), qsizetype(length));
     return 0;
+}
+
+int writeTo(size_t length, const uint8_t *bytes, void *user)
+{
+    const qint64 size = qint64(length);
+    return static_cast<IQSaveFile *>(user)->write(reinterpret_cast<const char *>(bytes), size) == size ? 0 : 1;
 }
 
 } // namespace
@@ -65,6 +72,7 @@ void IQGifSkiSavingHelper::abort()
 {
     m_workers.reset();
     m_handle.reset();
+    m_file.reset();
     frameCount = 0;
     m_nextNumber = 0;
 }
@@ -72,6 +80,7 @@ void IQGifSkiSavingHelper::abort()
 bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
 {
     abort();
+    error.clear();
     if (w < 1 || h < 1)
         return false;
     width = w;
@@ -97,9 +106,14 @@ bool IQGifSkiSavingHelper::start(int w, int h, int quality, bool still)
 
 bool IQGifSkiSavingHelper::open(int w, int h, const QString &path, int quality)
 {
-    if (!start(w, h, quality, false))
-        return false;
-    if (gifski_set_file_output(m_handle.get(), path.toUtf8().constData()) != GIFSKI_OK) {
+    return start(w, h, quality, false) && output(path);
+}
+
+bool IQGifSkiSavingHelper::output(const QString &path)
+{
+    m_file = std::make_unique<IQSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly) || gifski_set_write_callback(m_handle.get(), writeTo, m_file.get()) != GIFSKI_OK) {
+        error = m_file->errorString();
         // Refused: no frame is quantized for a file that cannot be written.
         abort();
         return false;
@@ -171,14 +185,20 @@ bool IQGifSkiSavingHelper::finish()
     const int rc = gifski_finish(m_handle.release());
     frameCount = 0;
     m_nextNumber = 0;
-    return quantized && rc == GIFSKI_OK;
+    bool ok = quantized && rc == GIFSKI_OK;
+    if (m_file) {
+        ok = ok && m_file->commitChecked();
+        if (!ok)
+            error = m_file->failureReason();
+        m_file.reset();
+    }
+    return ok;
 }
 
 bool IQGifSkiSavingHelper::saveGif(const QImage &image, const QString &path, int quality)
 {
     IQGifSkiSavingHelper helper;
-    return !image.isNull() && helper.start(image.width(), image.height(), quality, true)
-           && gifski_set_file_output(helper.m_handle.get(), path.toUtf8().constData()) == GIFSKI_OK
+    return !image.isNull() && helper.start(image.width(), image.height(), quality, true) && helper.output(path)
            && helper.addFrame(image, 0) && helper.finish();
 }
 

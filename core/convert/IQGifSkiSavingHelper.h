@@ -5,6 +5,7 @@
 #include <memory>
 
 struct gifski;
+class IQSaveFile;
 
 // Animated or still GIF through the gifski interface: open, addFrame per frame, finish.
 // The encoder writes beside the target and replaces it only when finish succeeds.
@@ -32,6 +33,7 @@ public:
     int width = 0;
     int height = 0;
     int frameCount = 0;
+    QString error; // the system's words when the file could not be opened or written, if any
 
 private:
     // An encoder dropped unfinished writes nothing.
@@ -41,8 +43,12 @@ private:
     struct Workers;
     void abort();
     bool start(int width, int height, int quality, bool still);
+    // Frames go to a temporary file beside path, moved into place by finish.
+    bool output(const QString &path);
     bool drain();
 
+    // Declared before the handle, which writes into it, so it is gone after it.
+    std::unique_ptr<IQSaveFile> m_file;
     std::unique_ptr<gifski, Abort> m_handle;
     // Quantize frames side by side; none for a still or frames too large to hold several of.
     // Declared after the handle, so they are gone before it.

@@ -26,6 +26,7 @@ bool IQSaveFile::open(OpenMode mode)
         return false;
     }
     m_failed = false;
+    m_reason.clear();
     return QSaveFile::open(mode);
 }
 
@@ -33,19 +34,37 @@ bool IQSaveFile::seek(qint64 pos)
 {
     // Flushed here, where the failure can still be seen.
     if (!flush() || error() != QFileDevice::NoError)
-        m_failed = true;
+        fail();
     const bool ok = QSaveFile::seek(pos);
     if (!ok)
-        m_failed = true;
+        fail();
     return ok;
 }
 
 qint64 IQSaveFile::writeData(const char *data, qint64 len)
 {
-    const qint64 written = QSaveFile::writeData(data, len);
+    qint64 written = QSaveFile::writeData(data, len);
+    // A write the disk cuts short sets no error; the write of the rest tells why.
+    if (written >= 0 && written < len && error() == QFileDevice::NoError) {
+        const qint64 more = QSaveFile::writeData(data + written, len - written);
+        if (more > 0)
+            written += more;
+    }
     if (written != len)
-        m_failed = true;
+        fail();
     return written;
+}
+
+void IQSaveFile::fail()
+{
+    if (!m_failed) {
+        m_reason = error() != QFileDevice::NoError ? errorString() : QString();
+        // A flush the disk cuts short gives no reason of its own; the flush of the rest does.
+        unsetError();
+        if (!flush() && error() != QFileDevice::NoError)
+            m_reason = errorString();
+    }
+    m_failed = true;
 }
 
 bool IQSaveFile::commitChecked()
@@ -61,6 +80,7 @@ bool IQSaveFile::commitChecked()
     // A link put in place after open() would have its target replaced.
     if (!isReplaceableTarget(fileName()) || !flush() || error() != QFileDevice::NoError) {
         qCWarning(lcCore) << "write failed:" << fileName() << errorString();
+        fail();
         cancelWriting();
         commit(); // discards the temporary file now
         return false;

@@ -16,6 +16,9 @@ public:
 
     // Moves the file into place only when every byte reached it; cancels otherwise.
     bool commitChecked();
+    // The system's words for the first write or flush that failed (a full disk); empty when
+    // none did or the system gave none.
+    QString failureReason() const { return m_reason; }
 
     // True when nothing stands at path, or a regular file that is not a link.
     static bool isReplaceableTarget(const QString &path);
@@ -24,5 +27,8 @@ protected:
     qint64 writeData(const char *data, qint64 len) override;
 
 private:
+    void fail();
+
     bool m_failed = false;
+    QString m_reason;
 };

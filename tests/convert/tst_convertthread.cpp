@@ -1065,6 +1065,9 @@ void TstConvertThread::fullDiskKeepsFiles_data()
         QTest::addRow("gif-over-old-%d", inFlight) << int(IQOutputFormat::Gif) << "noise.gif" << inFlight;
         // Each page of a two-page TIFF, written as a still of its own.
         QTest::addRow("pages-over-old-%d", inFlight) << int(IQOutputFormat::Png) << "pages_1.png" << inFlight;
+        // An animation, written on the batch thread through its own encoders.
+        QTest::addRow("gif-animation-over-old-%d", inFlight) << int(IQOutputFormat::Gif) << "moving.gif" << inFlight;
+        QTest::addRow("avifs-over-old-%d", inFlight) << int(IQOutputFormat::Avif) << "moving.avifs" << inFlight;
     }
 }
 
@@ -1080,11 +1083,17 @@ void TstConvertThread::fullDiskKeepsFiles()
     if (!disk.isMounted())
         QSKIP("mounting a small file system needs root");
     const bool pages = target.startsWith("pages");
-    const QString source = disk.filePath(pages ? "pages.tif" : "noise.png");
+    const bool moving = target.startsWith("moving");
+    const QString source = disk.filePath(pages ? "pages.tif" : moving ? "moving.png" : "noise.png");
     // Small enough to sit in the write buffer until the end, large enough not to fit the disk.
-    if (pages)
+    if (pages) {
         QVERIFY(writeBytes(source, tqtest::mixedTiff({noise(64, 64), noise(64, 64)})));
-    else
+    } else if (moving) {
+        QList<tqtest::ApngFrame> frames;
+        for (int i = 0; i < 3; ++i)
+            frames.append({noise(64, 64).convertToFormat(QImage::Format_ARGB32), QPoint(), 12, 100, 0, 0});
+        QVERIFY(writeBytes(source, tqtest::writeApng(frames)));
+    } else
         QVERIFY(writeImage(noise(64, 64), source));
     const QString targetPath = disk.filePath(target);
     if (targetPath != source)
@@ -1099,7 +1108,11 @@ void TstConvertThread::fullDiskKeepsFiles()
     s.borderEnabled = true;
     s.borderWidth = 2;
     s.borderColor = QColor(Qt::black);
-    expectWarning("^write failed: ", pages ? 2 : 1);
+    // The GIF encoder stops at the first write the disk refuses, before any commit.
+    const bool gifAnimation = target == "moving.gif";
+    expectWarning("^write failed: ", pages ? 2 : gifAnimation ? 0 : 1);
+    if (moving)
+        expectWarning("^the animation could not be written: ");
     const InFlightResult r = runInFlight({source}, s, optionsFor(format, disk.path(), true), inFlight);
     QCOMPARE(r.failed, QStringList{source});
     QCOMPARE(r.reasons, QStringList{QStringLiteral("No space left on device")});
