@@ -40,7 +40,10 @@ QImage readSmoothScaled(QImageReader &reader, const QSize &size)
     // A reader that cannot scale in its decoder and does not tell its format before reading may
     // still hand a palette picture to Qt's scale.
     const bool unknown = format == QImage::Format_Invalid && !scalesItself;
-    if (!isPalette(format) && !unknown && !(scalesItself && isStraightAlpha(format))) {
+    // A reader's own scale may leave straight alpha as it is; Qt's scale after reading, which a
+    // reader without one gets, premultiplies.
+    const bool straightScale = scalesItself && isStraightAlpha(format);
+    if (!isPalette(format) && !unknown && !straightScale) {
         reader.setScaledSize(size);
         return reader.read();
     }

@@ -372,10 +372,12 @@ void TstOneBitScale::initTestCase()
     QVERIFY(QImageWriter(path("palette.bmp")).write(palette));
     QVERIFY(QImageWriter(path("palette.tif")).write(palette));
     QVERIFY(QImageWriter(path("palette-transparent.png")).write(seeThrough));
-    // Sixteen colours: a 4-bit palette PNG.
+    // Sixteen colours and four: 4-bit and 2-bit palette PNGs.
     QVERIFY(QImageWriter(path("palette16.png")).write(palettePicture(16, true)));
+    QVERIFY(QImageWriter(path("palette4.png")).write(palettePicture(4, false)));
     // 8-bit BMP and palette TIFF keep no transparency.
-    fixtures << "palette.png" << "palette.bmp" << "palette.tif" << "palette-transparent.png" << "palette16.png";
+    fixtures << "palette.png" << "palette.bmp" << "palette.tif" << "palette-transparent.png" << "palette16.png"
+             << "palette4.png";
     // ImageMagick writes a flat picture as a 1-bit palette PNG with gAMA and cHRM.
     if (tqtest::runPeerTool(QStringLiteral("/usr/bin/convert"),
                             {QStringLiteral("-size"), QStringLiteral("%1x%2").arg(kWidth).arg(kHeight),
@@ -405,6 +407,7 @@ void TstOneBitScale::shrinksByColours_data()
                                "palette.tif",
                                "palette-transparent.png",
                                "palette16.png",
+                               "palette4.png",
                                "plasma8.png"};
     for (int p = 0; p < scalingPaths().size(); ++p) {
         const NamedPath &path = scalingPaths().at(p);
