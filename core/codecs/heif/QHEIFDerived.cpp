@@ -668,8 +668,11 @@ QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
 {
     Handle out;
     out.size = m_items.value(id).shown;
+    // libheif knows an item of another type as no picture, of anything.
     for (const quint32 other : m_order) {
         const Item &item = m_items[other];
+        if (!isPictureType(item.type))
+            continue;
         if (std::find(item.thumbnailOf.cbegin(), item.thumbnailOf.cend(), id) != item.thumbnailOf.cend())
             out.thumbnails.push_back(other);
         if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) != item.auxiliaryOf.cend())
