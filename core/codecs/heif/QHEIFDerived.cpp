@@ -440,6 +440,9 @@ bool QHEIFDerived::assignProperties(const QByteArray &file, quint32 id, const QL
         } else if (p.type == "hvcC") {
             item.configAt = p.content;
             item.configSize = p.contentSize;
+        } else if (p.type == "auxC" && p.contentSize > 4) {
+            const QByteArray urn = file.mid(p.content + 4, p.contentSize - 4);
+            item.auxiliary = urn.left(urn.indexOf('\0'));
         }
     }
     return true;
@@ -675,9 +678,17 @@ QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
             continue;
         if (std::find(item.thumbnailOf.cbegin(), item.thumbnailOf.cend(), id) != item.thumbnailOf.cend())
             out.thumbnails.push_back(other);
-        if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) != item.auxiliaryOf.cend())
-            out.auxiliaries.push_back(other);
+        if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) == item.auxiliaryOf.cend())
+            continue;
+        out.auxiliaries.push_back(other);
+        out.alpha = out.alpha || item.auxiliary == "urn:mpeg:hevc:2015:auxid:1"
+                    || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:alpha";
+        out.depth = out.depth || item.auxiliary == "urn:mpeg:hevc:2015:auxid:2"
+                    || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:depth";
     }
+    const Item &item = m_items[id];
+    if (item.coded)
+        out.lumaBits = item.sequence.lumaBits;
     return out;
 }
 
