@@ -1170,6 +1170,21 @@ void tst_heif::codedSizes()
             << w.file() << QStringLiteral("is decoded from more than %1 coded pixels").arg(QHEIFLimits::maxCodedPixels);
     }
     {
+        // libde265 decodes the layer at its coded 64 x 64, four pixels past the canvas.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(QSize(60, 60));
+        w.setPrimary(w.addOverlay(t, {a}, {QPoint(4, 4)}));
+        QTest::newRow("overlay-layer-coded-larger-than-it-says")
+            << w.file() << "layer 0 \\(64 x 64 at 4, 4\\) is not inside its 64 x 64 canvas";
+        tqtest::HeifWriter cropped = tileWriter();
+        const quint32 b = cropped.addCoded(t);
+        QByteArray half = tqtest::HeifWriter::clap(QSize(63, 63));
+        qToBigEndian(quint32(2), half.data() + 12); // a width of 63/2
+        cropped.addProperty(b, half);
+        cropped.setPrimary(cropped.addOverlay(t, {b}, {QPoint(0, 0)}));
+        QTest::newRow("overlay-layer-cropped-to-a-fraction") << cropped.file() << "item 1 has a crop of no whole size";
+    }
+    {
         // libde265 would take the SPS in the data after the configuration's.
         tqtest::HeifWriter w = tileWriter();
         tqtest::HeifWriter large = tileWriter();
