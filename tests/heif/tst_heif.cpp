@@ -1193,6 +1193,14 @@ void tst_heif::codedSizes()
         w.addCoded(t);
         QTest::newRow("picture-data-carrying-its-own-sps") << w.file() << "item 1 carries parameter sets in its data";
     }
+    {
+        // Each unit of the data is read before decoding: empty ones cost a length each.
+        tqtest::HeifWriter w = tileWriter();
+        w.prependToCoded(QByteArray(4 * (QHEIFLimits::maxCodedUnits + 1), '\0'));
+        w.addCoded(t);
+        QTest::newRow("picture-of-too-many-units")
+            << w.file() << QStringLiteral("item 1 holds more than %1 coded units").arg(QHEIFLimits::maxCodedUnits);
+    }
 }
 
 // Pictures libheif reads otherwise than a walk that keeps the last box or entry of a kind, or

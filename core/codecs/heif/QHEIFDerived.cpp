@@ -102,26 +102,30 @@ struct DataCursor {
     }
 };
 
+enum class Units { Plain, ParameterSets, TooMany };
+
 // Whether the NAL units of the data (each behind a 4-byte length) hold a parameter set (VPS, SPS,
 // PPS), which would change what libde265 decodes after those of the decoder configuration.
-bool holdsParameterSets(DataCursor cursor)
+Units unitsOf(DataCursor cursor)
 {
-    for (;;) {
+    for (int units = 0;; ++units) {
+        if (units > QHEIFLimits::maxCodedUnits)
+            return Units::TooMany;
         quint64 length = 0;
         for (int k = 0; k < 4; ++k) {
             quint8 b = 0;
             if (!cursor.next(&b))
-                return false;
+                return Units::Plain;
             length = (length << 8) | b;
         }
         if (length == 0)
             continue;
         quint8 header = 0;
         if (!cursor.next(&header))
-            return false;
+            return Units::Plain;
         const int type = (header >> 1) & 0x3f;
         if (type >= 32 && type <= 34)
-            return true;
+            return Units::ParameterSets;
         cursor.skip(length - 1);
     }
 }
@@ -503,11 +507,17 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
         }
         cursor.spans.append({origin + qsizetype(start), qsizetype(taken)});
     }
-    if (holdsParameterSets(cursor)) {
+    switch (unitsOf(cursor)) {
+    case Units::Plain:
+        return true;
+    case Units::ParameterSets:
         *reason = QStringLiteral("item %1 carries parameter sets in its data").arg(id);
         return false;
+    case Units::TooMany:
+        break;
     }
-    return true;
+    *reason = QStringLiteral("item %1 holds more than %2 coded units").arg(id).arg(QHEIFLimits::maxCodedUnits);
+    return false;
 }
 
 bool QHEIFDerived::sequenceOf(quint32 id, QHEVCParameters::Sequence *out) const
