@@ -72,7 +72,7 @@ quint32 fourccCode(const QByteArray &type)
 // The bytes of an item's data, extent after extent, as libheif hands them to its decoder.
 struct DataCursor {
     const QByteArray &file;
-    QList<std::pair<qsizetype, qsizetype>> spans; // start in the file and length
+    QList<std::pair<qsizetype, qsizetype>> spans;
     qsizetype span = 0;
     qsizetype at = 0;
 
@@ -176,18 +176,30 @@ bool isPictureType(const QByteArray &type)
 
 } // namespace
 
-QByteArray QHEIFDerived::itemData(const QByteArray &file, const Box &idat, const Location &location)
+bool QHEIFDerived::spansOf(const QByteArray &file, const Box &idat, const Location &location, Spans *spans)
 {
-    QByteArray out;
+    const qsizetype origin = location.method == 1 ? idat.content : 0;
+    const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
     for (const auto &[offset, length] : location.extents) {
         const quint64 start = location.base + offset;
-        const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
         if (start < location.base || start > room)
-            return QByteArray();
+            return false;
         const quint64 taken = qMin(length == 0 ? room - start : length, room - start);
-        if (taken > quint64(maxDerivedBoxBytes - out.size()))
+        spans->append({origin + qsizetype(start), qsizetype(taken)});
+    }
+    return true;
+}
+
+QByteArray QHEIFDerived::itemData(const QByteArray &file, const Box &idat, const Location &location)
+{
+    Spans spans;
+    if (!spansOf(file, idat, location, &spans))
+        return QByteArray();
+    QByteArray out;
+    for (const auto &[start, length] : std::as_const(spans)) {
+        if (length > maxDerivedBoxBytes - out.size())
             return QByteArray();
-        out += file.mid(qsizetype(start) + (location.method == 1 ? idat.content : 0), qsizetype(taken));
+        out += file.mid(start, length);
     }
     return out;
 }
@@ -491,21 +503,15 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
     }
     item->coded = true;
     DataCursor cursor{file, {}};
-    const qsizetype origin = location.method == 1 ? idat.content : 0;
-    const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
+    // libheif cannot read data that starts past the end of the file, and decodes nothing.
+    if (!spansOf(file, idat, location, &cursor.spans))
+        return true;
     quint64 total = 0;
-    for (const auto &[offset, length] : location.extents) {
-        const quint64 start = location.base + offset;
-        // libheif cannot read such data, and decodes nothing.
-        if (start < location.base || start > room)
-            return true;
-        const quint64 taken = qMin(length == 0 ? room - start : length, room - start);
-        total += taken;
-        if (total > quint64(QHEIFLimits::maxFileBytes)) {
-            *reason = QStringLiteral("item %1 names more than %2 bytes of data").arg(id).arg(QHEIFLimits::maxFileBytes);
-            return false;
-        }
-        cursor.spans.append({origin + qsizetype(start), qsizetype(taken)});
+    for (const auto &span : std::as_const(cursor.spans))
+        total += quint64(span.second);
+    if (total > quint64(QHEIFLimits::maxFileBytes)) {
+        *reason = QStringLiteral("item %1 names more than %2 bytes of data").arg(id).arg(QHEIFLimits::maxFileBytes);
+        return false;
     }
     switch (unitsOf(cursor)) {
     case Units::Plain:

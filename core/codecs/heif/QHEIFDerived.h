@@ -115,6 +115,11 @@ private:
         std::vector<std::pair<quint64, quint64>> extents;
     };
 
+    // Where an item's data lies in the file (start and length), extent after extent, as libheif
+    // reads it: a length of 0 runs to the end of the file or idat box. False when an extent
+    // starts past that end.
+    using Spans = QList<std::pair<qsizetype, qsizetype>>;
+    static bool spansOf(const QByteArray &file, const QIsoMediaFile::Box &idat, const Location &location, Spans *spans);
     static bool readIloc(const QByteArray &file, const QIsoMediaFile::Box &iloc, QHash<quint32, Location> *locations,
                          QString *reason);
     static QByteArray itemData(const QByteArray &file, const QIsoMediaFile::Box &idat, const Location &location);
