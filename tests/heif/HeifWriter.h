@@ -69,6 +69,8 @@ public:
     // Turned anticlockwise by quarters.
     static QByteArray irot(int quarters) { return box("irot", QByteArray(1, char(quarters))); }
     QByteArray config() const { return m_config; }
+    // One byte of the configuration's own fields (after its box header) set to the value.
+    void setConfigField(int at, char value) { m_config[8 + at] = value; }
 
     // One more property of the item, after those it has.
     void addProperty(quint32 id, const QByteArray &property) { m_items[int(id) - 1].properties.append(property); }

@@ -1194,6 +1194,14 @@ void tst_heif::codedSizes()
         QTest::newRow("picture-data-carrying-its-own-sps") << w.file() << "item 1 carries parameter sets in its data";
     }
     {
+        // libheif would report 10 bits where libde265 decodes 8.
+        tqtest::HeifWriter w = tileWriter();
+        w.setConfigField(17, char(0xfa)); // bitDepthLumaMinus8 2
+        w.addCoded(t);
+        QTest::newRow("picture-of-other-bit-depths-in-its-configuration")
+            << w.file() << "item 1 says other bit depths in its decoder configuration than in its sequence parameters";
+    }
+    {
         // Each unit of the data is read before decoding: empty ones cost a length each.
         tqtest::HeifWriter w = tileWriter();
         w.prependToCoded(QByteArray(4 * (QHEIFLimits::maxCodedUnits + 1), '\0'));

@@ -485,8 +485,14 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
                                 QString *reason) const
 {
     QHEVCParameters::Sequence &s = item->sequence;
-    if (item->configAt < 0 || !QHEVCParameters::readHvcC(file.mid(item->configAt, item->configSize), &s)) {
+    const QByteArray config = item->configAt < 0 ? QByteArray() : file.mid(item->configAt, item->configSize);
+    if (!QHEVCParameters::readHvcC(config, &s)) {
         *reason = QStringLiteral("item %1 has no sequence parameters libde265 reads").arg(id);
+        return false;
+    }
+    // libheif tells the depths the configuration's own fields give; libde265 decodes at the SPS's.
+    if (config.size() < 19 || int(quint8(config[17]) & 7) + 8 != s.lumaBits || int(quint8(config[18]) & 7) + 8 != s.chromaBits) {
+        *reason = QStringLiteral("item %1 says other bit depths in its decoder configuration than in its sequence parameters").arg(id);
         return false;
     }
     // libde265 decodes at the coded size whatever the stored size says, which encoders round up
