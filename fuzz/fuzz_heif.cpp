@@ -54,6 +54,19 @@ void compareHandle(const QHEIFDerived &walk, heif_context *context, heif_item_id
     std::sort(mine.begin(), mine.end());
     if (!std::equal(mine.begin(), mine.end(), ids.begin(), ids.end()))
         differs("a picture's thumbnail list", long(mine.size()), long(ids.size()));
+    for (heif_item_id thumbnail : ids) {
+        heif_image_handle *small = nullptr;
+        if (heif_image_handle_get_thumbnail(handle, thumbnail, &small).code != heif_error_Ok || !small)
+            continue;
+        const QSize size = walk.handleOf(thumbnail).size;
+        expectSame("a thumbnail's width", size.width(), heif_image_handle_get_width(small));
+        expectSame("a thumbnail's height", size.height(), heif_image_handle_get_height(small));
+        heif_image_handle_release(small);
+    }
+    expectSame("whether a picture has alpha", ours.alpha, heif_image_handle_has_alpha_channel(handle));
+    expectSame("whether a picture has depth", ours.depth, heif_image_handle_has_depth_image(handle));
+    if (ours.lumaBits >= 0)
+        expectSame("a coded picture's luma bits", ours.lumaBits, heif_image_handle_get_luma_bits_per_pixel(handle));
     // Alpha and depth pictures are auxiliary pictures libheif counts apart.
     const int apart = LIBHEIF_AUX_IMAGE_FILTER_OMIT_ALPHA | LIBHEIF_AUX_IMAGE_FILTER_OMIT_DEPTH;
     const long auxiliaries = long(heif_image_handle_get_number_of_auxiliary_images(handle, apart))

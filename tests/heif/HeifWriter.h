@@ -69,6 +69,8 @@ public:
     // Turned anticlockwise by quarters.
     static QByteArray irot(int quarters) { return box("irot", QByteArray(1, char(quarters))); }
     QByteArray config() const { return m_config; }
+    // One byte of the configuration's own fields (after its box header) set to the value.
+    void setConfigField(int at, char value) { m_config[8 + at] = value; }
 
     // One more property of the item, after those it has.
     void addProperty(quint32 id, const QByteArray &property) { m_items[int(id) - 1].properties.append(property); }
@@ -76,7 +78,7 @@ public:
     void addEntry(quint32 id, const QList<QByteArray> &properties) { m_entries.append({id, properties}); }
     // A second item information entry for the item, of another type, after all the first ones.
     void addInfoEntry(quint32 id, const char *type) { m_infos.append({id, QByteArray(type)}); }
-    // Item names without their terminating zero byte.
+    // Items named, without the terminating zero byte libheif needs (their names are empty else).
     void setNamesTerminated(bool on) { m_terminated = on; }
     // The iloc box's field sizes (version 1): offset, length and, in the low nibble of its next
     // byte, the extent index. Fields of another size than 4 or 8 are written as no bytes.
@@ -292,7 +294,7 @@ private:
         };
         iloc += u16(count);
         ipma += u32(count + quint32(m_entries.size()));
-        const QByteArray name = m_terminated ? QByteArray(1, '\0') : QByteArray();
+        const QByteArray name = m_terminated ? QByteArray(1, '\0') : QByteArray("item");
         for (quint32 id = 1; id <= count; ++id) {
             const Item &item = m_items[int(id) - 1];
             infe += fullBox("infe", 2, u16(id) + u16(0) + item.type + name);

@@ -281,6 +281,30 @@ QByteArray ftyp(const char *major, const QList<QByteArray> &compatible)
     return box + QByteArray(64, '\0');
 }
 
+// The file with the first box of the type written twice over, the boxes around it grown to hold
+// the copy; the coded bytes after them are not moved back.
+QByteArray withBoxTwice(const QByteArray &file, const char *type)
+{
+    const qsizetype at = file.indexOf(type) - 4;
+    if (at < 0)
+        return QByteArray();
+    const quint32 size = qFromBigEndian<quint32>(file.constData() + at);
+    QByteArray out = file.left(at + qsizetype(size)) + file.mid(at, qsizetype(size)) + file.mid(at + qsizetype(size));
+    for (const char *around : {"meta", "iprp"}) {
+        const qsizetype box = out.indexOf(around) - 4;
+        if (box >= 0 && box < at && qFromBigEndian<quint32>(out.constData() + box) + quint64(box) > quint64(at))
+            qToBigEndian(qFromBigEndian<quint32>(out.constData() + box) + size, out.data() + box);
+    }
+    return out;
+}
+
+QByteArray colr(const QByteArray &kind, const QByteArray &content)
+{
+    QByteArray box(4, '\0');
+    qToBigEndian(quint32(12 + content.size()), box.data());
+    return box + "colr" + kind + content;
+}
+
 } // namespace
 
 class tst_heif : public QObject
@@ -850,6 +874,14 @@ void tst_heif::derivedPicturesRead_data()
         QTest::newRow("grid-2x2") << w.file() << QList<Layout>{{{128, 128}, {{0, 0}, {64, 0}, {0, 64}, {64, 64}}}};
     }
     {
+        // Colour codes and an ICC profile, each in a colr box of its own.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.addProperty(a, colr("nclx", QByteArray("\0\1\0\x0d\0\6\x80", 7)));
+        w.addProperty(a, colr("prof", QColorSpace(QColorSpace::SRgb).iccProfile()));
+        QTest::newRow("picture-of-colour-codes-and-a-profile") << w.file() << QList<Layout>{{t, {{0, 0}}}};
+    }
+    {
         // As phones write them: the right and bottom tiles reach past the canvas.
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(t);
@@ -1138,6 +1170,21 @@ void tst_heif::codedSizes()
             << w.file() << QStringLiteral("is decoded from more than %1 coded pixels").arg(QHEIFLimits::maxCodedPixels);
     }
     {
+        // libde265 decodes the layer at its coded 64 x 64, four pixels past the canvas.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(QSize(60, 60));
+        w.setPrimary(w.addOverlay(t, {a}, {QPoint(4, 4)}));
+        QTest::newRow("overlay-layer-coded-larger-than-it-says")
+            << w.file() << "layer 0 \\(64 x 64 at 4, 4\\) is not inside its 64 x 64 canvas";
+        tqtest::HeifWriter cropped = tileWriter();
+        const quint32 b = cropped.addCoded(t);
+        QByteArray half = tqtest::HeifWriter::clap(QSize(63, 63));
+        qToBigEndian(quint32(2), half.data() + 12); // a width of 63/2
+        cropped.addProperty(b, half);
+        cropped.setPrimary(cropped.addOverlay(t, {b}, {QPoint(0, 0)}));
+        QTest::newRow("overlay-layer-cropped-to-a-fraction") << cropped.file() << "item 1 has a crop of no whole size";
+    }
+    {
         // libde265 would take the SPS in the data after the configuration's.
         tqtest::HeifWriter w = tileWriter();
         tqtest::HeifWriter large = tileWriter();
@@ -1145,6 +1192,22 @@ void tst_heif::codedSizes()
         w.prependToCoded(large.spsUnit());
         w.addCoded(t);
         QTest::newRow("picture-data-carrying-its-own-sps") << w.file() << "item 1 carries parameter sets in its data";
+    }
+    {
+        // libheif would report 10 bits where libde265 decodes 8.
+        tqtest::HeifWriter w = tileWriter();
+        w.setConfigField(17, char(0xfa)); // bitDepthLumaMinus8 2
+        w.addCoded(t);
+        QTest::newRow("picture-of-other-bit-depths-in-its-configuration")
+            << w.file() << "item 1 says other bit depths in its decoder configuration than in its sequence parameters";
+    }
+    {
+        // Each unit of the data is read before decoding: empty ones cost a length each.
+        tqtest::HeifWriter w = tileWriter();
+        w.prependToCoded(QByteArray(4 * (QHEIFLimits::maxCodedUnits + 1), '\0'));
+        w.addCoded(t);
+        QTest::newRow("picture-of-too-many-units")
+            << w.file() << QStringLiteral("item 1 holds more than %1 coded units").arg(QHEIFLimits::maxCodedUnits);
     }
 }
 
@@ -1222,7 +1285,34 @@ void tst_heif::ambiguousBoxes()
             << w.file() + plain.metaBox() << "the file holds 2 meta boxes";
     }
     {
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t), b = w.addCoded(t);
+        w.setPrimary(w.addGrid(2, 1, QSize(128, 64), {a, b}));
+        const QByteArray file = w.file();
+        for (const char *type : {"iref", "iprp", "pitm", "ipco"}) {
+            const QString what = QLatin1String(type) == "ipco" ? QStringLiteral("its iprp box holds more than one ipco box")
+                                                               : QStringLiteral("its meta box holds more than one %1 box").arg(QLatin1String(type));
+            QTest::newRow(qPrintable(QStringLiteral("grid-behind-a-second-%1").arg(QLatin1String(type))))
+                << withBoxTwice(file, type) << what;
+        }
+        // The second coded item's location given as the first's again.
+        QByteArray located = file;
+        const qsizetype iloc = located.indexOf("iloc") - 4;
+        qToBigEndian(quint16(a), located.data() + iloc + 16 + 16);
+        QTest::newRow("grid-of-an-item-located-twice") << located << "item 1 is listed twice in its iloc box";
+        QByteArray counted = file;
+        const qsizetype iinf = counted.indexOf("iinf") - 4;
+        qToBigEndian(quint16(4), counted.data() + iinf + 12);
+        QTest::newRow("grid-of-more-items-counted-than-listed") << counted << "its iinf box counts 4 items but holds 3";
+    }
+    {
         // An ICC profile beside colour codes is no second property of a kind; a second hvcC is.
+        tqtest::HeifWriter codes = tileWriter();
+        const quint32 c = codes.addCoded(t);
+        const QByteArray nclx = colr("nclx", QByteArray("\0\1\0\x0d\0\6\x80", 7));
+        codes.addProperty(c, nclx);
+        codes.addProperty(c, nclx);
+        QTest::newRow("picture-of-two-colour-codes") << codes.file() << "item 1 has two colr properties";
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(t);
         w.addProperty(a, w.config());

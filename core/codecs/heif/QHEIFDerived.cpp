@@ -72,7 +72,7 @@ quint32 fourccCode(const QByteArray &type)
 // The bytes of an item's data, extent after extent, as libheif hands them to its decoder.
 struct DataCursor {
     const QByteArray &file;
-    QList<std::pair<qsizetype, qsizetype>> spans; // start in the file and length
+    QList<std::pair<qsizetype, qsizetype>> spans;
     qsizetype span = 0;
     qsizetype at = 0;
 
@@ -102,26 +102,30 @@ struct DataCursor {
     }
 };
 
+enum class Units { Plain, ParameterSets, TooMany };
+
 // Whether the NAL units of the data (each behind a 4-byte length) hold a parameter set (VPS, SPS,
 // PPS), which would change what libde265 decodes after those of the decoder configuration.
-bool holdsParameterSets(DataCursor cursor)
+Units unitsOf(DataCursor cursor)
 {
-    for (;;) {
+    for (int units = 0;; ++units) {
+        if (units > QHEIFLimits::maxCodedUnits)
+            return Units::TooMany;
         quint64 length = 0;
         for (int k = 0; k < 4; ++k) {
             quint8 b = 0;
             if (!cursor.next(&b))
-                return false;
+                return Units::Plain;
             length = (length << 8) | b;
         }
         if (length == 0)
             continue;
         quint8 header = 0;
         if (!cursor.next(&header))
-            return false;
+            return Units::Plain;
         const int type = (header >> 1) & 0x3f;
         if (type >= 32 && type <= 34)
-            return true;
+            return Units::ParameterSets;
         cursor.skip(length - 1);
     }
 }
@@ -172,18 +176,30 @@ bool isPictureType(const QByteArray &type)
 
 } // namespace
 
-QByteArray QHEIFDerived::itemData(const QByteArray &file, const Box &idat, const Location &location)
+bool QHEIFDerived::spansOf(const QByteArray &file, const Box &idat, const Location &location, Spans *spans)
 {
-    QByteArray out;
+    const qsizetype origin = location.method == 1 ? idat.content : 0;
+    const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
     for (const auto &[offset, length] : location.extents) {
         const quint64 start = location.base + offset;
-        const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
         if (start < location.base || start > room)
-            return QByteArray();
+            return false;
         const quint64 taken = qMin(length == 0 ? room - start : length, room - start);
-        if (taken > quint64(maxDerivedBoxBytes - out.size()))
+        spans->append({origin + qsizetype(start), qsizetype(taken)});
+    }
+    return true;
+}
+
+QByteArray QHEIFDerived::itemData(const QByteArray &file, const Box &idat, const Location &location)
+{
+    Spans spans;
+    if (!spansOf(file, idat, location, &spans))
+        return QByteArray();
+    QByteArray out;
+    for (const auto &[start, length] : std::as_const(spans)) {
+        if (length > maxDerivedBoxBytes - out.size())
             return QByteArray();
-        out += file.mid(qsizetype(start) + (location.method == 1 ? idat.content : 0), qsizetype(taken));
+        out += file.mid(start, length);
     }
     return out;
 }
@@ -440,6 +456,9 @@ bool QHEIFDerived::assignProperties(const QByteArray &file, quint32 id, const QL
         } else if (p.type == "hvcC") {
             item.configAt = p.content;
             item.configSize = p.contentSize;
+        } else if (p.type == "auxC" && p.contentSize > 4) {
+            const QByteArray urn = file.mid(p.content + 4, p.contentSize - 4);
+            item.auxiliary = urn.left(urn.indexOf('\0'));
         }
     }
     return true;
@@ -466,8 +485,14 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
                                 QString *reason) const
 {
     QHEVCParameters::Sequence &s = item->sequence;
-    if (item->configAt < 0 || !QHEVCParameters::readHvcC(file.mid(item->configAt, item->configSize), &s)) {
+    const QByteArray config = item->configAt < 0 ? QByteArray() : file.mid(item->configAt, item->configSize);
+    if (!QHEVCParameters::readHvcC(config, &s)) {
         *reason = QStringLiteral("item %1 has no sequence parameters libde265 reads").arg(id);
+        return false;
+    }
+    // libheif tells the depths the configuration's own fields give; libde265 decodes at the SPS's.
+    if (config.size() < 19 || int(quint8(config[17]) & 7) + 8 != s.lumaBits || int(quint8(config[18]) & 7) + 8 != s.chromaBits) {
+        *reason = QStringLiteral("item %1 says other bit depths in its decoder configuration than in its sequence parameters").arg(id);
         return false;
     }
     // libde265 decodes at the coded size whatever the stored size says, which encoders round up
@@ -484,27 +509,27 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
     }
     item->coded = true;
     DataCursor cursor{file, {}};
-    const qsizetype origin = location.method == 1 ? idat.content : 0;
-    const quint64 room = location.method == 1 ? quint64(idat.contentSize) : quint64(file.size());
+    // libheif cannot read data that starts past the end of the file, and decodes nothing.
+    if (!spansOf(file, idat, location, &cursor.spans))
+        return true;
     quint64 total = 0;
-    for (const auto &[offset, length] : location.extents) {
-        const quint64 start = location.base + offset;
-        // libheif cannot read such data, and decodes nothing.
-        if (start < location.base || start > room)
-            return true;
-        const quint64 taken = qMin(length == 0 ? room - start : length, room - start);
-        total += taken;
-        if (total > quint64(QHEIFLimits::maxFileBytes)) {
-            *reason = QStringLiteral("item %1 names more than %2 bytes of data").arg(id).arg(QHEIFLimits::maxFileBytes);
-            return false;
-        }
-        cursor.spans.append({origin + qsizetype(start), qsizetype(taken)});
-    }
-    if (holdsParameterSets(cursor)) {
-        *reason = QStringLiteral("item %1 carries parameter sets in its data").arg(id);
+    for (const auto &span : std::as_const(cursor.spans))
+        total += quint64(span.second);
+    if (total > quint64(QHEIFLimits::maxFileBytes)) {
+        *reason = QStringLiteral("item %1 names more than %2 bytes of data").arg(id).arg(QHEIFLimits::maxFileBytes);
         return false;
     }
-    return true;
+    switch (unitsOf(cursor)) {
+    case Units::Plain:
+        return true;
+    case Units::ParameterSets:
+        *reason = QStringLiteral("item %1 carries parameter sets in its data").arg(id);
+        return false;
+    case Units::TooMany:
+        break;
+    }
+    *reason = QStringLiteral("item %1 holds more than %2 coded units").arg(id).arg(QHEIFLimits::maxCodedUnits);
+    return false;
 }
 
 bool QHEIFDerived::sequenceOf(quint32 id, QHEVCParameters::Sequence *out) const
@@ -668,13 +693,24 @@ QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
 {
     Handle out;
     out.size = m_items.value(id).shown;
+    // libheif knows an item of another type as no picture, of anything.
     for (const quint32 other : m_order) {
         const Item &item = m_items[other];
+        if (!isPictureType(item.type))
+            continue;
         if (std::find(item.thumbnailOf.cbegin(), item.thumbnailOf.cend(), id) != item.thumbnailOf.cend())
             out.thumbnails.push_back(other);
-        if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) != item.auxiliaryOf.cend())
-            out.auxiliaries.push_back(other);
+        if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) == item.auxiliaryOf.cend())
+            continue;
+        out.auxiliaries.push_back(other);
+        out.alpha = out.alpha || item.auxiliary == "urn:mpeg:hevc:2015:auxid:1"
+                    || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:alpha";
+        out.depth = out.depth || item.auxiliary == "urn:mpeg:hevc:2015:auxid:2"
+                    || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:depth";
     }
+    const Item &item = m_items[id];
+    if (item.coded)
+        out.lumaBits = item.sequence.lumaBits;
     return out;
 }
 

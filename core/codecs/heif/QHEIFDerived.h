@@ -64,6 +64,9 @@ public:
     // What libheif's API tells of a picture, as the walk reads it from the boxes.
     struct Handle {
         QSize size;                       // its stored size, cropped and turned as libheif shows it
+        bool alpha = false;               // an auxiliary picture of it is its alpha
+        bool depth = false;               // an auxiliary picture of it is its depth
+        int lumaBits = -1;                // a coded picture's, from its sequence parameters
         std::vector<quint32> thumbnails;  // items that are a thumbnail of it
         std::vector<quint32> auxiliaries; // items that are an auxiliary picture of it
     };
@@ -95,6 +98,7 @@ private:
         std::vector<quint32> thumbnailOf; // the pictures it is a thumbnail of
         std::vector<quint32> auxiliaryOf; // the pictures it is an auxiliary picture of
         QByteArray data;      // a derived picture's own box
+        QByteArray auxiliary; // what its auxC property says it is
         bool coded = false;   // its sequence parameters read
         QHEVCParameters::Sequence sequence;
     };
@@ -111,6 +115,11 @@ private:
         std::vector<std::pair<quint64, quint64>> extents;
     };
 
+    // Where an item's data lies in the file (start and length), extent after extent, as libheif
+    // reads it: a length of 0 runs to the end of the file or idat box. False when an extent
+    // starts past that end.
+    using Spans = QList<std::pair<qsizetype, qsizetype>>;
+    static bool spansOf(const QByteArray &file, const QIsoMediaFile::Box &idat, const Location &location, Spans *spans);
     static bool readIloc(const QByteArray &file, const QIsoMediaFile::Box &iloc, QHash<quint32, Location> *locations,
                          QString *reason);
     static QByteArray itemData(const QByteArray &file, const QIsoMediaFile::Box &idat, const Location &location);

@@ -404,7 +404,8 @@ bool QHEIFHandler::parse()
         return false;
     }
 
-    // Derived pictures are checked before libheif follows them.
+    // The boxes are read as libheif will read them, and derived and coded pictures checked,
+    // before libheif sees the file.
     QString derivedReason;
     if (!m_derived.read(m_data, &derivedReason)) {
         refuse(derivedReason);

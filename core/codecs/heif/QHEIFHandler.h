@@ -19,9 +19,10 @@ struct heif_image_handle;
 // become RGB32 or ARGB32 (ARGB32_Premultiplied when the file stores premultiplied alpha), deeper
 // ones RGBX64, RGBA64 or RGBA64_Premultiplied; grey pictures read as RGB. A grid's tiles and an
 // overlay's layers are parts of their picture, not pictures of their own. A damaged file, one
-// with a derived picture QHEIFDerived refuses or more pictures than QHEIFLimits::maxImages, or
-// one whose decode would pass the pixel limit or the memory budget, reads as a null image and
-// leaves its reason in the log.
+// QHEIFDerived refuses (boxes it cannot read as libheif reads them, a derived or coded picture
+// larger than it says) or with more pictures than QHEIFLimits::maxImages, or one whose decode
+// would pass the pixel limit or the memory budget, reads as a null image and leaves its reason in
+// the log.
 //
 // read() returns picture 0 first, then each following one, and false after the last;
 // jumpToImage(n) makes the next read() return picture n. size() and imageFormat() speak of the
