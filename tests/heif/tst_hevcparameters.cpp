@@ -5,6 +5,7 @@
 #include "core/codecs/heif/QHEVCParameters.h"
 #include "tests/common/PeerTools.h"
 #include "tests/common/TestFiles.h"
+#include "tests/heif/HevcStream.h"
 
 #include <QImage>
 #include <QStandardPaths>
@@ -20,49 +21,8 @@ using QHEVCParameters::Sequence;
 
 namespace {
 
-QByteArray lengthPrefixed(const QByteArray &unit)
-{
-    QByteArray out(4, '\0');
-    qToBigEndian(quint32(unit.size()), out.data());
-    return out + unit;
-}
-
-// One picture's stream as libheif hands it over: the configuration's units, then the item's.
-struct Coded {
-    QByteArray hvcC; // payload, from configurationVersion on
-    QList<QByteArray> headers;
-    QByteArray data;
-
-    QByteArray units(const QList<QByteArray> &replaced = {}) const
-    {
-        QByteArray out;
-        for (const QByteArray &unit : replaced.isEmpty() ? headers : replaced)
-            out += lengthPrefixed(unit);
-        return out + data;
-    }
-};
-
-// A file heif-enc wrote with one picture and no thumbnail.
-bool codedOf(const QByteArray &file, Coded *out)
-{
-    const qsizetype hvcC = file.indexOf("hvcC") - 4, mdat = file.indexOf("mdat") - 4;
-    if (hvcC < 0 || mdat < 0)
-        return false;
-    out->hvcC = file.mid(hvcC + 8, qFromBigEndian<quint32>(file.constData() + hvcC) - 8);
-    out->data = file.mid(mdat + 8, qFromBigEndian<quint32>(file.constData() + mdat) - 8);
-    const auto *p = reinterpret_cast<const uchar *>(out->hvcC.constData());
-    qsizetype at = 23;
-    for (int a = 0; a < p[22]; ++a) {
-        const int count = p[at + 1] << 8 | p[at + 2];
-        at += 3;
-        for (int n = 0; n < count; ++n) {
-            const int length = p[at] << 8 | p[at + 1];
-            out->headers << out->hvcC.mid(at + 2, length);
-            at += 2 + length;
-        }
-    }
-    return !out->headers.isEmpty() && !out->data.isEmpty();
-}
+using tqtest::HevcStream;
+using tqtest::lengthPrefixed;
 
 // What libde265 decodes of the units, read the way libheif's decoder reads them (one worker
 // thread, the last picture out); nothing when it gives no picture.
@@ -409,8 +369,8 @@ void tst_hevcparameters::encodedStreamsRead()
     QFETCH(int, matrix);
     QFETCH(bool, fullRange);
     QVERIFY(!file.isEmpty());
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(file), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(file), &coded));
     Sequence fromConfig, fromUnits;
     QVERIFY(QHEVCParameters::readHvcC(coded.hvcC, &fromConfig));
     QVERIFY(QHEVCParameters::readUnits(coded.units().constData(), coded.units().size(), &fromUnits));
@@ -441,8 +401,8 @@ void tst_hevcparameters::cutShortSpsAsLibde265_data()
 void tst_hevcparameters::cutShortSpsAsLibde265()
 {
     QFETCH(QString, file);
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(file), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(file), &coded));
     const qsizetype spsAt = std::find_if(coded.headers.cbegin(), coded.headers.cend(),
                                          [](const QByteArray &u) { return u.size() > 1 && ((u[0] >> 1) & 0x3f) == 33; })
         - coded.headers.cbegin();
@@ -533,8 +493,8 @@ void tst_hevcparameters::writtenSpsAsLibde265()
 {
     QFETCH(SpsFields, fields);
     QFETCH(bool, readable);
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(m_plain), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(m_plain), &coded));
     QList<QByteArray> headers = coded.headers;
     for (QByteArray &unit : headers) {
         if (((unit[0] >> 1) & 0x3f) == 33)
@@ -579,8 +539,8 @@ void tst_hevcparameters::parameterSetsFollowedAsLibde265()
     QFETCH(QList<QByteArray>, headers);
     QFETCH(QList<QByteArray>, inData);
     QFETCH(int, width);
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(m_plain), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(m_plain), &coded));
     QList<QByteArray> units;
     QByteArray pps;
     for (const QByteArray &unit : coded.headers) {
@@ -616,8 +576,8 @@ void tst_hevcparameters::parameterSetsFollowedAsLibde265()
 
 void tst_hevcparameters::hostileConfigurationsRefused()
 {
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(m_plain), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(m_plain), &coded));
     Sequence s;
     QVERIFY(QHEVCParameters::readHvcC(coded.hvcC, &s));
     // Cut anywhere short of the end: a unit or an array runs past it.
