@@ -7,6 +7,7 @@
 #include "core/codecs/heif/QHEIFLimits.h"
 #include "core/codecs/heif/QHEVCDecoder.h"
 #include "core/codecs/heif/QHEVCParameters.h"
+#include "core/convert/IQSimd.h"
 
 #include <QColorSpace>
 #include <QFileDevice>
@@ -14,10 +15,6 @@
 #include <QtEndian>
 
 #include <libheif/heif.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -226,7 +223,7 @@ inline quint32 clampedChannel(float v)
     return quint32(t < 0 ? 0 : (t > 255 ? 255 : t));
 }
 
-#if defined(__SSE2__)
+#ifdef TQ_SSE2
 // Eight pixels at a time with the same float operations in the same order; the saturating packs
 // clamp exactly as the plain loop does after truncating (which still takes each row's last few).
 int convertRowSse2(const uint8_t *ys, const uint8_t *cbs, const uint8_t *crs, int w, int xShift,
@@ -306,7 +303,7 @@ void convertYCbCr(const uint8_t *const planes[3], const int strides[3], int xShi
         const uint8_t *crs = planes[2] + qsizetype(y >> yShift) * strides[2];
         auto *dst = reinterpret_cast<QRgb *>(out->scanLine(y));
         int x = 0;
-#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+#if defined(TQ_SSE2) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         x = convertRowSse2(ys, cbs, crs, w, xShift, k, dst);
 #endif
         for (; x < w; ++x) {
