@@ -289,6 +289,8 @@ private slots:
     void parameterSetsFollowedAsLibde265_data();
     void parameterSetsFollowedAsLibde265();
     void hostileConfigurationsRefused();
+    void slicesShortOfThePicture_data();
+    void slicesShortOfThePicture();
 
 private:
     QString heifEnc(const QString &source, const QStringList &args);
@@ -601,6 +603,64 @@ void tst_hevcparameters::hostileConfigurationsRefused()
     const QByteArray big = huge.unit();
     QVERIFY(QHEVCParameters::readSps(big.constData(), big.size(), &s));
     QCOMPARE(QSize(s.width, s.height), QSize(0x1ffff8, 0x1ffff8));
+}
+
+void tst_hevcparameters::slicesShortOfThePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("kept"); // the slices kept, by index
+    QTest::addColumn<int>("cutAt");       // bytes of the last kept slice, 0 for all
+    QTest::addColumn<bool>("shortOfIt");
+    QImage noise(QSize(512, 384), QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * x + y) % 241, (y * y + x) % 239));
+    }
+    QVERIFY(noise.save(m_dir.filePath(QStringLiteral("noise.png"))));
+    const QString one = heifEnc(QStringLiteral("noise.png"), {"-q", "80"});
+    const QString four = heifEnc(QStringLiteral("noise.png"), {"-q", "80", "-p", "x265:slices=4"});
+    const QString noWpp = heifEnc(QStringLiteral("noise.png"), {"-q", "80", "-p", "x265:wpp=0"});
+    QTest::newRow("whole") << one << QList<int>{0} << 0 << false;
+    QTest::newRow("cut-short") << one << QList<int>{0} << 2000 << true;
+    // Cut in its last row: the entry points fit, and libde265 warns as it decodes that row.
+    QTest::newRow("cut-in-last-row") << one << QList<int>{0} << -16 << false;
+    QTest::newRow("four-slices") << four << QList<int>{0, 1, 2, 3} << 0 << false;
+    QTest::newRow("middle-missing") << four << QList<int>{0, 3} << 0 << true;
+    QTest::newRow("last-missing") << four << QList<int>{0, 1, 2} << 0 << true;
+    QTest::newRow("last-cut-short") << four << QList<int>{0, 1, 2, 3} << 500 << true;
+    // Without entry points nothing tells: libde265 warns as it decodes.
+    QTest::newRow("no-entry-points-cut") << noWpp << QList<int>{0} << 2000 << false;
+}
+
+// Whether the slices' entry points reach past their data or leave rows that no slice holds:
+// libde265's threads decode such a picture without a word.
+void tst_hevcparameters::slicesShortOfThePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, kept);
+    QFETCH(int, cutAt);
+    QFETCH(bool, shortOfIt);
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(file), &coded));
+    QList<QByteArray> slices;
+    for (qsizetype at = 0; at + 4 <= coded.data.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(coded.data.constData() + at);
+        slices << coded.data.mid(at + 4, length);
+        at += 4 + length;
+    }
+    coded.data.clear();
+    for (int index : kept) {
+        QByteArray slice = slices.value(index);
+        QVERIFY(!slice.isEmpty());
+        if (index == kept.last() && cutAt != 0)
+            slice = slice.left(cutAt > 0 ? cutAt : slice.size() + cutAt);
+        coded.data += lengthPrefixed(slice);
+    }
+    const QByteArray units = coded.units();
+    Sequence s;
+    bool cut = !shortOfIt;
+    QVERIFY(QHEVCParameters::readUnits(units.constData(), units.size(), &s, &cut));
+    QCOMPARE(cut, shortOfIt);
 }
 
 QTEST_GUILESS_MAIN(tst_hevcparameters)

@@ -486,6 +486,44 @@ bool readPpsFacts(Bits *b, PpsFacts *f)
     return true;
 }
 
+// Bits of a field that counts up to n - 1 (0 for n <= 1).
+int ceilLog2(qint64 n)
+{
+    int bits = 0;
+    while ((qint64(1) << bits) < n)
+        ++bits;
+    return bits;
+}
+
+// A picture other than an IDR's order count and the reference pictures it names.
+bool skipReferences(Bits *b, const SpsFacts &sps)
+{
+    b->skip(sps.pocBits);
+    const int sets = int(sps.refSets.size());
+    if (!b->flag()) {
+        RefSet own;
+        if (!readRefSet(b, sets, sps.refSets.data(), sps.maxBuffering, &own, true))
+            return false;
+    } else {
+        b->skip(ceilLog2(sets));
+    }
+    if (sps.longTerm) {
+        const std::optional<quint32> fromSps = sps.longTermCount > 0 ? b->ue() : std::optional<quint32>(0);
+        const std::optional<quint32> own = b->ue();
+        if (!fromSps || !own || *fromSps > quint32(sps.longTermCount) || *fromSps + *own > quint32(maxRefPics))
+            return false;
+        const int indexBits = ceilLog2(sps.longTermCount);
+        for (quint32 i = 0; i < *fromSps + *own; ++i) {
+            b->skip(i < *fromSps ? indexBits : sps.pocBits + 1);
+            if (b->flag() && !b->ue())
+                return false;
+        }
+    }
+    if (sps.temporalMvp)
+        b->skip(1);
+    return true;
+}
+
 // Through a slice header to its entry points: whether the rows or tiles they start all begin
 // inside the slice's data. libde265's threads decode what each starts and pass over those past
 // the end (of a slice cut short) without a word, leaving rows undecoded; nullopt when this
@@ -500,10 +538,7 @@ std::optional<SliceReach> entryPointsFit(Bits *b, int type, const SpsFacts &sps,
         if (pps.dependentSlices && b->flag())
             return std::nullopt;
         const qint64 ctbs = columns * ((sps.sequence.codedHeight + (1 << sps.ctbLog2) - 1) >> sps.ctbLog2);
-        int bits = 0;
-        while ((qint64(1) << bits) < ctbs)
-            ++bits;
-        address = b->bits(bits);
+        address = b->bits(ceilLog2(ctbs));
     }
     b->skip(pps.extraBits);
     const std::optional<quint32> sliceType = b->ue();
@@ -513,36 +548,8 @@ std::optional<SliceReach> entryPointsFit(Bits *b, int type, const SpsFacts &sps,
         b->skip(1);
     if (sps.separatePlanes)
         b->skip(2);
-    if (type != 19 && type != 20) {
-        b->skip(sps.pocBits);
-        const int sets = int(sps.refSets.size());
-        if (!b->flag()) {
-            RefSet own;
-            if (!readRefSet(b, sets, sps.refSets.data(), sps.maxBuffering, &own, true))
-                return std::nullopt;
-        } else if (sets > 1) {
-            int bits = 0;
-            while ((1 << bits) < sets)
-                ++bits;
-            b->skip(bits);
-        }
-        if (sps.longTerm) {
-            const std::optional<quint32> fromSps = sps.longTermCount > 0 ? b->ue() : std::optional<quint32>(0);
-            const std::optional<quint32> own = b->ue();
-            if (!fromSps || !own || *fromSps > quint32(sps.longTermCount) || *fromSps + *own > quint32(maxRefPics))
-                return std::nullopt;
-            int indexBits = 0;
-            while ((1 << indexBits) < sps.longTermCount)
-                ++indexBits;
-            for (quint32 i = 0; i < *fromSps + *own; ++i) {
-                b->skip(i < *fromSps ? indexBits : sps.pocBits + 1);
-                if (b->flag() && !b->ue())
-                    return std::nullopt;
-            }
-        }
-        if (sps.temporalMvp)
-            b->skip(1);
-    }
+    if (type != 19 && type != 20 && !skipReferences(b, sps))
+        return std::nullopt;
     bool saoLuma = false, saoChroma = false;
     if (sps.sao) {
         saoLuma = b->flag();
