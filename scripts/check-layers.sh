@@ -3,8 +3,9 @@
 #   app -> browse/edit/update -> viewer -> core
 # and, inside core, up its own layers:
 #   workers -> convert -> store -> movies -> codecs -> model
-# browse and edit may include each other; files at core's top (its log category and the thread
-# hand-over calls) serve every layer of core; tests, bench and fuzz may include anything.
+# browse and edit may include each other; files at core's top (its log category, the thread
+# hand-over calls and the SIMD switch) serve every layer of core; tests, bench and fuzz may
+# include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 layers=(app browse edit update viewer core)

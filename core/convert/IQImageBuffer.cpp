@@ -1,7 +1,7 @@
 #include "core/convert/IQImageBuffer.h"
 
 #include "core/convert/IQBandRunner.h"
-#include "core/convert/IQSimd.h"
+#include "core/IQSimd.h"
 
 #include <QColorSpace>
 #include <QTransform>

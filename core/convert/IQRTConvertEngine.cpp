@@ -5,7 +5,7 @@
 #include "core/convert/IQBatchBudget.h"
 #include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQSRgbPixels.h"
-#include "core/convert/IQSimd.h"
+#include "core/IQSimd.h"
 
 #include <algorithm>
 #include <atomic>

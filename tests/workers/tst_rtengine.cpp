@@ -5,7 +5,7 @@
 #include "core/convert/IQImageBuffer.h"
 #include "core/convert/IQPreviewStage.h"
 #include "core/convert/IQRTConvertEngine.h"
-#include "core/convert/IQSimd.h"
+#include "core/IQSimd.h"
 #include "tests/common/FailOnWarnings.h"
 #include "tests/common/FailingAllocation.h"
 #include "tests/common/WideGamut.h"

@@ -1,13 +1,13 @@
 #include "core/codecs/heif/QHEIFHandler.h"
 
 #include "core/CoreLogging.h"
+#include "core/IQSimd.h"
 #include "core/codecs/QCicpColorSpace.h"
 #include "core/codecs/QCodecDevice.h"
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/heif/QHEIFLimits.h"
 #include "core/codecs/heif/QHEVCDecoder.h"
 #include "core/codecs/heif/QHEVCParameters.h"
-#include "core/convert/IQSimd.h"
 
 #include <QColorSpace>
 #include <QFileDevice>
