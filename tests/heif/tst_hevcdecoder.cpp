@@ -37,12 +37,11 @@ QImage readBy(Path path, const QString &file)
     return QImageReader(file).read();
 }
 
+// Noise costs the most coded bytes per pixel; RGB32 rows are whole words, without padding.
 QImage noisePicture(QSize size, quint32 seed)
 {
     QImage noise(size, QImage::Format_RGB32);
-    QRandomGenerator rng(seed);
-    for (int y = 0; y < noise.height(); ++y)
-        rng.fillRange(reinterpret_cast<quint32 *>(noise.scanLine(y)), noise.width());
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(noise.bits()), qsizetype(noise.sizeInBytes() / 4));
     return noise;
 }
 

@@ -386,6 +386,7 @@ void tst_hevcparameters::encodedStreamsRead()
     QCOMPARE(QSize(fromConfig.codedWidth, fromConfig.codedHeight) != size,
              QByteArray(QTest::currentDataTag()).startsWith("window"));
     QCOMPARE(visible(fromUnits), visible(fromConfig));
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_hevcparameters"), QLatin1String(QTest::currentDataTag()), coded.units());
     const std::optional<Sequence> decoded = decodedByLibde265(coded.units());
     QVERIFY(decoded);
     QCOMPARE(visible(fromConfig), visible(*decoded));
@@ -503,6 +504,7 @@ void tst_hevcparameters::writtenSpsAsLibde265()
             unit = fields.unit();
     }
     const QByteArray units = coded.units(headers);
+    tqtest::saveFuzzSeed(QStringLiteral("fuzz_hevcparameters"), QStringLiteral("sps-%1").arg(QLatin1String(QTest::currentDataTag())), units);
     Sequence ours;
     QCOMPARE(QHEVCParameters::readUnits(units.constData(), units.size(), &ours), readable);
     const std::optional<Sequence> decoded = decodedByLibde265(units);

@@ -26,7 +26,7 @@ std::atomic<qint64> decodeCount{0};
 constexpr int priority = 120;
 
 // Coded bytes worth one more thread: a tile of a phone's grid (which libheif already decodes
-// beside its neighbours) stays on the calling thread, a large single picture gets several.
+// beside its neighbours) gets one, a large single picture several.
 constexpr size_t bytesPerThread = size_t(256) << 10;
 
 struct Decoder {
