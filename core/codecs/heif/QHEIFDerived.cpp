@@ -703,8 +703,11 @@ QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
         if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) == item.auxiliaryOf.cend())
             continue;
         out.auxiliaries.push_back(other);
-        out.alpha = out.alpha || item.auxiliary == "urn:mpeg:hevc:2015:auxid:1"
-                    || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:alpha";
+        // libheif passes over an alpha picture of another size than the picture's.
+        out.alpha = out.alpha
+                    || (item.shown == out.size
+                        && (item.auxiliary == "urn:mpeg:hevc:2015:auxid:1"
+                            || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:alpha"));
         out.depth = out.depth || item.auxiliary == "urn:mpeg:hevc:2015:auxid:2"
                     || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:depth";
     }
