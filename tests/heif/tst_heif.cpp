@@ -478,17 +478,26 @@ void tst_heif::ownConversionMatchesLibheifs_data()
     auto encoded = [this](const char *tag, const QString &from, const QStringList &args, bool own) {
         QTest::newRow(tag) << heifEnc(from, args, QStringLiteral("conversion-%1.heic").arg(QLatin1String(tag))) << own;
     };
+    // heif-enc writes BT.601 full range into the stream whatever its own options say: x265's
+    // parameters set the stream's matrix and range.
+    auto matrix = [](const char *name, bool limited) {
+        QStringList args{"-q", "70", "-p", QStringLiteral("x265:colormatrix=%1").arg(QLatin1String(name))};
+        return limited ? args + QStringList{"-p", "x265:range=limited"} : args;
+    };
     encoded("420-bt601", source, {"-q", "70"}, true);
-    encoded("420-bt601-limited", source, {"-q", "70", "--full_range_flag=0"}, true);
+    encoded("420-bt601-limited", source, matrix("smpte170m", true), true);
     encoded("422", source, {"-q", "70", "-p", "chroma=422"}, true);
     encoded("444", source, {"-q", "70", "-p", "chroma=444"}, true);
-    encoded("bt709", source, {"-q", "70", "--matrix_coefficients=1"}, true);
-    encoded("bt709-limited-444", source, {"-q", "70", "--matrix_coefficients=1", "--full_range_flag=0", "-p", "chroma=444"}, true);
-    encoded("bt2020", source, {"-q", "70", "--matrix_coefficients=9"}, true);
-    encoded("fcc", source, {"-q", "70", "--matrix_coefficients=4"}, true);
-    encoded("smpte240-limited", source, {"-q", "70", "--matrix_coefficients=7", "--full_range_flag=0"}, true);
-    encoded("unspecified-matrix", source, {"-q", "70", "--matrix_coefficients=2"}, true);
-    encoded("lossless-444", source, {"-L", "-p", "chroma=444", "--matrix_coefficients=0"}, true);
+    encoded("bt709", source, matrix("bt709", false), true);
+    encoded("bt709-limited-444", source, matrix("bt709", true) + QStringList{"-p", "chroma=444"}, true);
+    encoded("bt470bg-limited", source, matrix("bt470bg", true), true);
+    encoded("bt2020", source, matrix("bt2020nc", false), true);
+    encoded("fcc", source, matrix("fcc", false), true);
+    encoded("smpte240-limited", source, matrix("smpte240m", true), true);
+    encoded("unspecified-matrix", source, matrix("unknown", false), true);
+    encoded("bt2020-constant-luminance", source, matrix("bt2020c", false), true);
+    encoded("ycgco", source, matrix("ycgco", false), false);
+    encoded("lossless-444-gbr", source, {"-L", "-p", "chroma=444", "--matrix_coefficients=0", "-p", "x265:colormatrix=gbr"}, false);
     // libheif's own path for what ours leaves alone.
     encoded("cropped-odd-size", QStringLiteral("photo.png"), {}, false);
     encoded("alpha", QStringLiteral("alpha.png"), {}, false);

@@ -5,6 +5,7 @@
 #include "core/codecs/heif/QHEVCParameters.h"
 #include "tests/common/PeerTools.h"
 #include "tests/common/TestFiles.h"
+#include "tests/heif/HevcStream.h"
 
 #include <QImage>
 #include <QStandardPaths>
@@ -20,49 +21,8 @@ using QHEVCParameters::Sequence;
 
 namespace {
 
-QByteArray lengthPrefixed(const QByteArray &unit)
-{
-    QByteArray out(4, '\0');
-    qToBigEndian(quint32(unit.size()), out.data());
-    return out + unit;
-}
-
-// One picture's stream as libheif hands it over: the configuration's units, then the item's.
-struct Coded {
-    QByteArray hvcC; // payload, from configurationVersion on
-    QList<QByteArray> headers;
-    QByteArray data;
-
-    QByteArray units(const QList<QByteArray> &replaced = {}) const
-    {
-        QByteArray out;
-        for (const QByteArray &unit : replaced.isEmpty() ? headers : replaced)
-            out += lengthPrefixed(unit);
-        return out + data;
-    }
-};
-
-// A file heif-enc wrote with one picture and no thumbnail.
-bool codedOf(const QByteArray &file, Coded *out)
-{
-    const qsizetype hvcC = file.indexOf("hvcC") - 4, mdat = file.indexOf("mdat") - 4;
-    if (hvcC < 0 || mdat < 0)
-        return false;
-    out->hvcC = file.mid(hvcC + 8, qFromBigEndian<quint32>(file.constData() + hvcC) - 8);
-    out->data = file.mid(mdat + 8, qFromBigEndian<quint32>(file.constData() + mdat) - 8);
-    const auto *p = reinterpret_cast<const uchar *>(out->hvcC.constData());
-    qsizetype at = 23;
-    for (int a = 0; a < p[22]; ++a) {
-        const int count = p[at + 1] << 8 | p[at + 2];
-        at += 3;
-        for (int n = 0; n < count; ++n) {
-            const int length = p[at] << 8 | p[at + 1];
-            out->headers << out->hvcC.mid(at + 2, length);
-            at += 2 + length;
-        }
-    }
-    return !out->headers.isEmpty() && !out->data.isEmpty();
-}
+using tqtest::HevcStream;
+using tqtest::lengthPrefixed;
 
 // What libde265 decodes of the units, read the way libheif's decoder reads them (one worker
 // thread, the last picture out); nothing when it gives no picture.
@@ -329,6 +289,8 @@ private slots:
     void parameterSetsFollowedAsLibde265_data();
     void parameterSetsFollowedAsLibde265();
     void hostileConfigurationsRefused();
+    void slicesShortOfThePicture_data();
+    void slicesShortOfThePicture();
 
 private:
     QString heifEnc(const QString &source, const QStringList &args);
@@ -409,8 +371,8 @@ void tst_hevcparameters::encodedStreamsRead()
     QFETCH(int, matrix);
     QFETCH(bool, fullRange);
     QVERIFY(!file.isEmpty());
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(file), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(file), &coded));
     Sequence fromConfig, fromUnits;
     QVERIFY(QHEVCParameters::readHvcC(coded.hvcC, &fromConfig));
     QVERIFY(QHEVCParameters::readUnits(coded.units().constData(), coded.units().size(), &fromUnits));
@@ -441,8 +403,8 @@ void tst_hevcparameters::cutShortSpsAsLibde265_data()
 void tst_hevcparameters::cutShortSpsAsLibde265()
 {
     QFETCH(QString, file);
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(file), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(file), &coded));
     const qsizetype spsAt = std::find_if(coded.headers.cbegin(), coded.headers.cend(),
                                          [](const QByteArray &u) { return u.size() > 1 && ((u[0] >> 1) & 0x3f) == 33; })
         - coded.headers.cbegin();
@@ -533,8 +495,8 @@ void tst_hevcparameters::writtenSpsAsLibde265()
 {
     QFETCH(SpsFields, fields);
     QFETCH(bool, readable);
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(m_plain), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(m_plain), &coded));
     QList<QByteArray> headers = coded.headers;
     for (QByteArray &unit : headers) {
         if (((unit[0] >> 1) & 0x3f) == 33)
@@ -579,8 +541,8 @@ void tst_hevcparameters::parameterSetsFollowedAsLibde265()
     QFETCH(QList<QByteArray>, headers);
     QFETCH(QList<QByteArray>, inData);
     QFETCH(int, width);
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(m_plain), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(m_plain), &coded));
     QList<QByteArray> units;
     QByteArray pps;
     for (const QByteArray &unit : coded.headers) {
@@ -616,8 +578,8 @@ void tst_hevcparameters::parameterSetsFollowedAsLibde265()
 
 void tst_hevcparameters::hostileConfigurationsRefused()
 {
-    Coded coded;
-    QVERIFY(codedOf(tqtest::readAll(m_plain), &coded));
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(m_plain), &coded));
     Sequence s;
     QVERIFY(QHEVCParameters::readHvcC(coded.hvcC, &s));
     // Cut anywhere short of the end: a unit or an array runs past it.
@@ -641,6 +603,64 @@ void tst_hevcparameters::hostileConfigurationsRefused()
     const QByteArray big = huge.unit();
     QVERIFY(QHEVCParameters::readSps(big.constData(), big.size(), &s));
     QCOMPARE(QSize(s.width, s.height), QSize(0x1ffff8, 0x1ffff8));
+}
+
+void tst_hevcparameters::slicesShortOfThePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("kept"); // the slices kept, by index
+    QTest::addColumn<int>("cutAt");       // bytes of the last kept slice, 0 for all
+    QTest::addColumn<bool>("shortOfIt");
+    QImage noise(QSize(512, 384), QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * x + y) % 241, (y * y + x) % 239));
+    }
+    QVERIFY(noise.save(m_dir.filePath(QStringLiteral("noise.png"))));
+    const QString one = heifEnc(QStringLiteral("noise.png"), {"-q", "80"});
+    const QString four = heifEnc(QStringLiteral("noise.png"), {"-q", "80", "-p", "x265:slices=4"});
+    const QString noWpp = heifEnc(QStringLiteral("noise.png"), {"-q", "80", "-p", "x265:wpp=0"});
+    QTest::newRow("whole") << one << QList<int>{0} << 0 << false;
+    QTest::newRow("cut-short") << one << QList<int>{0} << 2000 << true;
+    // Cut in its last row: the entry points fit, and libde265 warns as it decodes that row.
+    QTest::newRow("cut-in-last-row") << one << QList<int>{0} << -16 << false;
+    QTest::newRow("four-slices") << four << QList<int>{0, 1, 2, 3} << 0 << false;
+    QTest::newRow("middle-missing") << four << QList<int>{0, 3} << 0 << true;
+    QTest::newRow("last-missing") << four << QList<int>{0, 1, 2} << 0 << true;
+    QTest::newRow("last-cut-short") << four << QList<int>{0, 1, 2, 3} << 500 << true;
+    // Without entry points nothing tells: libde265 warns as it decodes.
+    QTest::newRow("no-entry-points-cut") << noWpp << QList<int>{0} << 2000 << false;
+}
+
+// Whether the slices' entry points reach past their data or leave rows that no slice holds:
+// libde265's threads decode such a picture without a word.
+void tst_hevcparameters::slicesShortOfThePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, kept);
+    QFETCH(int, cutAt);
+    QFETCH(bool, shortOfIt);
+    HevcStream coded;
+    QVERIFY(tqtest::hevcStreamOf(tqtest::readAll(file), &coded));
+    QList<QByteArray> slices;
+    for (qsizetype at = 0; at + 4 <= coded.data.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(coded.data.constData() + at);
+        slices << coded.data.mid(at + 4, length);
+        at += 4 + length;
+    }
+    coded.data.clear();
+    for (int index : kept) {
+        QByteArray slice = slices.value(index);
+        QVERIFY(!slice.isEmpty());
+        if (index == kept.last() && cutAt != 0)
+            slice = slice.left(cutAt > 0 ? cutAt : slice.size() + cutAt);
+        coded.data += lengthPrefixed(slice);
+    }
+    const QByteArray units = coded.units();
+    Sequence s;
+    bool cut = !shortOfIt;
+    QVERIFY(QHEVCParameters::readUnits(units.constData(), units.size(), &s, &cut));
+    QCOMPARE(cut, shortOfIt);
 }
 
 QTEST_GUILESS_MAIN(tst_hevcparameters)

@@ -6,6 +6,8 @@
 #include "core/codecs/QIsoMediaFile.h"
 #include "core/codecs/heif/QHEIFLimits.h"
 #include "core/codecs/heif/QHEVCDecoder.h"
+#include "core/codecs/heif/QHEVCParameters.h"
+#include "core/convert/IQSimd.h"
 
 #include <QColorSpace>
 #include <QFileDevice>
@@ -13,10 +15,6 @@
 #include <QtEndian>
 
 #include <libheif/heif.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -225,7 +223,7 @@ inline quint32 clampedChannel(float v)
     return quint32(t < 0 ? 0 : (t > 255 ? 255 : t));
 }
 
-#if defined(__SSE2__)
+#ifdef TQ_SSE2
 // Eight pixels at a time with the same float operations in the same order; the saturating packs
 // clamp exactly as the plain loop does after truncating (which still takes each row's last few).
 int convertRowSse2(const uint8_t *ys, const uint8_t *cbs, const uint8_t *crs, int w, int xShift,
@@ -305,7 +303,7 @@ void convertYCbCr(const uint8_t *const planes[3], const int strides[3], int xShi
         const uint8_t *crs = planes[2] + qsizetype(y >> yShift) * strides[2];
         auto *dst = reinterpret_cast<QRgb *>(out->scanLine(y));
         int x = 0;
-#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+#if defined(TQ_SSE2) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         x = convertRowSse2(ys, cbs, crs, w, xShift, k, dst);
 #endif
         for (; x < w; ++x) {
@@ -585,35 +583,44 @@ QHEIFHandler::Direct QHEIFHandler::decodeOwn(int index, heif_image_handle *h, QI
         || heif_image_handle_get_luma_bits_per_pixel(h) != 8 || heif_image_handle_get_chroma_bits_per_pixel(h) != 8
         || !m_derived.plainCodedUnits(m_ids[size_t(index)], m_data, &units))
         return Direct::NotTaken;
-    QHEVCDecoder::Picture picture;
-    QString reason;
-    const bool decoded = picture.decode(units, &reason);
-    const int chroma = picture.chroma();
-    const int w = picture.width(), hgt = picture.height();
+    // Told from the stream's parameters before anything decodes: what is not converted here (a
+    // grey or deeper picture, a stored size other than the file says, a matrix not reproduced
+    // here, parameters that cannot be read) is left to libheif, which decodes it once.
+    QHEVCParameters::Sequence sequence;
     YCbCrFactors factors;
-    const QHEVCDecoder::StreamColour colour = picture.colour();
-    // Anything else (data the decoder refuses, a stored size other than the file says, a matrix
-    // not reproduced here) is left to libheif, which decodes it again and says what it found.
-    if (!decoded || (chroma != heif_chroma_420 && chroma != heif_chroma_422 && chroma != heif_chroma_444) || picture.bits() != 8
-        || w != heif_image_handle_get_width(h) || hgt != heif_image_handle_get_height(h)
-        || !factorsFor(colour.matrix, colour.fullRange, &factors))
+    const int w = heif_image_handle_get_width(h), hgt = heif_image_handle_get_height(h);
+    if (!QHEVCParameters::readUnits(units.constData(), units.size(), &sequence) || sequence.chroma < 1
+        || sequence.chroma > 3 || sequence.lumaBits != 8 || sequence.chromaBits != 8 || sequence.width != w
+        || sequence.height != hgt || !factorsFor(sequence.matrix, sequence.fullRange, &factors))
         return Direct::NotTaken;
+    const int chroma = sequence.chroma == 1 ? heif_chroma_420 : (sequence.chroma == 2 ? heif_chroma_422 : heif_chroma_444);
     const int xShift = chroma == heif_chroma_444 ? 0 : 1;
     const int yShift = chroma == heif_chroma_420 ? 1 : 0;
-    const uint8_t *planes[3] = {};
-    int strides[3] = {};
-    for (int c = 0; c < 3; ++c) {
-        planes[c] = picture.plane(c, &strides[c]);
-        const int needed = c == 0 ? w : ((w - 1) >> xShift) + 1;
-        if (!planes[c] || strides[c] < needed)
-            return Direct::NotTaken;
-    }
     QImage result;
     if (!allocateImage(QSize(w, hgt), QImage::Format_RGB32, &result)) {
         refuse(QStringLiteral("picture %1 (%2 x %3) passes the reader's allocation limit").arg(index).arg(w).arg(hgt));
         return Direct::Failed;
     }
-    convertYCbCr(planes, strides, xShift, yShift, factors, &result);
+    QHEVCDecoder::StreamColour colour;
+    QString reason;
+    const bool decoded = QHEVCDecoder::decodeUnits(units, [&](const QHEVCDecoder::Planes &p) {
+        // The decoded picture is checked against what the parameters said, not taken for it.
+        if (p.width != w || p.height != hgt || p.chroma != chroma || p.bits != 8
+            || p.colour.matrix != sequence.matrix || p.colour.fullRange != sequence.fullRange)
+            return false;
+        for (int c = 0; c < 3; ++c) {
+            if (!p.data[c] || p.stride[c] < (c == 0 ? w : ((w - 1) >> xShift) + 1))
+                return false;
+        }
+        convertYCbCr(p.data, p.stride, xShift, yShift, factors, &result);
+        colour = p.colour;
+        return true;
+    }, &reason);
+    // A damaged picture is refused here rather than decoded again by libheif.
+    if (!decoded) {
+        refuse(QStringLiteral("picture %1: %2").arg(index).arg(reason));
+        return Direct::Failed;
+    }
     result.setColorSpace(colorSpaceOf(h, nullptr, &colour));
     ownConversionCount.fetch_add(1, std::memory_order_relaxed);
     *out = std::move(result);

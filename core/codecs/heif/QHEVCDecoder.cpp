@@ -1,6 +1,7 @@
 #include "core/codecs/heif/QHEVCDecoder.h"
 
 #include "core/codecs/heif/QHEIFLimits.h"
+#include "core/codecs/heif/QHEVCParameters.h"
 
 #include <QThread>
 
@@ -10,12 +11,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 namespace {
 
 std::atomic<bool> enabled{true};
+std::atomic<qint64> decodeCount{0};
 
 // Above libheif's own decoder, which says 100.
 constexpr int priority = 120;
@@ -28,6 +33,7 @@ struct Decoder {
     de265_decoder_context *context = nullptr;
     size_t bytes = 0;
     int units = 0;
+    QByteArray pushed; // kept for a look at its slices before decoding
 };
 
 heif_error ok()
@@ -50,6 +56,46 @@ int supportsFormat(heif_compression_format format)
     return format == heif_compression_HEVC && enabled.load(std::memory_order_relaxed) ? priority : 0;
 }
 
+// Planes handed to libde265 zeroed: it leaves what damaged data never reaches as it found it,
+// which would otherwise be whatever an earlier picture of the process left in that memory.
+// Laid out as libde265's own allocator lays them out.
+int zeroedPlanes(de265_decoder_context *, de265_image_spec *spec, de265_image *image, void *)
+{
+    static_assert(alignof(std::max_align_t) >= 16, "libde265 takes its planes 16-byte aligned");
+    const de265_chroma chroma = de265_get_chroma_format(image);
+    const int planes = chroma == de265_chroma_mono ? 1 : 3;
+    const int align = qMax(spec->alignment, 1);
+    for (int c = 0; c < 3; ++c) {
+        if (c >= planes) {
+            de265_set_image_plane(image, c, nullptr, 0, nullptr);
+            continue;
+        }
+        const int shiftX = c > 0 && chroma != de265_chroma_444 ? 1 : 0;
+        const int shiftY = c > 0 && chroma == de265_chroma_420 ? 1 : 0;
+        const size_t width = size_t(spec->width >> shiftX), height = size_t(spec->height >> shiftY);
+        const size_t stride = (width + size_t(align) - 1) / size_t(align) * size_t(align)
+                              * size_t((de265_get_bits_per_pixel(image, c) + 7) / 8);
+        void *memory = stride <= size_t(INT_MAX) ? std::calloc(height ? height : 1, stride) : nullptr;
+        if (!memory) {
+            for (int done = 0; done < c; ++done)
+                std::free(de265_get_image_plane_user_data(image, done));
+            for (int unset = 0; unset < 3; ++unset)
+                de265_set_image_plane(image, unset, nullptr, 0, nullptr);
+            return 0;
+        }
+        de265_set_image_plane(image, c, memory, int(stride), memory);
+    }
+    return 1;
+}
+
+void freePlanes(de265_decoder_context *, de265_image *image, void *)
+{
+    for (int c = 0; c < 3; ++c)
+        std::free(de265_get_image_plane_user_data(image, c));
+}
+
+de265_image_allocation zeroedAllocation = {zeroedPlanes, freePlanes};
+
 heif_error newDecoder(void **out)
 {
     auto *decoder = new (std::nothrow) Decoder;
@@ -60,6 +106,7 @@ heif_error newDecoder(void **out)
         delete decoder;
         return failure("no memory for an HEVC decoder");
     }
+    de265_set_image_allocation_functions(decoder->context, &zeroedAllocation, nullptr);
     *out = decoder;
     return ok();
 }
@@ -72,7 +119,8 @@ void freeDecoder(void *data)
 }
 
 // libheif hands over NAL units, each behind a 4-byte big-endian length: first the headers of the
-// item's configuration, then the item's data.
+// item's configuration, then the item's data. libde265 refuses an empty unit, which libheif's own
+// decoder passes over.
 heif_error pushData(void *data, const void *bytes, size_t size)
 {
     auto *decoder = static_cast<Decoder *>(data);
@@ -85,8 +133,11 @@ heif_error pushData(void *data, const void *bytes, size_t size)
         at += 4;
         if (length > size - at || length > size_t(INT32_MAX))
             return failure("an HEVC NAL unit runs past its data");
+        if (length == 0)
+            continue;
         if (de265_push_NAL(decoder->context, p + at, int(length), 0, nullptr) != DE265_OK)
             return failure("libde265 refused an HEVC NAL unit");
+        decoder->pushed.append(reinterpret_cast<const char *>(p + at - 4), qsizetype(length + 4));
         at += length;
         decoder->bytes += length;
         ++decoder->units;
@@ -169,44 +220,86 @@ heif_error copyPicture(const de265_image *picture, heif_image **out)
     return ok();
 }
 
-// The one picture of the data pushed, or null with the error.
-const de265_image *decodePicture(Decoder *decoder, heif_error *error)
+// Whether libde265 reported damage while decoding: each warning is kept until read, and only
+// those about threads say nothing of the picture.
+const char *damage(de265_decoder_context *context)
+{
+    const char *first = nullptr;
+    for (de265_error w = de265_get_warning(context); w != DE265_OK; w = de265_get_warning(context)) {
+        if (!first && w != DE265_WARNING_NO_WPP_CANNOT_USE_MULTITHREADING
+            && w != DE265_WARNING_NUMBER_OF_THREADS_LIMITED_TO_MAXIMUM)
+            first = de265_get_error_text(w);
+    }
+    return first;
+}
+
+// Decodes the data pushed, handing each picture to take() while it is valid, in the loop of
+// libheif's own decoder: it keeps the last picture it is handed, and passes over the one after
+// each (libde265's queue drops it on the second release).
+heif_error decodePictures(Decoder *decoder, const std::function<heif_error(const de265_image *)> &take)
 {
     // Worker threads decode rows of coding blocks side by side (the encoders' default stream
-    // layout); with none, the calling thread decodes.
-    const int threads = int(std::min<size_t>(decoder->bytes / bytesPerThread,
-                                             size_t(std::min(QHEIFLimits::maxDecoderThreads,
-                                                             QThread::idealThreadCount()))));
-    if (threads > 1 && de265_start_worker_threads(decoder->context, threads) != DE265_OK) {
-        *error = failure("libde265 could not start its threads");
-        return nullptr;
-    }
-    if (de265_flush_data(decoder->context) != DE265_OK) {
-        *error = failure("libde265 refused the end of the HEVC data");
-        return nullptr;
-    }
+    // layout). At least one, as libheif starts: libde265 decodes damaged rows differently on the
+    // calling thread.
+    const int threads = int(std::clamp<size_t>(decoder->bytes / bytesPerThread, 1,
+                                               size_t(std::max(1, std::min(QHEIFLimits::maxDecoderThreads,
+                                                                           QThread::idealThreadCount())))));
+    // libde265's threads pass over the rows a slice cut short never reaches, and report nothing.
+    bool cut = false;
+    QHEVCParameters::Sequence sequence;
+    QHEVCParameters::readUnits(decoder->pushed.constData(), decoder->pushed.size(), &sequence, &cut);
+    if (cut)
+        return failure("an HEVC slice ends before the rows it says it holds");
+    decodeCount.fetch_add(1, std::memory_order_relaxed);
+    if (de265_start_worker_threads(decoder->context, threads) != DE265_OK)
+        return failure("libde265 could not start its threads");
+    if (de265_flush_data(decoder->context) != DE265_OK)
+        return failure("libde265 refused the end of the HEVC data");
     // Each call decodes one unit or hands out a picture; the bound only guards against a decoder
     // that stops making progress.
     const long long maxCalls = 4LL * decoder->units + 64;
-    const de265_image *picture = nullptr;
+    bool taken = false;
+    de265_error stopped = DE265_OK;
     int more = 1;
-    for (long long calls = 0; more && !picture && calls < maxCalls; ++calls) {
-        if (de265_decode(decoder->context, &more) != DE265_OK)
+    for (long long calls = 0; more && calls < maxCalls; ++calls) {
+        more = 0;
+        stopped = de265_decode(decoder->context, &more);
+        if (stopped != DE265_OK)
             break;
-        picture = de265_get_next_picture(decoder->context);
+        if (const de265_image *picture = de265_get_next_picture(decoder->context)) {
+            const heif_error error = take(picture);
+            if (error.code != heif_error_Ok)
+                return error;
+            taken = true;
+            de265_release_next_picture(decoder->context);
+        }
     }
-    if (!picture)
-        picture = de265_get_next_picture(decoder->context);
-    if (!picture)
-        *error = failure("the HEVC data holds no picture");
-    return picture;
+    // A picture cut short decodes without an error: the damage shows only in the warnings.
+    if (const char *damaged = damage(decoder->context))
+        return failure(damaged);
+    if (stopped != DE265_OK)
+        return failure(de265_get_error_text(stopped));
+    return taken ? ok() : failure("the HEVC data holds no picture");
 }
 
 heif_error decodeImage(void *data, heif_image **out)
 {
-    heif_error error = ok();
-    const de265_image *picture = decodePicture(static_cast<Decoder *>(data), &error);
-    return picture ? copyPicture(picture, out) : error;
+    heif_image *last = nullptr;
+    const heif_error error = decodePictures(static_cast<Decoder *>(data), [&last](const de265_image *picture) {
+        heif_image *image = nullptr;
+        const heif_error copied = copyPicture(picture, &image);
+        if (copied.code == heif_error_Ok) {
+            heif_image_release(last);
+            last = image;
+        }
+        return copied;
+    });
+    if (error.code != heif_error_Ok) {
+        heif_image_release(last);
+        return error;
+    }
+    *out = last;
+    return ok();
 }
 
 const heif_decoder_plugin plugin = [] {
@@ -239,67 +332,37 @@ bool QHEVCDecoder::isEnabled()
     return enabled.load(std::memory_order_relaxed);
 }
 
-QHEVCDecoder::Picture::Picture() = default;
-
-QHEVCDecoder::Picture::~Picture()
+qint64 QHEVCDecoder::decodes()
 {
-    if (m_decoder)
-        freeDecoder(m_decoder);
+    return decodeCount.load(std::memory_order_relaxed);
 }
 
-bool QHEVCDecoder::Picture::decode(const QByteArray &units, QString *reason)
+bool QHEVCDecoder::decodeUnits(const QByteArray &units, const std::function<bool(const Planes &)> &take, QString *reason)
 {
-    if (m_decoder)
-        return false;
-    heif_error error = newDecoder(&m_decoder);
+    void *data = nullptr;
+    heif_error error = newDecoder(&data);
     if (error.code == heif_error_Ok)
-        error = pushData(m_decoder, units.constData(), size_t(units.size()));
-    if (error.code == heif_error_Ok)
-        m_picture = decodePicture(static_cast<Decoder *>(m_decoder), &error);
-    if (!m_picture)
-        *reason = QString::fromUtf8(error.message ? error.message : "unknown error");
-    return m_picture != nullptr;
-}
-
-int QHEVCDecoder::Picture::width() const
-{
-    return m_picture ? de265_get_image_width(static_cast<const de265_image *>(m_picture), 0) : 0;
-}
-
-int QHEVCDecoder::Picture::height() const
-{
-    return m_picture ? de265_get_image_height(static_cast<const de265_image *>(m_picture), 0) : 0;
-}
-
-int QHEVCDecoder::Picture::chroma() const
-{
-    return m_picture ? int(chromaOf(de265_get_chroma_format(static_cast<const de265_image *>(m_picture))))
-                     : int(heif_chroma_undefined);
-}
-
-int QHEVCDecoder::Picture::bits() const
-{
-    const auto *picture = static_cast<const de265_image *>(m_picture);
-    if (!picture)
-        return 0;
-    const int luma = de265_get_bits_per_pixel(picture, 0);
-    const int planes = chroma() == heif_chroma_monochrome ? 1 : 3;
-    for (int c = 1; c < planes; ++c) {
-        if (de265_get_bits_per_pixel(picture, c) != luma)
-            return 0;
+        error = pushData(data, units.constData(), size_t(units.size()));
+    if (error.code == heif_error_Ok) {
+        error = decodePictures(static_cast<Decoder *>(data), [&take](const de265_image *picture) {
+            Planes p;
+            p.width = de265_get_image_width(picture, 0);
+            p.height = de265_get_image_height(picture, 0);
+            p.chroma = int(chromaOf(de265_get_chroma_format(picture)));
+            const int planes = p.chroma == heif_chroma_monochrome ? 1 : 3;
+            p.bits = de265_get_bits_per_pixel(picture, 0);
+            for (int c = 0; c < planes; ++c) {
+                p.data[c] = de265_get_image_plane(picture, c, &p.stride[c]);
+                if (de265_get_bits_per_pixel(picture, c) != p.bits)
+                    p.bits = 0;
+            }
+            p.colour = colourOf(picture);
+            return take(p) ? ok() : failure("the HEVC picture is not the one its parameters describe");
+        });
     }
-    return luma;
-}
-
-QHEVCDecoder::StreamColour QHEVCDecoder::Picture::colour() const
-{
-    return m_picture ? colourOf(static_cast<const de265_image *>(m_picture)) : StreamColour();
-}
-
-const uint8_t *QHEVCDecoder::Picture::plane(int channel, int *stride) const
-{
-    *stride = 0;
-    if (!m_picture || channel < 0 || channel > 2)
-        return nullptr;
-    return de265_get_image_plane(static_cast<const de265_image *>(m_picture), channel, stride);
+    if (data)
+        freeDecoder(data);
+    if (error.code != heif_error_Ok)
+        *reason = QString::fromUtf8(error.message ? error.message : "unknown error");
+    return error.code == heif_error_Ok;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
+#include <functional>
 
 // The HEVC decoder libheif uses for HEIF pictures: libde265 with worker threads. libheif's own
 // one decodes a picture on a single thread, which leaves a large photo stored as one picture on
@@ -15,6 +17,8 @@ void install();
 // Off makes libheif choose its own decoder again, so tests can compare the two.
 void setEnabled(bool enabled);
 bool isEnabled();
+// Streams decoded so far (process-wide), on either path, for tests.
+qint64 decodes();
 
 // The colour description a coded stream carries (ISO/IEC 23091-2 codes).
 struct StreamColour {
@@ -24,30 +28,20 @@ struct StreamColour {
     bool fullRange = false;
 };
 
-// One picture decoded outside libheif, from the NAL units libheif would hand its decoder (each
-// behind a 4-byte length), with the same decoder and threads; its planes live as long as it does.
-class Picture
-{
-public:
-    Picture();
-    ~Picture();
-    Picture(const Picture &) = delete;
-    Picture &operator=(const Picture &) = delete;
-
-    // False, with the reason, when the units hold no picture.
-    bool decode(const QByteArray &units, QString *reason);
-
-    int width() const;
-    int height() const;
-    int chroma() const; // heif_chroma: monochrome, 420, 422 or 444
-    // Bits of every plane; 0 when they differ.
-    int bits() const;
-    StreamColour colour() const;
-    const uint8_t *plane(int channel, int *stride) const;
-
-private:
-    void *m_decoder = nullptr;
-    const void *m_picture = nullptr;
+// A picture libde265 hands out, valid only while it is handed over.
+struct Planes {
+    int width = 0, height = 0;
+    int chroma = 0; // heif_chroma: monochrome, 420, 422 or 444
+    int bits = 0;   // of every plane; 0 when they differ
+    StreamColour colour;
+    const uint8_t *data[3] = {};
+    int stride[3] = {};
 };
+
+// Decodes outside libheif the NAL units libheif would hand its decoder (each behind a 4-byte
+// length), with the same decoder and threads, handing each picture that comes out to take() as
+// libheif's own decoder takes them (the last one handed over is the one libheif shows). False,
+// with the reason, when none comes out, take() refuses one, or libde265 reports damage.
+bool decodeUnits(const QByteArray &units, const std::function<bool(const Planes &)> &take, QString *reason);
 
 } // namespace QHEVCDecoder

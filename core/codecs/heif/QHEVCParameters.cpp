@@ -1,8 +1,10 @@
 #include "core/codecs/heif/QHEVCParameters.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,7 +28,10 @@ constexpr int ppsType = 34;
 class Bits
 {
 public:
-    Bits(const char *data, qsizetype size) : m_at(reinterpret_cast<const uint8_t *>(data)), m_end(m_at + size) {}
+    Bits(const char *data, qsizetype size)
+        : m_start(reinterpret_cast<const uint8_t *>(data)), m_at(m_start), m_end(m_at + size)
+    {
+    }
 
     quint32 bits(int n)
     {
@@ -51,6 +56,10 @@ public:
         }
         return zeros ? bits(zeros) + (quint32(1) << zeros) - 1 : 0;
     }
+    void alignToByte() { m_left = 0; }
+    // Whole bytes of the unit read so far, emulation-prevention bytes counted.
+    qsizetype bytesRead() const { return m_at - m_start; }
+    qsizetype size() const { return m_end - m_start; }
     std::optional<qint32> se()
     {
         const std::optional<quint32> v = ue();
@@ -80,6 +89,7 @@ private:
         return (m_byte >> m_left) & 1;
     }
 
+    const uint8_t *m_start;
     const uint8_t *m_at;
     const uint8_t *m_end;
     int m_zeros = 0;
@@ -209,10 +219,15 @@ bool predictRefSet(Bits *b, const RefSet &from, RefSet *out)
     return true;
 }
 
-bool readRefSet(Bits *b, int index, const std::array<RefSet, maxShortTermSets> &sets, int maxBuffering, RefSet *out)
+// The set at index; a slice's own set (index = the SPS's count) names the one it is predicted from.
+bool readRefSet(Bits *b, int index, const RefSet *sets, int maxBuffering, RefSet *out, bool inSlice = false)
 {
-    if (index != 0 && b->flag())
-        return predictRefSet(b, sets[size_t(index - 1)], out);
+    if (index != 0 && b->flag()) {
+        std::optional<quint32> delta = inSlice ? b->ue() : std::optional<quint32>(0);
+        if (!delta || *delta >= quint32(index))
+            return false;
+        return predictRefSet(b, sets[size_t(index) - 1 - *delta], out);
+    }
     const std::optional<quint32> negative = b->ue(), positive = b->ue();
     if (!negative || !positive || qint64(*negative) + *positive > maxBuffering || *negative > quint32(maxRefPics)
         || *positive > quint32(maxRefPics))
@@ -262,15 +277,27 @@ void readColour(Bits *b, Sequence *s)
     s->matrix = matrix >= 11 ? 2 : matrix;
 }
 
+// What a slice header's layout depends on, beside the sequence itself.
+struct SpsFacts {
+    Sequence sequence;
+    bool separatePlanes = false;
+    int pocBits = 4, ctbLog2 = 4, maxBuffering = 1;
+    std::vector<RefSet> refSets;
+    bool longTerm = false, temporalMvp = false, sao = false;
+    int longTermCount = 0;
+};
+
 // The fields from the chroma format to the coding block sizes, with libde265's checks of them.
-bool readFormat(Bits *b, Sequence *s, int *maxBuffering, int *pocBits, int subLayers)
+bool readFormat(Bits *b, SpsFacts *facts, int subLayers)
 {
+    Sequence *s = &facts->sequence;
+    int *maxBuffering = &facts->maxBuffering, *pocBits = &facts->pocBits;
     const std::optional<quint32> chroma = b->ue();
     if (!chroma || *chroma > 3)
         return false;
     s->chroma = int(*chroma);
     if (s->chroma == 3)
-        b->skip(1); // separate_colour_plane_flag: libde265 keeps the 4:4:4 planes
+        facts->separatePlanes = b->flag(); // libde265 keeps the 4:4:4 planes
     const std::optional<quint32> w = b->ue(), h = b->ue();
     if (!w || !h || *w == 0 || *h == 0)
         return false;
@@ -308,8 +335,9 @@ bool readFormat(Bits *b, Sequence *s, int *maxBuffering, int *pocBits, int subLa
 }
 
 // Coding and transform block sizes, with libde265's checks of how they fit together.
-bool readBlocks(Bits *b, Sequence *s)
+bool readBlocks(Bits *b, SpsFacts *facts)
 {
+    Sequence *s = &facts->sequence;
     std::optional<quint32> v[6];
     for (auto &field : v) {
         field = b->ue();
@@ -321,6 +349,7 @@ bool readBlocks(Bits *b, Sequence *s)
         || *v[5] > ctb - minTb)
         return false;
     s->minCodingBlock = 1 << minCb;
+    facts->ctbLog2 = int(ctb);
     return s->codedWidth % s->minCodingBlock == 0 && s->codedHeight % s->minCodingBlock == 0;
 }
 
@@ -333,8 +362,9 @@ bool readPcm(Bits *b, const Sequence &s)
     return luma <= s.lumaBits && chroma <= s.chromaBits;
 }
 
-bool readSpsBits(Bits *b, Sequence *s)
+bool readSpsBits(Bits *b, SpsFacts *facts)
 {
+    Sequence *s = &facts->sequence;
     b->skip(4);
     const int subLayers = int(b->bits(3)) + 1;
     if (subLayers > 7)
@@ -345,32 +375,225 @@ bool readSpsBits(Bits *b, Sequence *s)
     if (!id || *id >= quint32(maxSpsSets))
         return false;
     s->id = int(*id);
-    int maxBuffering = 0, pocBits = 0;
-    if (!readFormat(b, s, &maxBuffering, &pocBits, subLayers) || !readBlocks(b, s))
+    if (!readFormat(b, facts, subLayers) || !readBlocks(b, facts))
         return false;
     if (b->flag() && b->flag() && !skipScalingLists(b))
         return false;
-    b->skip(2);
+    b->skip(1);
+    facts->sao = b->flag();
     if (b->flag() && !readPcm(b, *s))
         return false;
     const std::optional<quint32> sets = b->ue();
     if (!sets || *sets > quint32(maxShortTermSets))
         return false;
-    std::array<RefSet, maxShortTermSets> refSets{};
+    facts->refSets.resize(*sets);
     for (int i = 0; i < int(*sets); ++i) {
-        if (!readRefSet(b, i, refSets, maxBuffering, &refSets[size_t(i)]))
+        if (!readRefSet(b, i, facts->refSets.data(), facts->maxBuffering, &facts->refSets[size_t(i)]))
             return false;
     }
-    if (b->flag()) {
+    facts->longTerm = b->flag();
+    if (facts->longTerm) {
         const std::optional<quint32> longTerm = b->ue();
         if (!longTerm || *longTerm > quint32(maxLongTermPics))
             return false;
-        b->skip(int(*longTerm) * (pocBits + 1));
+        facts->longTermCount = int(*longTerm);
+        b->skip(int(*longTerm) * (facts->pocBits + 1));
     }
-    b->skip(2);
+    facts->temporalMvp = b->flag();
+    b->skip(1);
     if (b->flag())
         readColour(b, s);
     return s->width > 0 && s->height > 0;
+}
+
+// What a slice header's layout depends on in a PPS; only what the entry points need is kept.
+struct PpsFacts {
+    int sps = -1;
+    bool known = false; // read to its end here
+    bool dependentSlices = false, outputFlag = false, sliceChromaQp = false, chromaQpList = false;
+    bool deblockOverride = false, deblockDisabled = false, acrossSlices = false;
+    bool entryPoints = false, tiles = false, headerExtension = false;
+    int extraBits = 0;
+};
+
+// Where an intra slice's entry points reach: whether they all start inside its data, and with
+// rows of coding blocks as entry points (no tiles), the last row it holds.
+struct SliceReach {
+    bool fits = true;
+    int firstRow = -1, lastRow = -1;
+};
+
+bool skipUes(Bits *b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!b->ue())
+            return false;
+    }
+    return true;
+}
+
+// The PPS after its two ids; false when it cannot be read (libde265's limits on tiles: 10 x 10).
+bool readPpsFacts(Bits *b, PpsFacts *f)
+{
+    f->dependentSlices = b->flag();
+    f->outputFlag = b->flag();
+    f->extraBits = int(b->bits(3));
+    b->skip(2);
+    if (!skipUes(b, 2) || !b->se())
+        return false;
+    b->skip(1);
+    const bool transformSkip = b->flag();
+    if (b->flag() && !b->ue())
+        return false;
+    if (!b->se() || !b->se())
+        return false;
+    f->sliceChromaQp = b->flag();
+    b->skip(3);
+    const bool tiles = b->flag();
+    f->tiles = tiles;
+    f->entryPoints = b->flag() || tiles;
+    if (tiles) {
+        const std::optional<quint32> columns = b->ue(), rows = b->ue();
+        if (!columns || !rows || *columns >= 10 || *rows >= 10)
+            return false;
+        if (!b->flag() && !skipUes(b, int(*columns + *rows)))
+            return false;
+        b->skip(1);
+    }
+    f->acrossSlices = b->flag();
+    if (b->flag()) {
+        f->deblockOverride = b->flag();
+        f->deblockDisabled = b->flag();
+        if (!f->deblockDisabled && (!b->se() || !b->se()))
+            return false;
+    }
+    if (b->flag() && !skipScalingLists(b))
+        return false;
+    b->skip(1);
+    if (!b->ue())
+        return false;
+    f->headerExtension = b->flag();
+    if (b->flag()) {
+        const bool range = b->flag();
+        b->skip(7);
+        if (range) {
+            if (transformSkip && !b->ue())
+                return false;
+            b->skip(1);
+            f->chromaQpList = b->flag();
+        }
+    }
+    return true;
+}
+
+// Bits of a field that counts up to n - 1 (0 for n <= 1).
+int ceilLog2(qint64 n)
+{
+    int bits = 0;
+    while ((qint64(1) << bits) < n)
+        ++bits;
+    return bits;
+}
+
+// A picture other than an IDR's order count and the reference pictures it names.
+bool skipReferences(Bits *b, const SpsFacts &sps)
+{
+    b->skip(sps.pocBits);
+    const int sets = int(sps.refSets.size());
+    if (!b->flag()) {
+        RefSet own;
+        if (!readRefSet(b, sets, sps.refSets.data(), sps.maxBuffering, &own, true))
+            return false;
+    } else {
+        b->skip(ceilLog2(sets));
+    }
+    if (sps.longTerm) {
+        const std::optional<quint32> fromSps = sps.longTermCount > 0 ? b->ue() : std::optional<quint32>(0);
+        const std::optional<quint32> own = b->ue();
+        if (!fromSps || !own || *fromSps > quint32(sps.longTermCount) || *fromSps + *own > quint32(maxRefPics))
+            return false;
+        const int indexBits = ceilLog2(sps.longTermCount);
+        for (quint32 i = 0; i < *fromSps + *own; ++i) {
+            b->skip(i < *fromSps ? indexBits : sps.pocBits + 1);
+            if (b->flag() && !b->ue())
+                return false;
+        }
+    }
+    if (sps.temporalMvp)
+        b->skip(1);
+    return true;
+}
+
+// Through a slice header to its entry points: whether the rows or tiles they start all begin
+// inside the slice's data. libde265's threads decode what each starts and pass over those past
+// the end (of a slice cut short) without a word, leaving rows undecoded; nullopt when this
+// header is not one read here (predicted slices, a dependent one, what libde265 refuses).
+std::optional<SliceReach> entryPointsFit(Bits *b, int type, const SpsFacts &sps, const PpsFacts &pps, bool first)
+{
+    if (!pps.known || !pps.entryPoints)
+        return std::nullopt;
+    const qint64 columns = (sps.sequence.codedWidth + (1 << sps.ctbLog2) - 1) >> sps.ctbLog2;
+    quint32 address = 0;
+    if (!first) {
+        if (pps.dependentSlices && b->flag())
+            return std::nullopt;
+        const qint64 ctbs = columns * ((sps.sequence.codedHeight + (1 << sps.ctbLog2) - 1) >> sps.ctbLog2);
+        address = b->bits(ceilLog2(ctbs));
+    }
+    b->skip(pps.extraBits);
+    const std::optional<quint32> sliceType = b->ue();
+    if (!sliceType || *sliceType != 2) // intra only
+        return std::nullopt;
+    if (pps.outputFlag)
+        b->skip(1);
+    if (sps.separatePlanes)
+        b->skip(2);
+    if (type != 19 && type != 20 && !skipReferences(b, sps))
+        return std::nullopt;
+    bool saoLuma = false, saoChroma = false;
+    if (sps.sao) {
+        saoLuma = b->flag();
+        saoChroma = sps.sequence.chroma != 0 && !sps.separatePlanes && b->flag();
+    }
+    if (!b->se() || (pps.sliceChromaQp && (!b->se() || !b->se())))
+        return std::nullopt;
+    if (pps.chromaQpList)
+        b->skip(1);
+    bool deblockDisabled = pps.deblockDisabled;
+    if (pps.deblockOverride && b->flag()) {
+        deblockDisabled = b->flag();
+        if (!deblockDisabled && (!b->se() || !b->se()))
+            return std::nullopt;
+    }
+    if (pps.acrossSlices && (saoLuma || saoChroma || !deblockDisabled))
+        b->skip(1);
+    const std::optional<quint32> count = b->ue();
+    if (!count)
+        return std::nullopt;
+    qint64 start = 0;
+    if (*count > 0) {
+        const std::optional<quint32> length = b->ue();
+        if (!length || *length > 31)
+            return std::nullopt;
+        // Each offset is a byte at least: more of them than the unit has bytes do not fit.
+        for (quint32 i = 0; i < *count && start < b->size(); ++i)
+            start += qint64(b->bits(int(*length) + 1)) + 1;
+    }
+    if (pps.headerExtension) {
+        const std::optional<quint32> extension = b->ue();
+        if (!extension)
+            return std::nullopt;
+        b->skip(int(qMin<quint32>(*extension, 256)) * 8);
+    }
+    b->skip(1);
+    b->alignToByte();
+    SliceReach reach;
+    reach.fits = start < b->size() - b->bytesRead();
+    if (!pps.tiles) {
+        reach.firstRow = int(address / columns);
+        reach.lastRow = int(qMin<qint64>(address / columns + qint64(*count), INT_MAX));
+    }
+    return reach;
 }
 
 bool sameSequence(const Sequence &a, const Sequence &b)
@@ -396,24 +619,36 @@ public:
         if (h.layer > 0)
             return;
         if (h.type == spsType) {
-            Sequence s;
-            m_ended = !readSps(data, size, &s);
+            SpsFacts facts;
+            m_ended = !readSpsBits(&b, &facts);
             if (m_ended)
                 return;
-            m_sps[size_t(s.id)] = s;
-            m_last = s;
-            for (auto &named : m_pps) {
-                if (named == s.id)
-                    named = -1;
+            const int id = facts.sequence.id;
+            m_last = facts.sequence;
+            m_sps[size_t(id)] = std::move(facts);
+            for (PpsFacts &named : m_pps) {
+                if (named.sps == id)
+                    named.sps = -1;
             }
         } else if (h.type == ppsType) {
             const std::optional<quint32> pps = b.ue(), sps = b.ue();
             m_ended = !pps || !sps || *pps >= quint32(maxPpsSets) || *sps >= quint32(maxSpsSets) || !m_sps[*sps];
-            if (!m_ended)
-                m_pps[*pps] = int(*sps);
+            if (m_ended)
+                return;
+            PpsFacts facts;
+            facts.sps = int(*sps);
+            facts.known = readPpsFacts(&b, &facts);
+            m_pps[*pps] = facts;
         } else if (h.type < 32 && slices) {
             slice(&b, h.type);
         }
+    }
+    // Whether a slice's entry points start past the end of its data, or a picture's slices end
+    // before its last row.
+    bool cut()
+    {
+        endPicture();
+        return m_cut;
     }
     // The SPS all slices reach, when they reach one and agree.
     bool sliceSequence(Sequence *out) const
@@ -429,12 +664,13 @@ public:
         if (m_ended)
             return false;
         std::optional<Sequence> named;
-        for (int sps : m_pps) {
-            if (sps < 0)
+        for (const PpsFacts &pps : m_pps) {
+            if (pps.sps < 0)
                 continue;
-            if (named && !sameSequence(*named, *m_sps[size_t(sps)]))
+            const Sequence &s = m_sps[size_t(pps.sps)]->sequence;
+            if (named && !sameSequence(*named, s))
                 return false;
-            named = m_sps[size_t(sps)];
+            named = s;
         }
         const std::optional<Sequence> &s = named ? named : m_last;
         if (!s)
@@ -446,28 +682,50 @@ public:
 private:
     void slice(Bits *b, int type)
     {
-        b->skip(1);
+        const bool first = b->flag();
         if (type >= 16 && type <= 23)
             b->skip(1);
         const std::optional<quint32> pps = b->ue();
-        if (!pps || *pps >= quint32(maxPpsSets) || m_pps[*pps] < 0)
+        if (!pps || *pps >= quint32(maxPpsSets) || m_pps[*pps].sps < 0)
             return;
-        const Sequence &s = *m_sps[size_t(m_pps[*pps])];
-        if (m_reached && !sameSequence(*m_reached, s))
+        const SpsFacts &sps = *m_sps[size_t(m_pps[*pps].sps)];
+        if (m_reached && !sameSequence(*m_reached, sps.sequence))
             m_disagree = true;
-        m_reached = s;
+        m_reached = sps.sequence;
+        if (first)
+            endPicture();
+        const std::optional<SliceReach> reach = entryPointsFit(b, type, sps, m_pps[*pps], first);
+        if (reach && !reach->fits)
+            m_cut = true;
+        // Rows no slice reaches are not decoded either, and under libde265's sample adaptive
+        // offset they show a buffer of its own, which holds what the memory held: slices follow
+        // on without a row between them, down to the picture's last row.
+        m_rows = int((sps.sequence.codedHeight + (1 << sps.ctbLog2) - 1) >> sps.ctbLog2);
+        if (!reach || reach->lastRow < 0 || m_lastRow == unknownRow) {
+            m_lastRow = unknownRow;
+            return;
+        }
+        if (reach->firstRow > m_lastRow + 1)
+            m_cut = true;
+        m_lastRow = qMax(m_lastRow, reach->lastRow);
+    }
+    void endPicture()
+    {
+        if (m_lastRow != unknownRow && m_lastRow < m_rows - 1)
+            m_cut = true;
+        m_lastRow = -1;
     }
 
-    std::array<std::optional<Sequence>, maxSpsSets> m_sps;
-    std::array<int, maxPpsSets> m_pps = [] {
-        std::array<int, maxPpsSets> a{};
-        a.fill(-1);
-        return a;
-    }();
+    static constexpr int unknownRow = INT_MIN;
+    int m_rows = 0, m_lastRow = unknownRow;
+
+    std::array<std::optional<SpsFacts>, maxSpsSets> m_sps;
+    std::array<PpsFacts, maxPpsSets> m_pps;
     std::optional<Sequence> m_last, m_reached;
     bool m_disagree = false;
     // libheif's and our decoders stop at the first unit libde265 cannot read.
     bool m_ended = false;
+    bool m_cut = false;
 };
 
 } // namespace
@@ -478,10 +736,10 @@ bool QHEVCParameters::readSps(const char *unit, qsizetype size, Sequence *out)
         return false;
     Bits b(unit, size);
     const UnitHeader h = headerOf(&b);
-    Sequence s;
-    if (h.type != spsType || h.layer > 0 || !readSpsBits(&b, &s))
+    SpsFacts facts;
+    if (h.type != spsType || h.layer > 0 || !readSpsBits(&b, &facts))
         return false;
-    *out = s;
+    *out = facts.sequence;
     return true;
 }
 
@@ -515,7 +773,7 @@ bool QHEVCParameters::readHvcC(const QByteArray &payload, Sequence *out)
     return stream.heldSequence(out);
 }
 
-bool QHEVCParameters::readUnits(const char *data, qsizetype size, Sequence *out)
+bool QHEVCParameters::readUnits(const char *data, qsizetype size, Sequence *out, bool *cutShort)
 {
     const auto *p = reinterpret_cast<const uint8_t *>(data);
     Stream stream;
@@ -531,5 +789,7 @@ bool QHEVCParameters::readUnits(const char *data, qsizetype size, Sequence *out)
             stream.unit(data + at, qsizetype(length), true);
         at += qsizetype(length);
     }
+    if (cutShort)
+        *cutShort = stream.cut();
     return stream.sliceSequence(out);
 }

@@ -34,7 +34,9 @@ bool readSps(const char *unit, qsizetype size, Sequence *out);
 // picture's first slice reaches through its PPS, where a later SPS of the same id drops the PPS
 // that named the earlier. False when no slice reaches one, when two pictures reach SPSs that say
 // different things, when a parameter set libde265 cannot read stops the decoding before a slice,
-// or when the lengths do not fill the data.
-bool readUnits(const char *data, qsizetype size, Sequence *out);
+// or when the lengths do not fill the data. cutShort, when given, tells whether an intra slice's
+// entry points (the rows or tiles libde265's threads decode side by side) start past the end of
+// its data: libde265's threads pass over those without a warning, leaving rows undecoded.
+bool readUnits(const char *data, qsizetype size, Sequence *out, bool *cutShort = nullptr);
 
 } // namespace QHEVCParameters
