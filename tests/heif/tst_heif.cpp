@@ -1211,12 +1211,14 @@ void tst_heif::codedSizes()
             << w.file() << "item 1 says other bit depths in its decoder configuration than in its sequence parameters";
     }
     {
-        // Each unit of the data is read before decoding: empty ones cost a length each.
+        // Each unit of the data is read before decoding, empty ones a length each: sixteen items
+        // that share their data share the bound.
         tqtest::HeifWriter w = tileWriter();
-        w.prependToCoded(QByteArray(4 * (QHEIFLimits::maxCodedUnits + 1), '\0'));
-        w.addCoded(t);
-        QTest::newRow("picture-of-too-many-units")
-            << w.file() << QStringLiteral("item 1 holds more than %1 coded units").arg(QHEIFLimits::maxCodedUnits);
+        w.prependToCoded(QByteArray(4 * int(QHEIFLimits::maxCodedUnits / 16 + 1), '\0'));
+        for (int k = 0; k < 16; ++k)
+            w.addCoded(t);
+        QTest::newRow("pictures-of-too-many-units")
+            << w.file() << QStringLiteral("the file's coded items hold more than %1 units").arg(QHEIFLimits::maxCodedUnits);
     }
 }
 

@@ -106,10 +106,11 @@ enum class Units { Plain, ParameterSets, TooMany };
 
 // Whether the NAL units of the data (each behind a 4-byte length) hold a parameter set (VPS, SPS,
 // PPS), which would change what libde265 decodes after those of the decoder configuration.
-Units unitsOf(DataCursor cursor)
+// Each unit read counts against what is left for the file's items together.
+Units unitsOf(DataCursor cursor, qint64 *unitsLeft)
 {
-    for (int units = 0;; ++units) {
-        if (units > QHEIFLimits::maxCodedUnits)
+    for (;;) {
+        if (--*unitsLeft < 0)
             return Units::TooMany;
         quint64 length = 0;
         for (int k = 0; k < 4; ++k) {
@@ -482,7 +483,7 @@ void QHEIFDerived::locate(const QByteArray &file, const Box &idat, const QHash<q
 }
 
 bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32 id, Item *item, const Location &location,
-                                QString *reason) const
+                                qint64 *unitsLeft, QString *reason) const
 {
     QHEVCParameters::Sequence &s = item->sequence;
     const QByteArray config = item->configAt < 0 ? QByteArray() : file.mid(item->configAt, item->configSize);
@@ -519,7 +520,7 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
         *reason = QStringLiteral("item %1 names more than %2 bytes of data").arg(id).arg(QHEIFLimits::maxFileBytes);
         return false;
     }
-    switch (unitsOf(cursor)) {
+    switch (unitsOf(cursor, unitsLeft)) {
     case Units::Plain:
         return true;
     case Units::ParameterSets:
@@ -528,7 +529,7 @@ bool QHEIFDerived::readSequence(const QByteArray &file, const Box &idat, quint32
     case Units::TooMany:
         break;
     }
-    *reason = QStringLiteral("item %1 holds more than %2 coded units").arg(id).arg(QHEIFLimits::maxCodedUnits);
+    *reason = QStringLiteral("the file's coded items hold more than %1 units").arg(QHEIFLimits::maxCodedUnits);
     return false;
 }
 
@@ -586,9 +587,10 @@ bool QHEIFDerived::readMetaBox(const QByteArray &file, const Box &meta, QString 
             return false;
     }
     locate(file, idat, locations);
+    qint64 unitsLeft = QHEIFLimits::maxCodedUnits;
     for (const quint32 id : std::as_const(m_order)) {
         Item &item = m_items[id];
-        if (item.type == "hvc1" && !readSequence(file, idat, id, &item, locations.value(id), reason))
+        if (item.type == "hvc1" && !readSequence(file, idat, id, &item, locations.value(id), &unitsLeft, reason))
             return false;
     }
     return true;
@@ -703,8 +705,11 @@ QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
         if (std::find(item.auxiliaryOf.cbegin(), item.auxiliaryOf.cend(), id) == item.auxiliaryOf.cend())
             continue;
         out.auxiliaries.push_back(other);
-        out.alpha = out.alpha || item.auxiliary == "urn:mpeg:hevc:2015:auxid:1"
-                    || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:alpha";
+        // libheif passes over an alpha picture of another size than the picture's.
+        out.alpha = out.alpha
+                    || (item.shown == out.size
+                        && (item.auxiliary == "urn:mpeg:hevc:2015:auxid:1"
+                            || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:alpha"));
         out.depth = out.depth || item.auxiliary == "urn:mpeg:hevc:2015:auxid:2"
                     || item.auxiliary == "urn:mpeg:mpegB:cicp:systems:auxiliary:depth";
     }

@@ -134,7 +134,7 @@ private:
                           const QList<quint32> &indices, QString *reason);
     void locate(const QByteArray &file, const QIsoMediaFile::Box &idat, const QHash<quint32, Location> &locations);
     bool readSequence(const QByteArray &file, const QIsoMediaFile::Box &idat, quint32 id, Item *item,
-                      const Location &location, QString *reason) const;
+                      const Location &location, qint64 *unitsLeft, QString *reason) const;
     // The size a picture decoded at the given size has once libheif has cropped and turned it.
     static QSize transformed(const Item &item, QSize decoded);
     bool derive(quint32 id, int chain, Derivation *out, QString *reason);

@@ -50,9 +50,10 @@ constexpr int maxTileReferences = 4096;
 // canvas or a tile said to be small can ask for.
 constexpr qint64 maxCodedPixels = maxPixels + maxPixels / 8;
 
-// NAL units in one coded item's data, each read before decoding: a picture has its slices, a few
-// hundred at most when cut into rows or tiles.
-constexpr int maxCodedUnits = 65536;
+// NAL units in the data of one file's coded items together, each read before decoding: a picture
+// has its slices, a few hundred at most when cut into rows or tiles, and a grid of the most tiles
+// read has 4096 such pictures.
+constexpr qint64 maxCodedUnits = qint64(1) << 20;
 
 // Decoding threads libheif starts for the tiles of one grid picture: the batch decodes several
 // files at once already.
