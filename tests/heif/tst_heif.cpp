@@ -891,6 +891,13 @@ void tst_heif::derivedPicturesRead_data()
         QTest::newRow("picture-of-colour-codes-and-a-profile") << w.file() << QList<Layout>{{t, {{0, 0}}}};
     }
     {
+        // Colour codes libheif refuses (transfer 255): read without them, and nothing it made is kept.
+        tqtest::HeifWriter w = tileWriter();
+        const quint32 a = w.addCoded(t);
+        w.addProperty(a, colr("nclx", QByteArray("\0\1\0\xff\0\6\x80", 7)));
+        QTest::newRow("picture-of-colour-codes-libheif-refuses") << w.file() << QList<Layout>{{t, {{0, 0}}}};
+    }
+    {
         // As phones write them: the right and bottom tiles reach past the canvas.
         tqtest::HeifWriter w = tileWriter();
         const quint32 a = w.addCoded(t);

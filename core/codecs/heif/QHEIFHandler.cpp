@@ -149,15 +149,19 @@ QColorSpace colorSpaceOf(const heif_image_handle *handle, const heif_image *imag
             }
         }
     }
+    // libheif allocates the profile before it checks its codes: one it refuses is ours to free.
     heif_color_profile_nclx *nclx = nullptr;
     if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx) {
+        heif_nclx_color_profile_free(nclx);
         nclx = nullptr;
         if (stream) {
             const QColorSpace cs = colorSpaceFromCicp(stream->primaries, stream->transfer);
             return cs.isValid() ? cs : QColorSpace(QColorSpace::SRgb);
         }
-        if (!image || heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok)
+        if (image && heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok) {
+            heif_nclx_color_profile_free(nclx);
             nclx = nullptr;
+        }
     }
     QColorSpace cs;
     if (nclx) {
