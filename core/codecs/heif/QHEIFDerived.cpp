@@ -168,10 +168,11 @@ QString sizesDisagree(const QString &name, const char *box, quint64 w, quint64 h
         .arg(stored.isValid() ? sizeText(stored) : QStringLiteral("no size"));
 }
 
-// The item types libheif 1.15 reads as pictures.
+// The item types libheif 1.15.1 reads as pictures: VVC among them, JPEG not (it knows a JPEG
+// item as no picture, and a file whose primary is one as having none).
 bool isPictureType(const QByteArray &type)
 {
-    static const QByteArray types[] = {"hvc1", "av01", "jpeg", "grid", "iovl", "iden"};
+    static const QByteArray types[] = {"hvc1", "av01", "vvc1", "grid", "iovl", "iden"};
     return std::find(std::begin(types), std::end(types), type) != std::end(types);
 }
 
@@ -694,7 +695,8 @@ QList<quint32> QHEIFDerived::topLevel() const
 QHEIFDerived::Handle QHEIFDerived::handleOf(quint32 id) const
 {
     Handle out;
-    out.size = m_items.value(id).shown;
+    const QSize shown = m_items.value(id).shown;
+    out.size = shown.isValid() ? shown : QSize(0, 0);
     // libheif knows an item of another type as no picture, of anything.
     for (const quint32 other : m_order) {
         const Item &item = m_items[other];

@@ -63,7 +63,7 @@ public:
 
     // What libheif's API tells of a picture, as the walk reads it from the boxes.
     struct Handle {
-        QSize size;                       // its stored size, cropped and turned as libheif shows it
+        QSize size;                       // stored, cropped and turned as libheif shows it; 0 x 0 for none
         bool alpha = false;               // an auxiliary picture of it is its alpha
         bool depth = false;               // an auxiliary picture of it is its depth
         int lumaBits = -1;                // a coded picture's, from its sequence parameters
