@@ -59,12 +59,12 @@ int supportsFormat(heif_compression_format format)
 // Planes handed to libde265 zeroed: it leaves what damaged data never reaches as it found it,
 // which would otherwise be whatever an earlier picture of the process left in that memory.
 // Laid out as libde265's own allocator lays them out.
-int zeroedPlanes(de265_decoder_context *, de265_image_spec *spec, de265_image *image, void *)
+int zeroedPlanes(de265_decoder_context *, de265_image_spec *wanted, de265_image *image, void *)
 {
     static_assert(alignof(std::max_align_t) >= 16, "libde265 takes its planes 16-byte aligned");
     const de265_chroma chroma = de265_get_chroma_format(image);
     const int planes = chroma == de265_chroma_mono ? 1 : 3;
-    const int align = qMax(spec->alignment, 1);
+    const int align = qMax(wanted->alignment, 1);
     for (int c = 0; c < 3; ++c) {
         if (c >= planes) {
             de265_set_image_plane(image, c, nullptr, 0, nullptr);
@@ -72,7 +72,7 @@ int zeroedPlanes(de265_decoder_context *, de265_image_spec *spec, de265_image *i
         }
         const int shiftX = c > 0 && chroma != de265_chroma_444 ? 1 : 0;
         const int shiftY = c > 0 && chroma == de265_chroma_420 ? 1 : 0;
-        const size_t width = size_t(spec->width >> shiftX), height = size_t(spec->height >> shiftY);
+        const size_t width = size_t(wanted->width >> shiftX), height = size_t(wanted->height >> shiftY);
         const size_t stride = (width + size_t(align) - 1) / size_t(align) * size_t(align)
                               * size_t((de265_get_bits_per_pixel(image, c) + 7) / 8);
         void *memory = stride <= size_t(INT_MAX) ? std::calloc(height ? height : 1, stride) : nullptr;
