@@ -10,6 +10,7 @@
 #include "core/model/IQImageFile.h"
 #include "core/model/IQPngChunks.h"
 #include "tests/common/ApngWriter.h"
+#include "tests/common/PeakMemory.h"
 #include "tests/common/PeerTools.h"
 #include "tests/common/PlainSettings.h"
 
@@ -1282,25 +1283,6 @@ QByteArray rowsOf(const QByteArray &stream)
     return qUncompress(tqtest::be32(1) + stream);
 }
 
-bool resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-// A line of /proc/self/status, in MB; -1 when unknown.
-qint64 statusMb(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() / 1024;
-    }
-    return -1;
-}
-
 } // namespace
 
 void TstApng::claimsBeforeWork_data()
@@ -1352,10 +1334,11 @@ void TstApng::claimsBeforeWork()
     tqtest::saveFuzzSeed(QStringLiteral("fuzz_apng"), QString::fromLatin1(QTest::currentDataTag()), seed);
     if (!reason.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
-    const bool measured = resetPeakMemory();
-    const qint64 before = statusMb("VmRSS");
+    const bool measured = tqtest::resetPeakResident();
+    const qint64 mb = 1 << 20;
+    const qint64 before = tqtest::statusBytes("VmRSS") / mb;
     const ReadBack got = readBack(bytes);
-    const qint64 peak = statusMb("VmHWM");
+    const qint64 peak = tqtest::statusBytes("VmHWM") / mb;
     QCOMPARE(got.frames.size(), frames);
     QCOMPARE(got.damage.isEmpty(), reason.isEmpty());
     QVERIFY(firstFramesOf(got.frames, readBytes(tqtest::writeApng(apngFrames(sequence(1, 2, 1), QImage::Format_ARGB32)))));

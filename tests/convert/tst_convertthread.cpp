@@ -43,6 +43,7 @@
 #include "tests/common/DngWriter.h"
 #include "tests/common/HugeScreenGif.h"
 #include "tests/common/PagedTiff.h"
+#include "tests/common/PeakMemory.h"
 #include "tests/common/PeerTools.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TinyDisk.h"
@@ -320,25 +321,6 @@ QByteArray damagedApng(bool defaultOutside)
     return tqtest::joinPng(chunks);
 }
 
-// A field of /proc/self/status in bytes; -1 when it cannot be read.
-qint64 statusBytes(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Sets the peak resident size to the size now; false where the kernel cannot.
-bool resetPeakResident()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && refs.write("5") == 1;
-}
 } // namespace
 
 class TstConvertThread : public QObject
@@ -1835,7 +1817,7 @@ void TstConvertThread::largestPageCounted()
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     QSKIP("the sanitizer holds freed memory and memory of its own");
 #endif
-    if (!resetPeakResident() || statusBytes("VmHWM") < 0)
+    if (!tqtest::resetPeakResident() || tqtest::statusBytes("VmHWM") < 0)
         QSKIP("the peak resident size cannot be reset here");
     QTemporaryDir dir, out;
     QImage cover(64, 64, QImage::Format_RGB32);
@@ -1854,11 +1836,11 @@ void TstConvertThread::largestPageCounted()
     thread.setOptions(optionsFor(int(IQOutputFormat::Png), out.path()));
     thread.maxInFlight = 8;
     thread.memoryBudget = stillBytesInFlight(scan.size(), QImage::Format_RGB32, int(IQOutputFormat::Png)) * 6 / 5;
-    const qint64 before = statusBytes("VmRSS");
-    QVERIFY(resetPeakResident());
+    const qint64 before = tqtest::statusBytes("VmRSS");
+    QVERIFY(tqtest::resetPeakResident());
     thread.start();
     QVERIFY(thread.wait(120000));
-    const qint64 peak = statusBytes("VmHWM") - before;
+    const qint64 peak = tqtest::statusBytes("VmHWM") - before;
     QVERIFY(thread.failedFiles().isEmpty());
     QCOMPARE(listing(out.path()).size(), 16);
     QVERIFY2(peak <= thread.memoryBudget,

@@ -2,6 +2,8 @@
 // Writes HEIF files of our own making around one coded HEVC picture taken from a file heif-enc
 // wrote: coded items that all share its bytes (each with the size it is said to have), grids,
 // overlays and identities over them, in any arrangement, sound or hostile.
+#include "tests/heif/HevcStream.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
@@ -218,27 +220,7 @@ private:
         putUe(quint32(size.width()));
         putUe(quint32(size.height()));
         out += in.mid(pos);
-        while (out.size() % 8)
-            out << false;
-        QByteArray bytes;
-        for (int i = 0; i < out.size(); i += 8) {
-            quint8 c = 0;
-            for (int b = 0; b < 8; ++b)
-                c = quint8(c << 1 | out[i + b]);
-            bytes += char(c);
-        }
-        while (bytes.endsWith('\0'))
-            bytes.chop(1);
-        QByteArray escaped = unit.left(2);
-        for (int i = 0, zeros = 0; i < bytes.size(); ++i) {
-            if (zeros >= 2 && quint8(bytes[i]) <= 3) {
-                escaped += char(3);
-                zeros = 0;
-            }
-            zeros = bytes[i] == 0 ? zeros + 1 : 0;
-            escaped += bytes[i];
-        }
-        return escaped;
+        return nalUnit(unit.left(2), out);
     }
 
     static QByteArray head() { return box("ftyp", QByteArray("heic") + QByteArray(4, '\0') + "mif1heic"); }

@@ -7,6 +7,33 @@
 
 namespace tqtest {
 
+// A NAL unit from its 2-byte header and payload bits: the bits packed into bytes (the last padded
+// with zeros, trailing zero bytes dropped) and escaped against start codes.
+template <typename Bits>
+QByteArray nalUnit(const QByteArray &header, const Bits &bits)
+{
+    QByteArray raw;
+    for (qsizetype i = 0; i < bits.size(); i += 8) {
+        uchar b = 0;
+        for (qsizetype k = i; k < i + 8; ++k)
+            b = uchar(b << 1 | (k < bits.size() && bits[k] ? 1 : 0));
+        raw += char(b);
+    }
+    while (raw.endsWith('\0'))
+        raw.chop(1);
+    QByteArray out = header;
+    int zeros = 0;
+    for (char c : raw) {
+        if (zeros >= 2 && uchar(c) <= 3) {
+            out += char(3);
+            zeros = 0;
+        }
+        out += c;
+        zeros = c == 0 ? zeros + 1 : 0;
+    }
+    return out;
+}
+
 inline QByteArray lengthPrefixed(const QByteArray &unit)
 {
     QByteArray out(4, '\0');

@@ -100,28 +100,10 @@ public:
     {
         QList<char> bits = m_bits;
         bits.append(1);
-        while (bits.size() % 8)
-            bits.append(0);
-        QByteArray raw;
-        for (qsizetype i = 0; i < bits.size(); i += 8) {
-            uchar b = 0;
-            for (int k = 0; k < 8; ++k)
-                b = uchar(b << 1 | bits[i + k]);
-            raw += char(b);
-        }
-        QByteArray out;
-        out += char(type << 1 | layer >> 5);
-        out += char((layer & 31) << 3 | 1);
-        int zeros = 0;
-        for (char c : raw) {
-            if (zeros >= 2 && uchar(c) <= 3) {
-                out += char(3);
-                zeros = 0;
-            }
-            out += c;
-            zeros = c == 0 ? zeros + 1 : 0;
-        }
-        return out;
+        QByteArray header;
+        header += char(type << 1 | layer >> 5);
+        header += char((layer & 31) << 3 | 1);
+        return tqtest::nalUnit(header, bits);
     }
 
 private:
